@@ -1,0 +1,16 @@
+# add_setup_exe(<target> OUTPUT_NAME <name> [DEFINES <d>...])
+# SETUP.EXE and its test variants: the same sources, the configuration record and the resource script
+# compiled with the given definitions (another DiskCount, another MainExeName, a template left out).
+function(add_setup_exe target)
+  cmake_parse_arguments(A "" "OUTPUT_NAME" "DEFINES" ${ARGN})
+  add_executable(${target} WIN32
+    ${CMAKE_SOURCE_DIR}/src/setup/setup_main.cpp
+    ${CMAKE_SOURCE_DIR}/src/setup/product_config.cpp
+    ${CMAKE_SOURCE_DIR}/src/resources/setup.rc)
+  target_compile_definitions(${target} PRIVATE ${A_DEFINES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources ${CMAKE_BINARY_DIR}/src/resources)
+  target_link_libraries(${target} PRIVATE setup_sequence)
+  add_dependencies(${target} setup_resources)
+  target_link_options(${target} PRIVATE -s)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME} SUFFIX ".EXE")
+endfunction()

@@ -1,0 +1,27 @@
+// The directory of packed files and the size of the decoded image, read from the trailer of the setup
+// program file. Built by the gathering stage, walked and released by the unpack stage.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct TFileEntry {
+  std::string Name;      // at most 19 characters, a bare file name
+  int32_t Offset;        // first byte in the decoded image
+  int32_t Size;
+  TFileEntry* Next;      // the following entry, or nullptr for the last
+};
+
+struct TFileList {
+  TFileEntry* Head;
+  TFileEntry* Tail;
+};
+
+extern TFileList FileDirectory;   // trailer order
+extern int32_t TotalSize;         // length of the decoded image
+
+// Reads the running program's own trailer into TotalSize and FileDirectory. File failures raise
+// EInOutError; a trailer that breaks the distribution's rules raises EDamagedSetup before anything is written.
+void ReadSetupTrailer();
+
+// Releases every entry; FileDirectory is empty afterwards.
+void ReleaseFileDirectory();

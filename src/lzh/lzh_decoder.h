@@ -1,0 +1,28 @@
+// The LZH decoder: an adaptive Huffman code over 314 symbols and LZSS over a 4096-byte ring. It reads and
+// writes through the caller's callbacks one byte at a time and knows nothing of files or windows.
+#pragma once
+#include <cstdint>
+#include "setup/errors.h"
+
+// Reads up to Count bytes into Buffer and sets Done to the number delivered; Done 0 means the end of the
+// input (or a stage that winds down). The decoder asks for one byte at a time and uses it only when Done is 1.
+typedef void (*TByteSource)(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
+
+// Takes Count bytes from Buffer and sets Done to the number taken; Count 0 asks for a final flush.
+// The decoder passes one byte at a time and never looks at Done.
+typedef void (*TByteSink)(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
+
+// Raised when the decoder's tables cannot be obtained or released.
+struct ElzhException : EProgramError {
+  ElzhException(std::string Message, const void* Address);
+};
+
+// Non-zero while a progress stage may go on. Set to 1 by the meter set-up; cleared by a confirmed Cancel,
+// by the destruction of a progress dialog, by a disk prompt cancelled while the volume is missing and by a
+// failure to create the image file. Read by the volume copy loop, the decoder (before each symbol) and the
+// unpack stage's byte source and sink.
+extern int32_t RunFlag;
+
+// Decodes one stream from its first bit until at least ExpectedSize bytes went to Sink (a last match is
+// emitted whole, up to 59 bytes more) or RunFlag is found cleared.
+void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink);

@@ -1,0 +1,40 @@
+// The program's error types. The file, registry and codec layers raise them; nothing catches them but the
+// edge of a window or dialog procedure and the program entry, which show the fatal error box (fatal_error.h).
+// No Windows here: the codec and the host tools share these types.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The general error: its kind as the error box names it, its message, and the code address that raised it.
+struct EProgramError {
+  const char* Kind;
+  std::string Message;
+  const void* Address;
+  EProgramError(const char* Kind, std::string Message, const void* Address);
+};
+
+// A failed file operation. Code is the system's error code or the file layer's own 100 (read beyond end of
+// file) and 101 (disk full); the message is the text for the code.
+struct EInOutError : EProgramError {
+  int32_t Code;
+  EInOutError(int32_t Code, const void* Address);
+};
+
+struct EOutOfMemory : EProgramError {
+  explicit EOutOfMemory(const void* Address);
+};
+
+// "Failed to create key %s", "Failed to set data for '%s'", "Invalid data type for '%s'".
+struct ERegistryError : EProgramError {
+  ERegistryError(std::string Message, const void* Address);
+};
+
+// The text the error box shows for a file failure: "File not found", ..., "I/O error %d".
+std::string InOutErrorText(int32_t Code);
+
+// The error box's text: "Exception %s in module %s at %p.\n%s%s".
+std::string FatalErrorText(const EProgramError& Error, const std::string& ModuleName);
+
+// The file layer's own codes.
+constexpr int32_t ReadBeyondEndOfFile = 100;
+constexpr int32_t DiskFull = 101;

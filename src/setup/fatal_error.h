@@ -1,0 +1,16 @@
+// The fatal error box: no owner, stop icon, caption "Application Error", exit code 1, no clean-up.
+#pragma once
+#include "setup/errors.h"
+
+[[noreturn]] void FatalError(const EProgramError& Error);
+
+// Runs Body and turns any program error into the fatal error box. Every window and dialog procedure runs
+// its work through this: an exception must never unwind through user32.
+template <typename TBody>
+auto GuardedCall(TBody Body) -> decltype(Body()) {
+  try {
+    return Body();
+  } catch (const EProgramError& Error) {
+    FatalError(Error);
+  }
+}

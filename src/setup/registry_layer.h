@@ -1,0 +1,15 @@
+// The registry layer: the uninstall entry's writes and the Programs folder's read, raising ERegistryError
+// with the program's messages when they fail.
+#pragma once
+#include <windows.h>
+#include <string>
+
+// Opens (creating if missing) SubKey under Parent with full access; raises "Failed to create key %s".
+HKEY RegistryCreateKey(HKEY Parent, const std::string& SubKey);
+// Writes a REG_SZ value; raises "Failed to set data for '%s'".
+void RegistryWriteString(HKEY Key, const std::string& Name, const std::string& Value);
+// Reads a string value of Root\KeyPath: the empty text when the key or value is missing or empty;
+// REG_SZ and REG_EXPAND_SZ as stored, cut at the first zero byte; any other type raises
+// "Invalid data type for '%s'". The key is closed before it returns.
+std::string RegistryReadString(HKEY Root, const std::string& KeyPath, const std::string& Name);
+void RegistryCloseKey(HKEY Key);

@@ -1,0 +1,4 @@
+// The program shortcut in the user's Programs menu folder.
+#pragma once
+
+void CreateProgramShortcut();
