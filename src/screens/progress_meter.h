@@ -3,8 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
-
-enum TMeterMode { DrawAlways, DrawOnChange, DrawOnChangeUpTo100 };
+#include "screens/meter_geometry.h"   // TMeterMode and the arithmetic
 
 struct TProgressMeter {
   HDC DC;
@@ -21,7 +20,11 @@ struct TProgressMeter {
 
 extern TProgressMeter Meter;
 
+// Takes the DC and the bar from control 101, creates the pens, brushes and font, centres the dialog and
+// sets RunFlag to 1. Draws nothing.
 void MeterSetUp(HWND Dialog);
 void MeterUpdate(int32_t Done, int32_t Total, TMeterMode Mode);
+// Red up to SplitX, white from there to Right, the percentage over both.
 void MeterDraw(int32_t SplitX);
+// Puts the old objects back, deletes the meter's own and releases the DC.
 void MeterTearDown(HWND Dialog);

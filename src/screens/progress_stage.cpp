@@ -1,0 +1,51 @@
+// The protocol of both progress dialogs, written once: set-up on WM_INITDIALOG, the stage's work on the
+// WM_STAGE_START it posts to itself, the cancel question, and the end code taken from RunFlag.
+#include "screens/progress_stage.h"
+
+#include "lzh/lzh_decoder.h"
+#include "screens/dialog_helpers.h"
+#include "screens/progress_meter.h"
+#include "setup/fatal_error.h"
+
+static const char StageCaption[] = "Please Stand By...";
+
+static void StartStage(HWND Dialog) {
+  SetWindowTextA(Dialog, StageCaption);
+  MeterSetUp(Dialog);
+  SetFocus(GetDlgItem(Dialog, IDCANCEL));
+  // The work starts once the modal loop takes this message, so the dialog exists and is centred by then.
+  PostMessageA(Dialog, WM_STAGE_START, 0, 0);
+}
+
+static void RunStage(HWND Dialog, TStageWork Work) {
+  Work(Dialog);
+  MeterTearDown(Dialog);
+  EndDialog(Dialog, RunFlag);
+}
+
+// Runs nested inside the work's PumpMessages; the work sees the cleared flag at its next test.
+static void CancelRequest() {
+  if (ConfirmExit()) {
+    RunFlag = 0;
+  }
+}
+
+INT_PTR ProgressStageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM, TStageWork Work) {
+  switch (Msg) {
+    case WM_INITDIALOG:
+      GuardedCall([&] { StartStage(Dialog); });
+      return 0;   // the focus is set already
+    case WM_STAGE_START:
+      GuardedCall([&] { RunStage(Dialog, Work); });
+      return 1;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL) {
+        GuardedCall([] { CancelRequest(); });
+      }
+      return 0;
+    case WM_DESTROY:
+      RunFlag = 0;
+      return 0;
+  }
+  return 0;
+}
