@@ -1,4 +1,59 @@
-// The program shortcut (placeholder until it is written: makes no shortcut).
+// The program shortcut: a shell link to the installed main program, saved in the user's Programs menu
+// folder under the name the user gave in the Group dialog. Runs once, inside the finish of the run.
 #include "shell/shortcut.h"
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <string>
+#include "setup/paths.h"
+#include "setup/registry_layer.h"
+#include "setup/setup_config.h"
+#include "setup/setup_state.h"
 
-void CreateProgramShortcut() {}
+namespace {
+
+const char ShellFoldersKey[] = "Software\\microsoft\\windows\\currentversion\\explorer\\Shell Folders";
+const char ProgramsValue[] = "programs";
+const char LinkExtension[] = ".LNK";
+
+// The wide path handed to Save holds at most this many characters before its terminating zero.
+constexpr int MaxLinkPathChars = 254;
+
+// Path in wide characters of the ANSI code page. A path that does not fit comes back empty: the save
+// then fails and the run goes on without a shortcut, as it does for a missing folder.
+void WidenLinkPath(const std::string& Path, WCHAR (&Wide)[MaxLinkPathChars + 1]) {
+  if (MultiByteToWideChar(CP_ACP, 0, Path.c_str(), -1, Wide, MaxLinkPathChars + 1) == 0) Wide[0] = 0;
+}
+
+// Names the link file and saves it. Neither the setters' results nor the save's are looked at: the run
+// does not depend on the shortcut.
+void SaveLink(IPersistFile* File, const std::string& ProgramsDir) {
+  SetupConfig.ShortcutName += LinkExtension;
+  WCHAR WidePath[MaxLinkPathChars + 1];
+  WidenLinkPath(PathJoin(ProgramsDir, SetupConfig.ShortcutName), WidePath);
+  File->Save(WidePath, FALSE);
+}
+
+}  // namespace
+
+void CreateProgramShortcut() {
+  // An empty folder leaves the bare file name, which lands in the current folder: the destination.
+  // A value of the wrong type raises here, before COM is started.
+  const std::string ProgramsDir = RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue);
+
+  CoInitialize(nullptr);
+  IShellLinkA* Link = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                 reinterpret_cast<void**>(&Link)))) {
+    Link->SetPath(PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str());
+    Link->SetWorkingDirectory(SetupState.DestDir.c_str());
+    Link->SetShowCmd(SW_SHOWNORMAL);
+    IPersistFile* File = nullptr;
+    if (SUCCEEDED(Link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&File)))) {
+      SaveLink(File, ProgramsDir);
+      File->Release();
+    }
+    Link->Release();
+  }
+  CoUninitialize();
+}
