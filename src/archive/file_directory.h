@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "setup/errors.h"
 
 struct TFileEntry {
   std::string Name;      // at most 19 characters, a bare file name
@@ -19,9 +20,20 @@ struct TFileList {
 extern TFileList FileDirectory;   // trailer order
 extern int32_t TotalSize;         // length of the decoded image
 
+// A trailer that breaks the distribution's rules (no entries, a bad name, gaps, a wrong TotalSize). The
+// message says what is wrong, for example "The setup file is damaged: entry 3 has no name.".
+struct EDamagedSetup : EProgramError {
+  EDamagedSetup(std::string Message, const void* Address)
+      : EProgramError("EDamagedSetup", std::move(Message), Address) {}
+};
+
 // Reads the running program's own trailer into TotalSize and FileDirectory. File failures raise
-// EInOutError; a trailer that breaks the distribution's rules raises EDamagedSetup before anything is written.
+// EInOutError, a failed allocation EOutOfMemory; a trailer that breaks the distribution's rules raises
+// EDamagedSetup, before anything is written.
 void ReadSetupTrailer();
+
+// The same over the file at Path; ReadSetupTrailer passes the module's own file name.
+void ReadSetupTrailerFrom(const std::string& Path);
 
 // Releases every entry; FileDirectory is empty afterwards.
 void ReleaseFileDirectory();

@@ -11,10 +11,44 @@
 //   20-23  4   Offset, signed 32-bit little-endian
 //   24-27  4   Size, signed 32-bit little-endian
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 constexpr int TrailerEntrySize = 28;
 constexpr int TrailerNameField = 19;
-constexpr int TrailerTailSize = 5;     // count byte and TotalSize
+constexpr int TrailerNameRecord = 1 + TrailerNameField;   // length byte and the name field, read as one
+constexpr int TrailerTailSize = 5;                        // count byte and TotalSize
+constexpr int TrailerMaxEntries = 255;                    // the count is one unsigned byte
+
+// One entry as the trailer holds it. NameLength is the length byte as read, which may exceed the field;
+// Name holds at most the field's 19 characters.
+struct TTrailerEntry {
+  uint8_t NameLength;
+  std::string Name;
+  int32_t Offset;
+  int32_t Size;
+};
+
+struct TTrailer {
+  int32_t TotalSize;
+  std::vector<TTrailerEntry> Entries;
+};
+
+// Little-endian 32-bit signed value at Bytes.
+int32_t TrailerInt32(const uint8_t* Bytes);
+
+// One 28-byte entry turned into its fields.
+TTrailerEntry DecodeTrailerEntry(const uint8_t* Bytes);
+
+// The trailer held at the end of the Length bytes at Bytes (a whole file, or at least its tail). Returns an
+// empty text, or what is wrong when the bytes are too short for the trailer they announce.
+std::string ParseTrailer(const uint8_t* Bytes, size_t Length, TTrailer& Trailer);
+
+// The bytes of a trailer for Trailer: entries, count, TotalSize. Leftover name bytes are zero. The caller
+// keeps names within 19 characters and at most 255 entries; NameLength is taken from Name.
+std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer);
+
+// Size in bytes of a trailer of Count entries.
+constexpr size_t TrailerSize(size_t Count) { return Count * TrailerEntrySize + TrailerTailSize; }

@@ -1,0 +1,13 @@
+// The paths of the volumes, the staging file and the image, from SetupState and SetupConfig.
+#include "archive/distribution_paths.h"
+#include "archive/distribution_names.h"
+#include "setup/paths.h"
+#include "setup/setup_state.h"
+
+void SelectVolumeName(int Number) {
+  if (Number > 1) SetupConfig.VolumeName = VolumeFileName(SetupConfig.VolumeName, Number);
+}
+
+std::string VolumePath() { return PathJoin(SetupState.SourceDir, SetupConfig.VolumeName); }
+std::string StagingPath() { return PathJoin(SetupState.DestDir, SetupConfig.StagingName); }
+std::string ImagePath() { return PathJoin(SetupState.DestDir, SetupConfig.MainExeName); }

@@ -1,0 +1,100 @@
+// The trailer reader: FileDirectory and TotalSize from the end of the setup program's own file, read
+// step by step through the file layer, then held to the trailer's rules before any stage acts on them.
+#include "archive/file_directory.h"
+#include <memory>
+#include <new>
+#include <vector>
+#include "archive/file_layer.h"
+#include "archive/trailer_check.h"
+#include "archive/trailer_layout.h"
+
+// Built by ReadSetupTrailer (gathering stage), walked and released by the unpack stage's split. A run that
+// ends before the split leaves the entries to the end of the process.
+TFileList FileDirectory = {nullptr, nullptr};
+// Set by ReadSetupTrailer; the decoder's output length and the unpack meter's 100 % mark.
+int32_t TotalSize = 0;
+
+namespace {
+
+constexpr int32_t TotalSizeFromEnd = 4;
+constexpr int32_t CountFromEnd = TrailerTailSize;
+
+void Append(TFileEntry* Entry) {
+  if (FileDirectory.Tail)
+    FileDirectory.Tail->Next = Entry;
+  else
+    FileDirectory.Head = Entry;
+  FileDirectory.Tail = Entry;
+}
+
+// Steps 3 to 7 of the reading; the entries as read are kept for the rules check.
+void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
+  // Positions in signed 32-bit arithmetic: a file too short for its trailer gives a negative seek.
+  int32_t Length = static_cast<int32_t>(FileSize(File));
+  uint8_t Field[4];
+  FileSeek(File, Length - TotalSizeFromEnd);
+  FileReadExactly(File, Field, sizeof Field);
+  TotalSize = TrailerInt32(Field);
+  Read.TotalSize = TotalSize;
+
+  FileSeek(File, Length - CountFromEnd);
+  uint8_t Count = 0;
+  FileReadExactly(File, &Count, 1);
+
+  FileDirectory.Head = nullptr;   // earlier entries, if any, are not released
+  FileDirectory.Tail = nullptr;
+  FileSeek(File, Length - TrailerEntrySize * Count - TrailerTailSize);
+  for (int I = 0; I < Count; ++I) {
+    std::unique_ptr<TFileEntry> Entry(new (std::nothrow) TFileEntry);
+    if (!Entry) throw EOutOfMemory(Address);
+    uint8_t Record[TrailerEntrySize];
+    FileReadExactly(File, Record, TrailerNameRecord);
+    FileReadExactly(File, Record + TrailerNameRecord, 4);
+    FileReadExactly(File, Record + TrailerNameRecord + 4, 4);
+    TTrailerEntry Fields = DecodeTrailerEntry(Record);
+    Entry->Name = Fields.Name;
+    Entry->Offset = Fields.Offset;
+    Entry->Size = Fields.Size;
+    Entry->Next = nullptr;
+    Append(Entry.release());
+    Read.Entries.push_back(Fields);
+  }
+}
+
+}  // namespace
+
+void ReadSetupTrailerFrom(const std::string& Path) {
+  const void* Address = __builtin_return_address(0);
+  TTrailer Read;
+  HANDLE File = FileOpen(Path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  try {
+    ReadEntries(File, Read, Address);
+  } catch (const std::bad_alloc&) {
+    CloseHandle(File);
+    throw EOutOfMemory(Address);
+  } catch (...) {
+    CloseHandle(File);   // the error that is on its way matters, not this result
+    throw;
+  }
+  FileClose(File);
+  std::string Problem = TrailerProblem(Read);
+  if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
+}
+
+void ReadSetupTrailer() {
+  // A name cut at MAX_PATH names no file: the open then fails and reports it.
+  char ModuleName[MAX_PATH + 1] = "";
+  GetModuleFileNameA(nullptr, ModuleName, sizeof ModuleName);
+  ReadSetupTrailerFrom(ModuleName);
+}
+
+void ReleaseFileDirectory() {
+  TFileEntry* Entry = FileDirectory.Head;
+  while (Entry) {
+    TFileEntry* Next = Entry->Next;
+    delete Entry;
+    Entry = Next;
+  }
+  FileDirectory.Head = nullptr;
+  FileDirectory.Tail = nullptr;
+}
