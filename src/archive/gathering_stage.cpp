@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "archive/distribution_names.h"
+#include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "lzh/lzh_decoder.h"
@@ -13,28 +15,18 @@
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"
 #include "setup/setup_config.h"
-#include "setup/setup_state.h"
 
 constexpr uint32_t CopyBlockSize = 2048;
 // What the meter shows as 100 % while volumes are gathered: fixed, not the volumes' real sizes.
 constexpr int32_t ExpectedVolumeBytes = 1330000;
-constexpr int32_t MaxVolumes = 3;
 
-struct TVolumeStep {
-  const char* Extension;
-  const char* Prompt;
-};
-
-// Volumes 2 and 3; volume 1 keeps the configured name and is never prompted for.
-static const TVolumeStep LaterVolumes[MaxVolumes - 1] = {
-    {".002", "Please Insert Disk number 2"},
-    {".003", "Please Insert Disk number 3"},
-};
+// The prompts for volumes 2 and 3; volume 1 is never prompted for.
+static const char* const DiskPrompts[MaxVolumes + 1] = {
+    nullptr, nullptr, "Please Insert Disk number 2", "Please Insert Disk number 3"};
 
 // Volumes are only read: opening them for writing too would fail on write-protected disks and CD-ROMs.
 static HANDLE OpenVolume() {
-  return FileOpen(PathJoin(SetupState.SourceDir, SetupConfig.VolumeName), GENERIC_READ, FILE_SHARE_READ,
-                  OPEN_EXISTING);
+  return FileOpen(VolumePath(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
 // Copied counts the bytes of all volumes so far; the meter's fraction runs across the volumes.
@@ -52,11 +44,11 @@ static void CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMod
 
 // Renames VolumeName for the next disk and asks for it until it is there or the user gives up. A Cancel
 // only stops the stage when the file is still missing: the disk may have gone in before the answer.
-static void ChangeToVolume(HWND Dialog, const TVolumeStep& Step) {
-  SetupConfig.VolumeName = ReplaceExtension(SetupConfig.VolumeName, Step.Extension);
-  const std::string Path = PathJoin(SetupState.SourceDir, SetupConfig.VolumeName);
+static void ChangeToVolume(HWND Dialog, int Number) {
+  SelectVolumeName(Number);   // VolumeName keeps it: it names the last volume asked for
+  const std::string Path = VolumePath();
   while (!FileExists(Path) && RunFlag != 0) {
-    const int Answer = MessageBoxA(Dialog, Step.Prompt, SetupConfig.ProductName.c_str(), MB_OKCANCEL);
+    const int Answer = MessageBoxA(Dialog, DiskPrompts[Number], SetupConfig.ProductName.c_str(), MB_OKCANCEL);
     if (Answer == IDOK) {
       if (!FileExists(Path)) {
         MessageBoxA(Dialog, SetupConfig.WrongDiskText.c_str(), "", MB_OK);
@@ -70,18 +62,17 @@ static void ChangeToVolume(HWND Dialog, const TVolumeStep& Step) {
 static void GatherVolumes(HWND Dialog) {
   ReadSetupTrailer();
   HANDLE Volume = OpenVolume();
-  HANDLE Staging = FileOpen(PathJoin(SetupState.DestDir, SetupConfig.StagingName), GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ, CREATE_ALWAYS);
+  HANDLE Staging = FileOpen(StagingPath(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
   int32_t Copied = 0;
   CopyVolume(Volume, Staging, Copied, DrawAlways);
   FileClose(Volume);
 
   // A DiskCount of 0 or below still gathers volume 1; above 3 it gathers three.
-  for (int32_t Number = 2; Number <= MaxVolumes; ++Number) {
+  for (int Number = 2; Number <= MaxVolumes; ++Number) {
     if (SetupConfig.DiskCount < Number || RunFlag == 0) {
       break;
     }
-    ChangeToVolume(Dialog, LaterVolumes[Number - 2]);
+    ChangeToVolume(Dialog, Number);
     if (RunFlag != 0) {
       Volume = OpenVolume();
       CopyVolume(Volume, Staging, Copied, DrawOnChangeUpTo100);
