@@ -1,14 +1,148 @@
-// The unpack stage (placeholder until the stage is written: ends its dialog with 1 at once).
+// The unpack stage: the "Progress" dialog decodes the staging file into the image file through a byte
+// source and sink over the two transfer buffers, deletes the staging file and splits the image.
 #include "archive/unpack_stage.h"
 
-INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM, LPARAM) {
-  switch (Msg) {
-    case WM_INITDIALOG:
-      EndDialog(Dialog, 1);
-      return 0;
-  }
-  return 0;
+#include <cstring>
+#include <string>
+#include "archive/file_directory.h"
+#include "archive/file_layer.h"
+#include "screens/dialog_helpers.h"
+#include "screens/progress_meter.h"
+#include "screens/progress_stage.h"
+#include "setup/setup_state.h"
+
+// Written by UnpackWork, StagingSource and ImageSink only.
+TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0};
+
+namespace {
+
+bool IsOpen(HANDLE File) { return File != nullptr && File != INVALID_HANDLE_VALUE; }
+
+// A fresh image replaces an old one; when that is refused, an old file that can still be written is
+// written over (the split's cut removes whatever it held beyond the new image).
+HANDLE CreateImage(const std::string& Path) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File != INVALID_HANDLE_VALUE) return File;
+  return CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-void StagingSource(uint8_t*, uint16_t, uint16_t& Done) { Done = 0; }
-void ImageSink(uint8_t*, uint16_t, uint16_t& Done) { Done = 0; }
+// On the way out of a failure: the error box ends the process, but the handles go back first.
+void CloseStageFiles() {
+  if (IsOpen(Unpack.StagingHandle)) CloseHandle(Unpack.StagingHandle);
+  if (IsOpen(Unpack.ImageHandle)) CloseHandle(Unpack.ImageHandle);
+  Unpack.StagingHandle = nullptr;
+  Unpack.ImageHandle = nullptr;
+}
+
+void Decode(const std::string& StagingPath) {
+  Unpack.StagingHandle = FileOpen(StagingPath, GENERIC_READ, 0, OPEN_EXISTING);
+  LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
+  if (RunFlag != 0) {
+    uint16_t Done = 0;
+    ImageSink(nullptr, 0, Done);
+  }
+}
+
+// Moves the unread bytes to the front and fills the rest of the block from the staging file. False at
+// the end of the file with nothing left to serve.
+bool RefillReadBuffer() {
+  uint8_t* Block = SetupState.ReadBuffer;
+  int32_t Unread = Unpack.ReadFill - Unpack.ReadPos + 1;
+  if (Unread < 0) Unread = 0;
+  if (Unread > 0) std::memmove(Block, Block + Unpack.ReadPos - 1, static_cast<size_t>(Unread));
+  uint32_t Read = FileRead(Unpack.StagingHandle, Block + Unread, TransferBlockSize - Unread);
+  Unpack.ReadFill = Unread + static_cast<int32_t>(Read);
+  if (Unpack.ReadFill == 0) return false;   // the next call tries to read again
+  Unpack.ReadPos = 1;
+  return true;
+}
+
+void FlushImageBlock() {
+  uint32_t Buffered = Unpack.WritePos - 1u;
+  FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Buffered);
+  Unpack.WrittenTotal += static_cast<int32_t>(Buffered);
+  Unpack.WritePos = 1;
+  MeterUpdate(Unpack.WrittenTotal, TotalSize, DrawOnChange);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  return ProgressStageProc(Dialog, Msg, wParam, lParam, UnpackWork);
+}
+
+void UnpackWork(HWND) {
+  Unpack.StagingHandle = nullptr;
+  Unpack.ImageHandle = nullptr;
+  const std::string ImagePath = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
+  const std::string StagingPath = PathJoin(SetupState.DestDir, SetupConfig.StagingName);
+
+  Unpack.ImageHandle = CreateImage(ImagePath);
+  if (!IsOpen(Unpack.ImageHandle)) {
+    RunFlag = 0;   // an abort: the staging file is left to the abort clean-up
+    return;
+  }
+  Unpack.ReadPos = 1;
+  Unpack.ReadFill = 0;
+  Unpack.WritePos = 1;
+  try {
+    Decode(StagingPath);
+  } catch (...) {
+    CloseStageFiles();
+    throw;
+  }
+  // Also after a cancel: the staging file has served its purpose either way.
+  FileClose(Unpack.StagingHandle);
+  Unpack.StagingHandle = nullptr;
+  DeleteFileA(StagingPath.c_str());   // not tested: the abort clean-up deletes it too
+  FileClose(Unpack.ImageHandle);
+  Unpack.ImageHandle = nullptr;
+  if (RunFlag != 0) SplitImage();
+}
+
+void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  if (RunFlag == 0) {
+    Done = 0;
+    return;
+  }
+  if (Unpack.ReadFill - Unpack.ReadPos + 1 < Count && !RefillReadBuffer()) {
+    Done = 0;
+    return;
+  }
+  const uint8_t* Next = SetupState.ReadBuffer + Unpack.ReadPos - 1;
+  int32_t Valid = Unpack.ReadFill - Unpack.ReadPos + 1;
+  uint16_t Served = Count <= Valid ? Count : static_cast<uint16_t>(Valid);
+  if (Served == 1) {
+    *Buffer = *Next;   // the decoder's only request
+  } else {
+    std::memcpy(Buffer, Next, Served);
+  }
+  Unpack.ReadPos = static_cast<uint16_t>(Unpack.ReadPos + Served);
+  Done = Served;
+  PumpMessages();
+}
+
+void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  if (RunFlag == 0) {
+    Done = 0;
+    return;
+  }
+  if (Count == 0) {
+    // The final flush: WrittenTotal and the meter stay as the last full block left them.
+    FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Unpack.WritePos - 1u);
+    return;
+  }
+  // Lazy: a full block is written only when the next byte arrives, so the final flush is never empty
+  // for a non-empty image.
+  if (Unpack.WritePos + Count > TransferBlockSize + 1) FlushImageBlock();
+  uint8_t* Free = SetupState.WriteBuffer + Unpack.WritePos - 1;
+  if (Count == 1) {
+    *Free = *Buffer;
+  } else {
+    std::memcpy(Free, Buffer, Count);
+  }
+  Unpack.WritePos = static_cast<uint16_t>(Unpack.WritePos + Count);
+  Done = Count;
+}

@@ -4,10 +4,36 @@
 #include <windows.h>
 #include <cstdint>
 
+constexpr uint16_t TransferBlockSize = 2048;   // the part of each transfer buffer that is used
+
+// The stage's state, one instance for the run (the stage runs once). The buffer positions are 1-based.
+struct TUnpackState {
+  HANDLE ImageHandle;     // ImageFile while the decoder writes it; nullptr before the attempt
+  HANDLE StagingHandle;   // StagingFile while the decoder reads it; nullptr before the attempt
+  uint16_t ReadPos;       // next unread byte of SetupState.ReadBuffer
+  int32_t ReadFill;       // valid bytes in SetupState.ReadBuffer; unread are ReadPos..ReadFill
+  uint16_t WritePos;      // next free byte of SetupState.WriteBuffer; WritePos - 1 bytes are buffered
+  int32_t WrittenTotal;   // bytes of ImageFile written by flushes during decoding; never reset
+};
+
+extern TUnpackState Unpack;
+
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 
-// The decoder's byte source over the staging file and byte sink into the image file (SetupState buffers).
+// The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. Clears RunFlag when the
+// image can be neither created nor opened; every other file failure raises EInOutError.
+void UnpackWork(HWND Dialog);
+
+// The decoder's byte source over the staging file: serves up to Count bytes from SetupState.ReadBuffer,
+// refilled by blocks; Done 0 at the end of the file or once RunFlag is clear. Drains the message queue
+// after every byte served. A failed read raises EInOutError.
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
+// The decoder's byte sink into the image file: buffers the bytes in SetupState.WriteBuffer and writes a
+// full block when the next byte would not fit (Count at most TransferBlockSize); Count 0 writes what is
+// buffered. Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError.
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 
+// Copies every packed file of FileDirectory out of ImageFile to its place, cuts ImageFile back to the main
+// program and releases FileDirectory. Every failure raises EInOutError: a product that could not be put in
+// place is never reported as installed.
 void SplitImage();
