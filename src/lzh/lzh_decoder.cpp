@@ -1,0 +1,186 @@
+// The LZH decoder and the shared RunFlag. The tree and its update are the shared ones of lzh_tree.h; what
+// is this file's own is the bit reader, the position code, the ring and the call's frame around them.
+#include "lzh/lzh_decoder.h"
+#include <cstdlib>
+#include <utility>
+#include "lzh/lzh_format.h"
+#include "lzh/lzh_table_memory.h"
+#include "lzh/lzh_tree.h"
+
+// Set to 1 by the meter set-up; cleared by a confirmed Cancel, by the destruction of a progress dialog, by a
+// disk prompt cancelled while the volume is missing and by a failure to create the image file. Tested by the
+// volume copy loop, by the decoder before each symbol and by the unpack stage's byte source and sink.
+int32_t RunFlag = 0;
+
+ElzhException::ElzhException(std::string Message, const void* Address)
+    : EProgramError("ElzhException", std::move(Message), Address) {}
+
+namespace {
+
+void* HeapObtain(size_t Size) { return std::malloc(Size); }
+bool HeapRelease(void* Block) {
+  std::free(Block);
+  return true;
+}
+
+}  // namespace
+
+const TLzhTableMemory DefaultLzhTableMemory = {HeapObtain, HeapRelease};
+TLzhTableMemory LzhTableMemory = DefaultLzhTableMemory;
+
+namespace {
+
+const char* const NoTablesText = "LZH : Cannot get memory for dictionary tables";
+const char* const FreeTablesText = "LZH : Error freeing memory for dictionary tables";
+
+// The tables of the one decode in progress, obtained in this order and released in the reverse one.
+uint16_t* FreqTable = nullptr;
+int16_t* ChildTable = nullptr;
+int16_t* ParentTable = nullptr;
+uint8_t* RingBuffer = nullptr;
+
+const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhDecode); }
+
+// Gives back whatever is held, newest first; false when any release failed.
+bool ReleaseTables() {
+  bool Released = true;
+  void* Blocks[] = {RingBuffer, ParentTable, ChildTable, FreqTable};
+  for (void* Block : Blocks) {
+    if (Block && !LzhTableMemory.Release(Block)) Released = false;
+  }
+  RingBuffer = nullptr;
+  ParentTable = nullptr;
+  ChildTable = nullptr;
+  FreqTable = nullptr;
+  return Released;
+}
+
+void AllocTables() {
+  FreqTable = static_cast<uint16_t*>(LzhTableMemory.Obtain((NodeCount + 1) * sizeof(uint16_t)));
+  if (FreqTable) ChildTable = static_cast<int16_t*>(LzhTableMemory.Obtain(NodeCount * sizeof(int16_t)));
+  if (ChildTable) ParentTable = static_cast<int16_t*>(LzhTableMemory.Obtain(ParentTableSize * sizeof(int16_t)));
+  if (ParentTable) RingBuffer = static_cast<uint8_t*>(LzhTableMemory.Obtain(RingSize));
+  if (!RingBuffer) {
+    ReleaseTables();
+    throw ElzhException(NoTablesText, RaiseAddress());
+  }
+}
+
+void FreeTables() {
+  if (!ReleaseTables()) throw ElzhException(FreeTablesText, RaiseAddress());
+}
+
+// The pending stream bits, left-aligned in a register-wide buffer. Refilling tops the buffer up to at least
+// BufferBits - 7 bits, one Source call per byte, so the reader runs at most BufferBits / 8 bytes ahead of
+// the bits it has used (the stream's own 16-bit reader runs up to two ahead). Bytes past the end of the
+// input are the zero bits the source's Done 0 stands for, so reading early changes no result.
+typedef uintptr_t TBits;
+constexpr unsigned BufferBits = sizeof(TBits) * 8;
+constexpr unsigned LongestPosCode = 8;
+constexpr unsigned PosCodeBits = LongestPosCode + PosLowBits;  // the most one position takes
+
+struct TBitReader {
+  TBits BitBuffer;
+  unsigned BitCount;
+  TByteSource Source;
+};
+
+inline void Refill(TBitReader& Reader) {
+  while (Reader.BitCount <= BufferBits - 8) {
+    uint8_t Byte = 0;
+    uint16_t Done = 0;
+    Reader.Source(&Byte, 1, Done);
+    TBits Value = Done == 1 ? Byte : 0;
+    Reader.BitBuffer |= Value << (BufferBits - 8 - Reader.BitCount);
+    Reader.BitCount += 8;
+  }
+}
+
+inline unsigned ReadBit(TBitReader& Reader) {
+  if (Reader.BitCount == 0) Refill(Reader);
+  unsigned Bit = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - 1));
+  Reader.BitBuffer <<= 1;
+  --Reader.BitCount;
+  return Bit;
+}
+
+// Takes Count bits (at most PosCodeBits) at once, most significant first.
+inline unsigned ReadBits(TBitReader& Reader, unsigned Count) {
+  if (Reader.BitCount < Count) Refill(Reader);
+  unsigned Value = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - Count));
+  Reader.BitBuffer <<= Count;
+  Reader.BitCount -= Count;
+  return Value;
+}
+
+inline unsigned ReadByte(TBitReader& Reader) { return ReadBits(Reader, 8); }
+
+// Walks from the root to a leaf, one bit per level; a code may be as long as the tree is deep, so the
+// buffer is refilled inside the walk when it runs dry.
+inline unsigned DecodeSymbol(TBitReader& Reader, const TLzhTree& Tree) {
+  const int16_t* Child = Tree.ChildTable;
+  Refill(Reader);
+  unsigned N = static_cast<unsigned>(Child[RootNode]);
+  while (N < LeafBase) N = static_cast<unsigned>(Child[N + ReadBit(Reader)]);
+  unsigned Symbol = N - LeafBase;
+  UpdateTree(Tree, Symbol);
+  return Symbol;
+}
+
+// The prefix code of the upper six bits, then the six lower bits: the code's length is known from its
+// first 8 bits, so all of it is taken in one piece.
+inline unsigned DecodeMatchPos(TBitReader& Reader) {
+  if (Reader.BitCount < PosCodeBits) Refill(Reader);
+  unsigned I = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - 8));
+  unsigned Len = PosCodeTables.Len[I];
+  unsigned Bits = ReadBits(Reader, Len + PosLowBits);
+  return (static_cast<unsigned>(PosCodeTables.Code[I]) << PosLowBits) | (Bits & ((1u << PosLowBits) - 1));
+}
+
+void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
+  TLzhTree Tree = {FreqTable, ChildTable, ParentTable};
+  InitTree(Tree);
+  uint8_t* Ring = RingBuffer;
+  for (unsigned I = 0; I < FirstWritePos; ++I) Ring[I] = RingFill;
+  for (unsigned I = FirstWritePos; I < RingSize; ++I) Ring[I] = 0;
+  TBitReader Reader = {0, 0, Source};
+  unsigned R = FirstWritePos;
+  // Wider than the stream's 32-bit count: a last match may run up to 59 bytes past the largest size.
+  int64_t Produced = 0;
+  uint16_t Done = 0;
+  while (Produced < ExpectedSize && RunFlag != 0) {
+    unsigned C = DecodeSymbol(Reader, Tree);
+    if (C < LiteralCount) {
+      uint8_t Byte = static_cast<uint8_t>(C);
+      Sink(&Byte, 1, Done);
+      Ring[R] = Byte;
+      R = (R + 1) & RingMask;
+      ++Produced;
+      continue;
+    }
+    // A match is copied one byte at a time, so it may read bytes it has just written, and emitted whole.
+    unsigned P = (R - DecodeMatchPos(Reader) - 1) & RingMask;
+    unsigned Length = MatchLength(C);
+    for (unsigned K = 0; K < Length; ++K) {
+      uint8_t Byte = Ring[(P + K) & RingMask];
+      Sink(&Byte, 1, Done);
+      Ring[R] = Byte;
+      R = (R + 1) & RingMask;
+    }
+    Produced += Length;
+  }
+}
+
+}  // namespace
+
+void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
+  AllocTables();
+  try {
+    DecodeStream(ExpectedSize, Source, Sink);
+  } catch (...) {
+    // The caller's error goes on unchanged; a failing release cannot replace it.
+    ReleaseTables();
+    throw;
+  }
+  FreeTables();
+}

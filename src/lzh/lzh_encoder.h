@@ -1,0 +1,24 @@
+// The LZH encoder: writes the headerless stream that LzhDecode reads back, with the same adaptive tree.
+// Host tools only; SETUP.EXE does not link it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// How items are chosen. Greedy takes the longest match at each place; Lazy defers a match by one byte when
+// the next place has a longer one; Optimal weighs literals and matches by their current code lengths.
+enum TLzhParse { LzhParseGreedy, LzhParseLazy, LzhParseOptimal };
+
+struct TLzhEncodeOptions {
+  TLzhParse Parse = LzhParseOptimal;
+  unsigned MaxChain = 128;  // how many earlier places the match finder tries at most
+#ifdef NDEBUG
+  bool Verify = false;      // decode the stream again and compare it with the input
+#else
+  bool Verify = true;
+#endif
+};
+
+// The stream for Size bytes of Data (Size at most 2,147,483,647, the decoder's largest expected size).
+// Raises ElzhException when Size is larger, or when Verify is set and the stream does not decode to Data.
+std::vector<uint8_t> LzhEncode(const uint8_t* Data, size_t Size, const TLzhEncodeOptions& Options = {});
