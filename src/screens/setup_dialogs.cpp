@@ -1,0 +1,143 @@
+// The three input dialogs: the destination folder ("Main"), the licence ("License") and the program
+// group name ("Group"). Each returns FALSE for every message so that the default dialog processing sees
+// it too; the focus each sets at initialisation stays.
+#include "screens/setup_dialogs.h"
+#include "resources/resource_ids.h"
+#include "screens/destination_form.h"
+#include "screens/dialog_helpers.h"
+#include "screens/license_text.h"
+#include "setup/fatal_error.h"
+#include "setup/setup_state.h"
+
+static const int FieldBufferSize = 255;   // at most 254 characters of a field are taken
+static const char MainCaption[] = "Destination Directory";
+static const char GroupCaption[] = "Program Group";
+static const int ViewerMargin = 10;       // pixels from the client's left and top
+static const int ViewerSpareHeight = 80;  // client height left below the viewer for the notes and buttons
+
+static std::string FieldText(HWND Dialog, int Id) {
+  char Text[FieldBufferSize] = "";
+  SendDlgItemMessageA(Dialog, Id, WM_GETTEXT, FieldBufferSize, reinterpret_cast<LPARAM>(Text));
+  return Text;
+}
+
+// The exit question of the first two dialogs: Yes ends the dialog with 0, No leaves it as it was.
+static void AskExit(HWND Dialog) {
+  if (ConfirmExit()) EndDialog(Dialog, 0);
+}
+
+bool EnterDestDir(const std::string& Path) {
+  CreateDirectoryA(Path.c_str(), nullptr);   // may exist already, or its parent may be missing
+  if (!SetCurrentDirectoryA(Path.c_str())) return false;
+  SetupState.DestDir = Path;
+  return true;
+}
+
+static void InitMain(HWND Dialog) {
+  SetWindowTextA(Dialog, MainCaption);
+  SetDlgItemTextA(Dialog, IDC_DEST_EDIT, SetupConfig.DefaultDestDir.c_str());
+  CenterOnScreen(Dialog);
+  SetFocus(GetDlgItem(Dialog, IDC_DEST_EDIT));
+}
+
+// A text of the wrong form beeps; a folder that cannot be entered keeps the dialog open without a sound.
+static void AcceptDestination(HWND Dialog) {
+  std::string Text = FieldText(Dialog, IDC_DEST_EDIT);
+  if (!DestinationFormOk(Text)) {
+    MessageBeep(0);
+    return;
+  }
+  if (EnterDestDir(Text)) EndDialog(Dialog, 1);
+}
+
+static INT_PTR MainMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
+  switch (Msg) {
+    case WM_INITDIALOG:
+      InitMain(Dialog);
+      return FALSE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK: AcceptDestination(Dialog); return FALSE;
+        case IDCANCEL: AskExit(Dialog); return FALSE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      EndDialog(Dialog, 0);
+      return FALSE;
+  }
+  return FALSE;
+}
+
+// The licence viewer is made here, not in the template: a sunken multi-line edit that wraps the text.
+static void InitLicense(HWND Dialog) {
+  RECT Client;
+  GetClientRect(Dialog, &Client);
+  CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", LicenseText, WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+                  ViewerMargin, ViewerMargin, Client.right - 2 * ViewerMargin, Client.bottom - ViewerSpareHeight,
+                  Dialog, nullptr, SetupState.Instance, nullptr);
+  CenterOnScreen(Dialog);
+  SetFocus(GetDlgItem(Dialog, IDOK));
+}
+
+static INT_PTR LicenseMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
+  switch (Msg) {
+    case WM_INITDIALOG:
+      InitLicense(Dialog);
+      return FALSE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK: EndDialog(Dialog, 1); return FALSE;
+        case IDCANCEL: AskExit(Dialog); return FALSE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      EndDialog(Dialog, 0);
+      return FALSE;
+  }
+  return FALSE;
+}
+
+// The focus goes to OK so that Enter accepts the proposed name at once.
+static void InitGroup(HWND Dialog) {
+  SetWindowTextA(Dialog, GroupCaption);
+  CenterOnScreen(Dialog);
+  SetDlgItemTextA(Dialog, IDC_GROUP_EDIT, SetupConfig.ShortcutName.c_str());
+  SetFocus(GetDlgItem(Dialog, IDOK));
+}
+
+// Any text is taken, an empty one too.
+static void AcceptGroup(HWND Dialog) {
+  SetupConfig.ShortcutName = FieldText(Dialog, IDC_GROUP_EDIT);
+  EndDialog(Dialog, 1);
+}
+
+// Leaving this dialog only skips the shortcut, so Cancel asks nothing.
+static INT_PTR GroupMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
+  switch (Msg) {
+    case WM_INITDIALOG:
+      InitGroup(Dialog);
+      return FALSE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK: AcceptGroup(Dialog); return FALSE;
+        case IDCANCEL: EndDialog(Dialog, 0); return FALSE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      EndDialog(Dialog, 0);
+      return FALSE;
+  }
+  return FALSE;
+}
+
+INT_PTR CALLBACK MainDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM) {
+  return GuardedCall([&] { return MainMessage(Dialog, Msg, wParam); });
+}
+
+INT_PTR CALLBACK LicenseDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM) {
+  return GuardedCall([&] { return LicenseMessage(Dialog, Msg, wParam); });
+}
+
+INT_PTR CALLBACK GroupDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM) {
+  return GuardedCall([&] { return GroupMessage(Dialog, Msg, wParam); });
+}

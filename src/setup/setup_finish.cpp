@@ -1,0 +1,41 @@
+// The end of a completed run: the uninstall entry, the completion question and the first start of the
+// installed program.
+#include "setup/setup_sequence.h"
+#include <shellapi.h>
+#include <string>
+#include "setup/paths.h"
+#include "setup/registry_layer.h"
+#include "setup/setup_state.h"
+#include "setup/uninstall_command.h"
+
+static const char UninstallKey[] = "Software\\microsoft\\windows\\currentversion\\uninstall";
+static const char LaunchExtension[] = ".Exe";
+
+void WriteUninstallEntry() {
+  HKEY Uninstall = RegistryCreateKey(HKEY_LOCAL_MACHINE, UninstallKey);
+  HKEY Product = nullptr;
+  try {
+    Product = RegistryCreateKey(Uninstall, SetupConfig.ProductName);
+    RegistryWriteString(Product, "DisplayName", SetupConfig.ProductName);
+    RegistryWriteString(Product, "UnInstallString", UninstallCommand(SetupState.DestDir));
+  } catch (...) {
+    // The error ends the run; the keys are given back all the same.
+    if (Product) RegistryCloseKey(Product);
+    RegistryCloseKey(Uninstall);
+    throw;
+  }
+  RegistryCloseKey(Product);
+  RegistryCloseKey(Uninstall);
+}
+
+bool AskCompletion() {
+  std::string Text = SetupConfig.SuccessText + SetupConfig.ProductName + "?";
+  return MessageBoxA(nullptr, Text.c_str(), SetupConfig.ProductName.c_str(), MB_YESNO) == IDYES;
+}
+
+void LaunchInstalledProgram() {
+  SetupConfig.MainExeName = ReplaceExtension(SetupConfig.MainExeName, LaunchExtension);
+  std::string Target = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
+  // A failed start is silent: the installation itself is complete.
+  ShellExecuteA(SetupState.BackgroundWnd, nullptr, Target.c_str(), nullptr, SetupState.DestDir.c_str(), SW_SHOW);
+}

@@ -1,0 +1,10 @@
+// The program entry. No argument is read; every failure that no stage handles ends in the error box.
+#include <windows.h>
+#include "setup/fatal_error.h"
+#include "setup/setup_sequence.h"
+#include "setup/setup_state.h"
+
+int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
+  SetupState.Instance = Instance;
+  return GuardedCall([] { return RunSetup(); });
+}

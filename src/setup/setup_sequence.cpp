@@ -1,0 +1,144 @@
+// The setup sequence: prepares the shared state, puts up the background window and runs the five stage
+// dialogs in their fixed order; after the last one it finishes the installation, after a failed one it
+// cleans up. The table below is the whole chain.
+#include "setup/setup_sequence.h"
+#include <string>
+#include "archive/gathering_stage.h"
+#include "archive/unpack_stage.h"
+#include "screens/background.h"
+#include "screens/setup_dialogs.h"
+#include "setup/paths.h"
+#include "setup/setup_state.h"
+#include "shell/shortcut.h"
+
+static const char BackgroundClass[] = "QVSetUp";
+static const char BackgroundTitle[] = "Installation";
+static const char LogoName[] = "logo";
+static const int WindowsDirSize = 256;
+static const int GatheringStage = 3;   // the first stage that writes into the destination folder
+static const int UnpackStage = 4;
+
+// What a stage's end means for the run.
+enum TOtherResult { AbortRun, FinishWithoutShortcut };
+enum TMissingTemplate { EndAtOnce, SkipStage, AbortMissing };
+
+struct TStage {
+  int Number;
+  const char* TemplateName;
+  DLGPROC Proc;
+  TOtherResult OnOtherResult;     // any result but 1
+  TMissingTemplate OnMissing;     // template not found or not loaded
+};
+
+static const TStage Stages[] = {
+    {1, "Main", MainDlgProc, AbortRun, EndAtOnce},
+    {2, "License", LicenseDlgProc, AbortRun, SkipStage},
+    {3, "IProgress", GatheringDlgProc, AbortRun, AbortMissing},
+    {4, "Progress", ProgressDlgProc, AbortRun, AbortMissing},
+    {5, "Group", GroupDlgProc, FinishWithoutShortcut, AbortMissing},
+};
+
+enum TChainEnd { ChainEnded, ChainAborted, ChainFinished };
+
+// Set before each stage's dialog runs; decides what the abort clean-up deletes.
+static int LastStageRun;
+
+// True when the stage's template is among the resources and can be loaded.
+static bool TemplatePresent(const char* Name) {
+  HRSRC Found = FindResourceA(SetupState.Instance, Name, RT_DIALOG);
+  if (!Found) return false;
+  HGLOBAL Loaded = LoadResource(SetupState.Instance, Found);
+  if (!Loaded) return false;
+  FreeResource(Loaded);
+  return true;
+}
+
+// Runs the chain; Shortcut tells the finish whether the Group stage ended with 1.
+static TChainEnd RunStages(bool& Shortcut) {
+  Shortcut = false;
+  for (const TStage& Stage : Stages) {
+    if (!TemplatePresent(Stage.TemplateName)) {
+      switch (Stage.OnMissing) {
+        case EndAtOnce: return ChainEnded;
+        case SkipStage: continue;
+        case AbortMissing: return ChainAborted;
+      }
+    }
+    LastStageRun = Stage.Number;
+    // A dialog that cannot be created gives -1, which counts like any result other than 1.
+    INT_PTR StageResult = DialogBoxParamA(SetupState.Instance, Stage.TemplateName, SetupState.BackgroundWnd,
+                                          Stage.Proc, 0);
+    Shortcut = StageResult == 1;   // after the last stage: whether the Group dialog ended with OK
+    if (StageResult != 1 && Stage.OnOtherResult == AbortRun) return ChainAborted;
+  }
+  return ChainFinished;
+}
+
+static void Finish(bool Shortcut) {
+  if (Shortcut) CreateProgramShortcut();
+  WriteUninstallEntry();
+  if (AskCompletion()) LaunchInstalledProgram();
+}
+
+// Deletes Name in the destination folder when a file (not a folder) of that name is there.
+static void DeleteDestFile(const std::string& Name) {
+  std::string Path = PathJoin(SetupState.DestDir, Name);
+  DWORD Attributes = GetFileAttributesA(Path.c_str());
+  if (Attributes == INVALID_FILE_ATTRIBUTES || (Attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+  DeleteFileA(Path.c_str());   // a failed deletion is silent
+}
+
+void AbortCleanUp(int LastStage) {
+  if (LastStage >= GatheringStage) DeleteDestFile(SetupConfig.StagingName);
+  if (LastStage >= UnpackStage) DeleteDestFile(SetupConfig.MainExeName);
+  MessageBoxA(SetupState.BackgroundWnd, SetupConfig.AbortedText.c_str(), SetupConfig.ProductName.c_str(), MB_OK);
+}
+
+// Start-up steps 1 to 9: the class record, the shared state, the background window and the logo.
+static void StartUp() {
+  WNDCLASSA Class = {};
+  Class.style = CS_PARENTDC;
+  Class.lpfnWndProc = BackgroundWndProc;
+
+  char ModulePath[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, ModulePath, sizeof ModulePath);
+  SetupState.SourceDir = FolderOf(ModulePath);
+
+  SetupState.ReadBuffer = new uint8_t[TransferBufferSize];
+  SetupState.WriteBuffer = new uint8_t[TransferBufferSize];
+  SetupState.ByteSource = StagingSource;
+  SetupState.ByteSink = ImageSink;
+
+  SetupState.ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+  SetupState.ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+
+  // Registration, window, bitmap and Windows folder are not tested: the run goes on with what they gave.
+  Class.hInstance = SetupState.Instance;
+  Class.lpszClassName = BackgroundClass;
+  RegisterClassA(&Class);
+  SetupState.BackgroundWnd =
+      CreateWindowExA(0, BackgroundClass, BackgroundTitle, WS_POPUP | WS_VISIBLE, 0, 0, SetupState.ScreenWidth,
+                      SetupState.ScreenHeight, nullptr, nullptr, SetupState.Instance, nullptr);
+  SetupState.LogoBitmap = LoadBitmapA(SetupState.Instance, LogoName);
+  GetWindowsDirectoryA(SetupState.WindowsDir, WindowsDirSize);
+}
+
+static void FreeBuffers() {
+  delete[] SetupState.ReadBuffer;
+  delete[] SetupState.WriteBuffer;
+  SetupState.ReadBuffer = nullptr;
+  SetupState.WriteBuffer = nullptr;
+}
+
+int RunSetup() {
+  StartUp();
+  LastStageRun = 0;
+  bool Shortcut = false;
+  switch (RunStages(Shortcut)) {
+    case ChainEnded: break;
+    case ChainAborted: AbortCleanUp(LastStageRun); break;
+    case ChainFinished: Finish(Shortcut); break;
+  }
+  FreeBuffers();
+  return 0;
+}
