@@ -75,7 +75,8 @@ bool ReadLinkInfo(TCursor& At, TShellLink& Link) {
   return true;
 }
 
-// One counted string of the string data, in UTF-16 or ANSI as the header's flag says.
+// One counted string of the string data, in UTF-16 or ANSI as the header's flag says, taken up to its
+// first zero character: Wine's link object counts the terminating zero in.
 bool ReadCountedString(TCursor& At, bool Unicode, std::string& Out) {
   if (!HasBytes(At, At.Pos, 2)) return Fail(At, "string data cut short");
   const size_t Count = Le(At.Bytes, At.Pos, 2);
@@ -85,6 +86,7 @@ bool ReadCountedString(TCursor& At, bool Unicode, std::string& Out) {
   Out.clear();
   for (size_t I = 0; I < Count; ++I) {
     const uint32_t Unit = Le(At.Bytes, At.Pos + I * Width, static_cast<int>(Width));
+    if (Unit == 0) break;
     if (Unicode) {
       AppendUtf8(Out, Unit);
     } else {

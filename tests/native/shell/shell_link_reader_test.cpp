@@ -46,6 +46,16 @@ TEST(ShellLinkReader, FindsTheFieldsOfAHandMadeLink) {
   EXPECT_EQ(Link.Description, "");
 }
 
+TEST(ShellLinkReader, EndsAStringAtAZeroCountedIn) {
+  std::vector<uint8_t> Bytes = HandMadeLink;
+  Bytes[0x88] = 0x08;
+  Bytes.insert(Bytes.begin() + StringDataEnd, {0x00, 0x00});
+  TShellLink Link;
+  std::string Problem;
+  ASSERT_TRUE(ReadShellLink(Bytes, Link, Problem)) << Problem;
+  EXPECT_EQ(Link.WorkingDir, "C:\\Apps");
+}
+
 TEST(ShellLinkReader, RefusesEveryCutBeforeTheStringDataEnds) {
   for (size_t Length = 0; Length < StringDataEnd; ++Length) {
     const std::vector<uint8_t> Cut(HandMadeLink.begin(), HandMadeLink.begin() + Length);
