@@ -41,7 +41,8 @@ void CreateProgramShortcut() {
   // A value of the wrong type raises here, before COM is started.
   const std::string ProgramsDir = RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue);
 
-  CoInitialize(nullptr);
+  // Whatever CoInitialize says, the link object is asked for; only a start it made is undone.
+  const bool ComStarted = SUCCEEDED(CoInitialize(nullptr));
   IShellLinkA* Link = nullptr;
   if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                                  reinterpret_cast<void**>(&Link)))) {
@@ -55,5 +56,5 @@ void CreateProgramShortcut() {
     }
     Link->Release();
   }
-  CoUninitialize();
+  if (ComStarted) CoUninitialize();
 }
