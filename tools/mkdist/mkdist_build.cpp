@@ -1,0 +1,294 @@
+// mkdist build: the image (main program, then the other files in the order given), its compressed
+// stream cut into volumes, and SETUP.EXE with the trailer. Everything is written into a temporary folder
+// inside DIR, checked there, and only then moved into place, so a refusal leaves DIR as it was.
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include "archive/distribution_names.h"
+#include "archive/trailer_check.h"
+#include "lzh/lzh_encoder.h"
+#include "mkdist_commands.h"
+#include "mkdist_files.h"
+#include "setup/paths.h"
+
+namespace fs = std::filesystem;
+
+const char* const BuildHelp =
+    "Usage: mkdist build --setup PROGRAM --main FILE --out DIR [FILE...]\n"
+    "                    [--volumes N | --disk-size BYTES] [--volume-name NAME]\n"
+    "                    [--replace-trailer] [--no-verify]\n"
+    "\n"
+    "Packs FILE (the product's main program) and the other FILEs, in the order given, into\n"
+    "one compressed stream and writes DIR/SETUP.EXE (PROGRAM with the trailer appended) and\n"
+    "the volumes DIR/Glimmeri.001, .002, .003.\n"
+    "\n"
+    "  --setup PROGRAM     the setup program as built, without a trailer\n"
+    "  --main FILE         the product's main program; the setup program installs it under\n"
+    "                      its own configured name\n"
+    "  --out DIR           the distribution folder (made when missing)\n"
+    "  --volumes N         cut the stream into N near-equal volumes (1 to 3; default 1)\n"
+    "  --disk-size BYTES   fill each disk up to BYTES, disk 1 holding SETUP.EXE too; files are\n"
+    "                      counted in whole 512-byte sectors (1457664 is a 1.44 MB floppy)\n"
+    "  --volume-name NAME  the name of volume 1 (default Glimmeri.001); it must equal the\n"
+    "                      setup program's configured VolumeName\n"
+    "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer is replaced\n"
+    "  --no-verify         skip decoding the written volumes and comparing them with the image\n"
+    "\n"
+    "Each FILE's name (without its folder) becomes its entry: 1 to 19 characters, a bare\n"
+    "Windows file name, unique regardless of letter case; at least 1 and at most 255 files.\n"
+    "The image must stay below 2 GiB. The number of volumes printed at the end must equal\n"
+    "the setup program's DiskCount.\n";
+
+namespace {
+
+constexpr int64_t Sector = 512;
+constexpr int64_t ImageLimit = int64_t(1) << 31;   // TotalSize is a signed 32-bit value
+
+struct TBuildOptions {
+  std::string Setup;
+  std::string Main;
+  std::string Out;
+  std::vector<std::string> Files;
+  int64_t Volumes = 0;    // 0: not given
+  int64_t DiskSize = 0;   // 0: not given
+  std::string VolumeName = DefaultVolumeName;
+  bool ReplaceTrailer = false;
+  bool Verify = true;
+};
+
+int64_t ParseCount(const std::string& Option, const std::string& Text) {
+  char* End = nullptr;
+  errno = 0;
+  long long Value = std::strtoll(Text.c_str(), &End, 10);
+  if (Text.empty() || *End != '\0' || errno != 0 || Value <= 0)
+    throw TUsageError{Option + " needs a positive whole number, not '" + Text + "'"};
+  return Value;
+}
+
+TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
+  TBuildOptions Options;
+  for (size_t I = 0; I < Arguments.size(); ++I) {
+    const std::string& Argument = Arguments[I];
+    auto Value = [&]() -> const std::string& {
+      if (I + 1 >= Arguments.size()) throw TUsageError{Argument + " needs a value"};
+      return Arguments[++I];
+    };
+    if (Argument == "--setup") Options.Setup = Value();
+    else if (Argument == "--main") Options.Main = Value();
+    else if (Argument == "--out") Options.Out = Value();
+    else if (Argument == "--volumes") Options.Volumes = ParseCount(Argument, Value());
+    else if (Argument == "--disk-size") Options.DiskSize = ParseCount(Argument, Value());
+    else if (Argument == "--volume-name") Options.VolumeName = Value();
+    else if (Argument == "--replace-trailer") Options.ReplaceTrailer = true;
+    else if (Argument == "--no-verify") Options.Verify = false;
+    else if (Argument.size() > 1 && Argument[0] == '-') throw TUsageError{"unknown option '" + Argument + "'"};
+    else Options.Files.push_back(Argument);
+  }
+  if (Options.Setup.empty()) throw TUsageError{"--setup PROGRAM is missing"};
+  if (Options.Main.empty()) throw TUsageError{"--main FILE is missing"};
+  if (Options.Out.empty()) throw TUsageError{"--out DIR is missing"};
+  if (Options.Volumes != 0 && Options.DiskSize != 0) throw TUsageError{"give --volumes or --disk-size, not both"};
+  if (Options.Volumes > MaxVolumes)
+    throw TToolError{std::to_string(Options.Volumes) + " volumes asked for; the setup program reads at most 3"};
+  if (!IsBareFileName(Options.VolumeName))
+    throw TToolError{"--volume-name: \"" + Printable(Options.VolumeName) + "\" is not a bare file name"};
+  return Options;
+}
+
+// The entries' names and the refusals that depend on them alone.
+void CheckNames(const std::vector<std::string>& Files) {
+  if (Files.empty())
+    throw TToolError{"no files besides the main program: the setup program needs at least one entry"};
+  if (Files.size() > TrailerMaxEntries)
+    throw TToolError{std::to_string(Files.size()) + " files; a trailer holds at most 255 entries"};
+  std::set<std::string> Seen;
+  for (const std::string& File : Files) {
+    std::string Name = fs::path(File).filename().string();
+    std::string Problem = EntryNameProblem(Name);
+    if (!Problem.empty()) throw TToolError{File + ": " + Problem};
+    // Windows file names ignore letter case: the second file would overwrite the first.
+    if (!Seen.insert(UpperAscii(Name)).second)
+      throw TToolError{File + ": another file is named \"" + Name + "\" apart from letter case"};
+  }
+}
+
+// PROGRAM without a trailer. A valid-looking trailer at its end is refused unless it is to be replaced.
+std::vector<uint8_t> LoadProgram(const TBuildOptions& Options) {
+  std::vector<uint8_t> Program = ReadWholeFile(Options.Setup);
+  TTrailer Old;
+  bool HasTrailer = ParseTrailer(Program.data(), Program.size(), Old).empty() && TrailerProblem(Old).empty();
+  if (HasTrailer && !Options.ReplaceTrailer)
+    throw TToolError{Options.Setup + ": already carries a trailer of " + std::to_string(Old.Entries.size()) +
+                     " entries (use --replace-trailer to replace it)"};
+  if (HasTrailer) Program.resize(Program.size() - TrailerSize(Old.Entries.size()));
+  if (Program.empty()) throw TToolError{Options.Setup + ": is empty"};
+  return Program;
+}
+
+struct TVolumePlan {
+  std::vector<size_t> Sizes;
+};
+
+int64_t InSectors(int64_t Bytes) { return (Bytes + Sector - 1) / Sector * Sector; }
+
+TVolumePlan PlanVolumes(const TBuildOptions& Options, size_t StreamSize, size_t SetupSize) {
+  TVolumePlan Plan;
+  if (Options.DiskSize == 0) {
+    size_t Count = Options.Volumes == 0 ? 1 : static_cast<size_t>(Options.Volumes);
+    for (size_t I = 0; I < Count; ++I) Plan.Sizes.push_back(StreamSize / Count + (I < StreamSize % Count ? 1 : 0));
+    return Plan;
+  }
+  int64_t Room = Options.DiskSize / Sector * Sector;
+  int64_t FirstRoom = Room - InSectors(static_cast<int64_t>(SetupSize));
+  if (FirstRoom <= 0)
+    throw TToolError{"--disk-size " + std::to_string(Options.DiskSize) + ": SETUP.EXE (" + std::to_string(SetupSize) +
+                     " bytes) leaves no room for volume 1 on disk 1"};
+  int64_t Left = static_cast<int64_t>(StreamSize);
+  Plan.Sizes.push_back(static_cast<size_t>(std::min(Left, FirstRoom)));
+  Left -= static_cast<int64_t>(Plan.Sizes.back());
+  while (Left > 0) {
+    Plan.Sizes.push_back(static_cast<size_t>(std::min(Left, Room)));
+    Left -= static_cast<int64_t>(Plan.Sizes.back());
+  }
+  if (Plan.Sizes.size() > MaxVolumes)
+    throw TToolError{"the stream of " + std::to_string(StreamSize) + " bytes needs " +
+                     std::to_string(Plan.Sizes.size()) + " disks of " + std::to_string(Options.DiskSize) +
+                     " bytes; the setup program reads at most 3 volumes"};
+  return Plan;
+}
+
+// A folder of our own inside DIR: same file system, so the final moves are renames.
+struct TStaging {
+  fs::path Folder;
+  fs::path Out;
+  bool MadeOut = false;
+  bool Done = false;
+  ~TStaging() {
+    std::error_code Ignored;
+    if (!Folder.empty()) fs::remove_all(Folder, Ignored);
+    if (!Done && MadeOut) fs::remove(Out, Ignored);
+  }
+};
+
+void MakeStaging(TStaging& Staging, const std::string& Out) {
+  Staging.Out = Out;
+  std::error_code Error;
+  if (fs::exists(Staging.Out, Error) && !fs::is_directory(Staging.Out, Error))
+    throw TToolError{Out + ": is a file, not a folder"};
+  if (!fs::exists(Staging.Out, Error)) {
+    if (!fs::create_directory(Staging.Out, Error))
+      throw TToolError{Out + ": cannot be made: " + Error.message()};
+    Staging.MadeOut = true;
+  }
+  std::string Template = (Staging.Out / ".mkdist-XXXXXX").string();
+  if (!mkdtemp(&Template[0])) throw TToolError{Out + ": cannot write into it: " + std::strerror(errno)};
+  Staging.Folder = Template;
+}
+
+// Reads back what was written and checks it as the setup program will read it.
+void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames,
+                   const std::vector<uint8_t>& Image, const TTrailer& Trailer) {
+  std::vector<uint8_t> Setup = ReadWholeFile(Folder / SetupFileName);
+  TTrailer Read;
+  std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Read);
+  if (Problem.empty()) Problem = TrailerProblem(Read);
+  if (!Problem.empty() || Read.TotalSize != Trailer.TotalSize || Read.Entries.size() != Trailer.Entries.size())
+    throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
+  std::vector<uint8_t> Stream;
+  for (const std::string& Name : VolumeNames) {
+    std::vector<uint8_t> Volume = ReadWholeFile(Folder / Name);
+    Stream.insert(Stream.end(), Volume.begin(), Volume.end());
+  }
+  TDecoded Decoded = DecodeStream(Stream, Trailer.TotalSize);
+  Problem = StreamProblem(Decoded, Stream.size());
+  if (!Problem.empty()) throw TToolError{"verification: " + Problem};
+  if (Decoded.Image != Image) throw TToolError{"verification: the volumes do not decode to the image"};
+}
+
+void MoveIntoPlace(TStaging& Staging, const std::vector<std::string>& Names, const std::string& VolumeName) {
+  for (const std::string& Name : Names) {
+    std::error_code Error;
+    fs::rename(Staging.Folder / Name, Staging.Out / Name, Error);
+    if (Error) throw TToolError{(Staging.Out / Name).string() + ": cannot be replaced: " + Error.message()};
+  }
+  Staging.Done = true;
+  // Volumes of an earlier build with more disks would be taken for part of this one.
+  size_t Count = Names.size() - 1;
+  for (int Number = static_cast<int>(Count) + 1; Number <= MaxVolumes; ++Number) {
+    fs::path Stale = Staging.Out / VolumeFileName(VolumeName, Number);
+    std::error_code Error;
+    if (fs::is_regular_file(Stale, Error) && fs::remove(Stale, Error))
+      std::printf("Removed %s, left from an earlier build with more volumes.\n", Stale.string().c_str());
+  }
+}
+
+double Percent(size_t Part, size_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Part / Whole; }
+
+}  // namespace
+
+int BuildCommand(const std::vector<std::string>& Arguments) {
+  TBuildOptions Options = ParseBuildOptions(Arguments);
+  CheckNames(Options.Files);
+  std::vector<uint8_t> Program = LoadProgram(Options);
+
+  std::vector<uint8_t> Image = ReadWholeFile(Options.Main);
+  if (static_cast<int64_t>(Image.size()) >= ImageLimit)
+    throw TToolError{Options.Main + ": 2 GiB or more; the image must stay below 2147483648 bytes"};
+  TTrailer Trailer{0, {}};
+  for (const std::string& File : Options.Files) {
+    std::vector<uint8_t> Bytes = ReadWholeFile(File);
+    std::string Name = fs::path(File).filename().string();
+    if (static_cast<int64_t>(Image.size()) + static_cast<int64_t>(Bytes.size()) >= ImageLimit)
+      throw TToolError{File + ": the image reaches 2 GiB with it; it must stay below 2147483648 bytes"};
+    Trailer.Entries.push_back({static_cast<uint8_t>(Name.size()), Name, static_cast<int32_t>(Image.size()),
+                               static_cast<int32_t>(Bytes.size())});
+    Image.insert(Image.end(), Bytes.begin(), Bytes.end());
+  }
+  Trailer.TotalSize = static_cast<int32_t>(Image.size());
+
+  std::vector<uint8_t> Trailed = Program;
+  std::vector<uint8_t> TrailerBytes = EncodeTrailer(Trailer);
+  Trailed.insert(Trailed.end(), TrailerBytes.begin(), TrailerBytes.end());
+
+  std::vector<uint8_t> Stream = LzhEncode(Image.data(), Image.size());
+  TVolumePlan Plan = PlanVolumes(Options, Stream.size(), Trailed.size());
+
+  TStaging Staging;
+  MakeStaging(Staging, Options.Out);
+  std::vector<std::string> VolumeNames;
+  WriteWholeFile(Staging.Folder / SetupFileName, Trailed.data(), Trailed.size());
+  size_t At = 0;
+  for (size_t I = 0; I < Plan.Sizes.size(); ++I) {
+    VolumeNames.push_back(VolumeFileName(Options.VolumeName, static_cast<int>(I) + 1));
+    WriteWholeFile(Staging.Folder / VolumeNames.back(), Stream.data() + At, Plan.Sizes[I]);
+    At += Plan.Sizes[I];
+  }
+  if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Image, Trailer);
+
+  std::vector<std::string> Names = {SetupFileName};
+  Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());
+  MoveIntoPlace(Staging, Names, Options.VolumeName);
+
+  std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
+  PrintEntries(Trailer, false);
+  std::printf("Image:   %zu bytes (main program %zu bytes, %zu %s)\n", Image.size(),
+              static_cast<size_t>(Trailer.Entries.front().Offset), Trailer.Entries.size(),
+              Trailer.Entries.size() == 1 ? "file" : "files");
+  std::printf("Stream:  %zu bytes, %.1f %% of the image\n", Stream.size(), Percent(Stream.size(), Image.size()));
+  std::printf("Volumes: %zu\n", VolumeNames.size());
+  for (size_t I = 0; I < VolumeNames.size(); ++I) {
+    std::printf("  %-19s  %10zu bytes", VolumeNames[I].c_str(), Plan.Sizes[I]);
+    if (Options.DiskSize != 0 && I == 0)
+      std::printf("  disk 1 with SETUP.EXE (%zu bytes)", Trailed.size());
+    else if (Options.DiskSize != 0)
+      std::printf("  disk %zu", I + 1);
+    std::printf("\n");
+  }
+  std::printf(Options.Verify ? "Verified: the volumes decode to the image.\n" : "Not verified (--no-verify).\n");
+  std::printf("SETUP.EXE must be built with DiskCount = %zu.\n", VolumeNames.size());
+  return 0;
+}

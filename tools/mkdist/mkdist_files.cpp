@@ -1,0 +1,132 @@
+// Shared helpers of the mkdist commands: files, entry names, the decoding of joined volumes and the
+// entry table.
+#include "mkdist_files.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include "archive/placement_rules.h"
+#include "archive/trailer_check.h"
+#include "lzh/lzh_decoder.h"
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadWholeFile(const fs::path& Path) {
+  std::error_code Error;
+  if (fs::is_directory(Path, Error)) throw TToolError{Path.string() + ": is a folder, not a file"};
+  std::ifstream In(Path, std::ios::binary);
+  if (!In) throw TToolError{Path.string() + ": cannot be read: " + std::strerror(errno)};
+  std::vector<uint8_t> Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  if (In.bad()) throw TToolError{Path.string() + ": read failed"};
+  return Bytes;
+}
+
+void WriteWholeFile(const fs::path& Path, const uint8_t* Bytes, size_t Count) {
+  std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+  if (Out) Out.write(reinterpret_cast<const char*>(Bytes), static_cast<std::streamsize>(Count));
+  if (Out) Out.close();
+  if (!Out) throw TToolError{Path.string() + ": cannot be written: " + std::strerror(errno)};
+}
+
+std::string EntryNameProblem(const std::string& Name) {
+  if (Name.empty() || Name.size() > TrailerNameField)
+    return "the name \"" + Printable(Name) + "\" has " + std::to_string(Name.size()) +
+           " characters; an entry's name has 1 to 19";
+  // The setup program refuses anything but a bare name; Windows refuses these characters in any name.
+  if (!IsBareFileName(Name) || Name.find_first_of("<>\"|?*") != std::string::npos)
+    return "\"" + Printable(Name) + "\" is not a bare Windows file name";
+  return "";
+}
+
+std::string Printable(const std::string& Text) {
+  std::string Out;
+  for (char C : Text) {
+    unsigned char Byte = static_cast<unsigned char>(C);
+    if (Byte >= 0x20 && Byte < 0x7F) {
+      Out += C;
+    } else {
+      char Escape[8];
+      std::snprintf(Escape, sizeof Escape, "\\x%02X", Byte);
+      Out += Escape;
+    }
+  }
+  return Out;
+}
+
+namespace {
+
+// The decoder's callbacks carry no context: one decoding at a time, through this record.
+struct TDecoding {
+  const std::vector<uint8_t>* Stream;
+  size_t Next;
+  uint8_t PastEnd;   // what the source pretends follows the stream
+  std::vector<uint8_t>* Image;
+  size_t Wanted;
+};
+
+TDecoding Decoding;
+
+void StreamSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  Done = 0;
+  for (uint16_t I = 0; I < Count; ++I) {
+    if (Decoding.Next < Decoding.Stream->size()) {
+      Buffer[I] = (*Decoding.Stream)[Decoding.Next++];
+      ++Done;
+    } else if (Decoding.PastEnd != 0) {
+      Buffer[I] = Decoding.PastEnd;
+      ++Done;
+    }
+  }
+}
+
+void ImageCollector(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  for (uint16_t I = 0; I < Count && Decoding.Image->size() < Decoding.Wanted; ++I)
+    Decoding.Image->push_back(Buffer[I]);
+  Done = Count;
+}
+
+size_t DecodeOnce(const std::vector<uint8_t>& Stream, int32_t ExpectedSize, uint8_t PastEnd,
+                  std::vector<uint8_t>& Image) {
+  Image.clear();
+  Image.reserve(static_cast<size_t>(ExpectedSize));
+  Decoding = {&Stream, 0, PastEnd, &Image, static_cast<size_t>(ExpectedSize)};
+  RunFlag = 1;
+  LzhDecode(ExpectedSize, StreamSource, ImageCollector);
+  return Decoding.Next;
+}
+
+}  // namespace
+
+TDecoded DecodeStream(const std::vector<uint8_t>& Stream, int32_t ExpectedSize) {
+  TDecoded Decoded;
+  Decoded.Consumed = DecodeOnce(Stream, ExpectedSize, 0, Decoded.Image);
+  std::vector<uint8_t> Other;
+  DecodeOnce(Stream, ExpectedSize, 0xFF, Other);
+  Decoded.EndsEarly = Other != Decoded.Image;
+  return Decoded;
+}
+
+std::string StreamProblem(const TDecoded& Decoded, size_t StreamSize) {
+  if (Decoded.EndsEarly) return "the volumes end before the image is complete (a volume is short or missing)";
+  // An empty image needs no bits at all, whatever the encoder wrote for it.
+  if (!Decoded.Image.empty() && Decoded.Consumed < StreamSize)
+    return "the volumes hold " + std::to_string(StreamSize - Decoded.Consumed) +
+           " bytes after the end of the stream (a volume from another build?)";
+  return "";
+}
+
+std::string PlacementText(const std::string& Name) {
+  if (GoesToHelpFolder(Name)) return "Windows Help folder (destination if that fails)";
+  if (KeptWhenPresent(Name)) return "destination, kept when it exists";
+  return "destination";
+}
+
+void PrintEntries(const TTrailer& Trailer, bool WithPlacement) {
+  std::printf("  %3s  %-19s  %10s  %10s%s\n", "#", "Name", "Offset", "Size", WithPlacement ? "  Placed in" : "");
+  int Number = 0;
+  for (const TTrailerEntry& Entry : Trailer.Entries) {
+    std::printf("  %3d  %-19s  %10d  %10d", ++Number, Printable(Entry.Name).c_str(), Entry.Offset, Entry.Size);
+    if (WithPlacement) std::printf("  %s", PlacementText(Entry.Name).c_str());
+    std::printf("\n");
+  }
+}

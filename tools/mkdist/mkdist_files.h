@@ -1,0 +1,51 @@
+// What the mkdist commands share: the tool's error, whole-file reading and writing, entry names as a
+// distribution must have them, and the decoding of joined volumes.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "archive/trailer_layout.h"
+
+// A refusal or failure: one line, naming the file and the problem. Exit code 1.
+struct TToolError {
+  std::string Message;
+};
+
+// A wrong command line: the message and a pointer to --help. Exit code 2.
+struct TUsageError {
+  std::string Message;
+};
+
+constexpr const char* DefaultVolumeName = "Glimmeri.001";
+constexpr const char* DefaultMainName = "Glimmerix.Exe";
+constexpr const char* SetupFileName = "SETUP.EXE";
+
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& Path);
+void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, size_t Count);
+
+// Why Name cannot be an entry (a file name on Windows of 1 to 19 characters), or empty.
+std::string EntryNameProblem(const std::string& Name);
+
+// Text safe for a terminal: control characters and bytes above 126 as \xNN.
+std::string Printable(const std::string& Text);
+
+// The result of decoding a stream for ExpectedSize bytes.
+struct TDecoded {
+  std::vector<uint8_t> Image;   // the first ExpectedSize bytes produced
+  size_t Consumed;              // stream bytes the decoder took
+  bool EndsEarly;               // the image depends on bits after the stream's end
+};
+
+// Decodes Stream as the setup program does (nothing after its end but zero bits) and once more with one
+// bits after the end: when the two images differ, the stream is short of the image.
+TDecoded DecodeStream(const std::vector<uint8_t>& Stream, int32_t ExpectedSize);
+
+// What is wrong with a decoded stream beyond its content: it ran short, or left bytes unused.
+std::string StreamProblem(const TDecoded& Decoded, size_t StreamSize);
+
+// Where the unpack stage puts Name: "destination", "Windows Help folder", ...
+std::string PlacementText(const std::string& Name);
+
+// The table of entries as list and build print it.
+void PrintEntries(const TTrailer& Trailer, bool WithPlacement);

@@ -1,0 +1,168 @@
+// mkdist list and mkdist verify: a setup file's trailer as a table, and a whole distribution checked
+// the way the setup program will read it, optionally laid out as an install would place its files.
+#include <cstdio>
+#include <filesystem>
+#include "archive/distribution_names.h"
+#include "archive/placement_rules.h"
+#include "archive/trailer_check.h"
+#include "mkdist_commands.h"
+#include "mkdist_files.h"
+
+namespace fs = std::filesystem;
+
+const char* const ListHelp =
+    "Usage: mkdist list SETUP.EXE\n"
+    "\n"
+    "Shows the trailer of a setup file: the number of entries, TotalSize (the length of the\n"
+    "decoded image) and each entry's name, offset, size and where the setup program puts it.\n"
+    "Exits with 1 when the trailer breaks the rules the setup program holds it to.\n";
+
+const char* const VerifyHelp =
+    "Usage: mkdist verify DIR [--extract TARGET] [--volume-name NAME] [--main-name NAME]\n"
+    "\n"
+    "Checks the distribution in DIR as the setup program will read it: the trailer of\n"
+    "DIR/SETUP.EXE and its rules, the volumes present in order, and their joined stream\n"
+    "decoding to TotalSize bytes. Exits with 0 only when all of it holds.\n"
+    "\n"
+    "  --extract TARGET    also lay the files out in TARGET as an install would: the main\n"
+    "                      program, the packed files, help files (.hlp) in TARGET/Help, and\n"
+    "                      .lib/.dtp files left alone when TARGET already has them\n"
+    "  --volume-name NAME  the name of volume 1 (default Glimmeri.001)\n"
+    "  --main-name NAME    the name the main program is installed under (default Glimmerix.Exe)\n";
+
+namespace {
+
+TTrailer ReadTrailerOf(const fs::path& Path) {
+  std::vector<uint8_t> File = ReadWholeFile(Path);
+  TTrailer Trailer;
+  std::string Problem = ParseTrailer(File.data(), File.size(), Trailer);
+  if (!Problem.empty()) throw TToolError{Path.string() + ": no trailer: " + Problem};
+  return Trailer;
+}
+
+void CheckRules(const fs::path& Path, const TTrailer& Trailer) {
+  std::string Problem = TrailerProblem(Trailer);
+  if (!Problem.empty()) throw TToolError{Path.string() + ": " + Problem};
+}
+
+struct TVerifyOptions {
+  std::string Dir;
+  std::string Extract;
+  std::string VolumeName = DefaultVolumeName;
+  std::string MainName = DefaultMainName;
+};
+
+TVerifyOptions ParseVerifyOptions(const std::vector<std::string>& Arguments) {
+  TVerifyOptions Options;
+  for (size_t I = 0; I < Arguments.size(); ++I) {
+    const std::string& Argument = Arguments[I];
+    auto Value = [&]() -> const std::string& {
+      if (I + 1 >= Arguments.size()) throw TUsageError{Argument + " needs a value"};
+      return Arguments[++I];
+    };
+    if (Argument == "--extract") Options.Extract = Value();
+    else if (Argument == "--volume-name") Options.VolumeName = Value();
+    else if (Argument == "--main-name") Options.MainName = Value();
+    else if (Argument.size() > 1 && Argument[0] == '-') throw TUsageError{"unknown option '" + Argument + "'"};
+    else if (Options.Dir.empty()) Options.Dir = Argument;
+    else throw TUsageError{"one distribution folder only"};
+  }
+  if (Options.Dir.empty()) throw TUsageError{"DIR is missing"};
+  if (!IsBareFileName(Options.VolumeName))
+    throw TToolError{"--volume-name: \"" + Printable(Options.VolumeName) + "\" is not a bare file name"};
+  if (!IsBareFileName(Options.MainName))
+    throw TToolError{"--main-name: \"" + Printable(Options.MainName) + "\" is not a bare file name"};
+  return Options;
+}
+
+// Volumes 1, 2, 3 as far as they go; one after a missing one means a disk was left out.
+std::vector<uint8_t> JoinVolumes(const TVerifyOptions& Options) {
+  std::vector<uint8_t> Stream;
+  int Count = 0;
+  for (int Number = 1; Number <= MaxVolumes; ++Number) {
+    fs::path Path = fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Number);
+    std::error_code Error;
+    if (!fs::exists(Path, Error)) {
+      if (Number == 1) throw TToolError{Path.string() + ": volume 1 is missing"};
+      for (int Later = Number + 1; Later <= MaxVolumes; ++Later) {
+        fs::path After = fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Later);
+        if (fs::exists(After, Error))
+          throw TToolError{Path.string() + ": volume " + std::to_string(Number) + " is missing, but volume " +
+                           std::to_string(Later) + " is there"};
+      }
+      break;
+    }
+    std::vector<uint8_t> Volume = ReadWholeFile(Path);
+    std::printf("Volume %d: %s, %zu bytes\n", Number, Path.string().c_str(), Volume.size());
+    Stream.insert(Stream.end(), Volume.begin(), Volume.end());
+    ++Count;
+  }
+  std::printf("Volumes: %d (SETUP.EXE's DiskCount must be %d)\n", Count, Count);
+  return Stream;
+}
+
+void WriteTo(const fs::path& Path, const std::vector<uint8_t>& Image, int32_t Offset, int32_t Size) {
+  WriteWholeFile(Path, Image.data() + Offset, static_cast<size_t>(Size));
+}
+
+// The unpack stage's placement, with TARGET as the destination and TARGET/Help as the Windows Help folder.
+void Extract(const fs::path& Target, const std::string& MainName, const TTrailer& Trailer,
+             const std::vector<uint8_t>& Image) {
+  std::error_code Error;
+  fs::create_directories(Target, Error);
+  if (Error) throw TToolError{Target.string() + ": cannot be made: " + Error.message()};
+  for (const TTrailerEntry& Entry : Trailer.Entries) {
+    fs::path Path = Target / Entry.Name;
+    if (KeptWhenPresent(Entry.Name) && fs::is_regular_file(Path, Error)) {
+      std::printf("  kept     %s (it exists)\n", Path.string().c_str());
+      continue;
+    }
+    if (GoesToHelpFolder(Entry.Name)) {
+      fs::create_directories(Target / "Help", Error);
+      if (Error) throw TToolError{(Target / "Help").string() + ": cannot be made: " + Error.message()};
+      Path = Target / "Help" / Entry.Name;
+    }
+    WriteTo(Path, Image, Entry.Offset, Entry.Size);
+    std::printf("  wrote    %s (%d bytes)\n", Path.string().c_str(), Entry.Size);
+  }
+  // The image file is the main program's file; it is cut after the split, so it is written last here too.
+  int32_t MainSize = Trailer.Entries.front().Offset;
+  WriteTo(Target / MainName, Image, 0, MainSize);
+  std::printf("  wrote    %s (%d bytes, the main program)\n", (Target / MainName).string().c_str(), MainSize);
+}
+
+}  // namespace
+
+int ListCommand(const std::vector<std::string>& Arguments) {
+  if (Arguments.size() != 1) throw TUsageError{"give one setup file"};
+  fs::path Path = Arguments[0];
+  TTrailer Trailer = ReadTrailerOf(Path);
+  std::printf("%s: %zu entries, TotalSize %d bytes\n", Path.string().c_str(), Trailer.Entries.size(),
+              Trailer.TotalSize);
+  if (!Trailer.Entries.empty() && Trailer.Entries.front().Offset >= 0)
+    std::printf("Main program: image bytes 0 to %d, installed in the destination\n",
+                Trailer.Entries.front().Offset - 1);
+  PrintEntries(Trailer, true);
+  CheckRules(Path, Trailer);
+  return 0;
+}
+
+int VerifyCommand(const std::vector<std::string>& Arguments) {
+  TVerifyOptions Options = ParseVerifyOptions(Arguments);
+  fs::path Setup = fs::path(Options.Dir) / SetupFileName;
+  TTrailer Trailer = ReadTrailerOf(Setup);
+  CheckRules(Setup, Trailer);
+  std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold\n", Setup.string().c_str(),
+              Trailer.Entries.size(), Trailer.TotalSize);
+  std::vector<uint8_t> Stream = JoinVolumes(Options);
+  TDecoded Decoded = DecodeStream(Stream, Trailer.TotalSize);
+  std::string Problem = StreamProblem(Decoded, Stream.size());
+  if (!Problem.empty()) throw TToolError{Options.Dir + ": " + Problem};
+  std::printf("Stream: %zu bytes, decodes to %d bytes\n", Stream.size(), Trailer.TotalSize);
+  if (!Options.Extract.empty()) {
+    std::printf("Extracting into %s:\n", Options.Extract.c_str());
+    Extract(Options.Extract, Options.MainName, Trailer, Decoded.Image);
+  }
+  std::printf("The distribution is sound.\n");
+  return 0;
+}
