@@ -1,0 +1,130 @@
+// The uninstall entry as the finish writes it into the registry: the values, their type, a second run
+// over the first, and the errors that end the run when a key or value cannot be written.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <string>
+#include "setup/errors.h"
+#include "setup/registry_layer.h"
+#include "setup/setup_sequence.h"
+#include "setup/setup_state.h"
+
+namespace {
+
+const char UninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+// A value of HKLM\<UninstallKey>\<Product>, or "(missing)"; Type gets the registry type.
+std::string ReadValue(const std::string& Product, const char* Name, DWORD& Type) {
+  std::string Path = std::string(UninstallKey) + "\\" + Product;
+  char Data[1024] = "garbage";
+  DWORD Size = sizeof Data;
+  Type = 0xdeadbeef;
+  if (RegGetValueA(HKEY_LOCAL_MACHINE, Path.c_str(), Name, RRF_RT_ANY, &Type, Data, &Size) != ERROR_SUCCESS)
+    return "(missing)";
+  return Data;
+}
+
+std::string ReadString(const std::string& Product, const char* Name) {
+  DWORD Type;
+  std::string Value = ReadValue(Product, Name, Type);
+  EXPECT_EQ(Type, static_cast<DWORD>(REG_SZ)) << Name;
+  return Value;
+}
+
+class UninstallEntryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetupConfig.ProductName = "GlimmerixEntryTest";
+    DeleteEntry();
+  }
+  void TearDown() override {
+    DeleteEntry();
+    SetupConfig.ProductName = "Glimmerix";
+  }
+  static void DeleteEntry() {
+    std::string Path = std::string(UninstallKey) + "\\" + SetupConfig.ProductName;
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, Path.c_str());
+  }
+};
+
+struct TEntryCase {
+  const char* DestDir;
+  const char* UninstallString;
+};
+
+const TEntryCase EntryCases[] = {
+    {"C:\\Apps\\Glimmerix", "C:\\Apps\\Glimmerix\\UnInstal.Exe"},
+    {"C:\\Apps\\Glimmerix\\", "C:\\Apps\\Glimmerix\\UnInstal.Exe"},   // no doubled backslash
+    {"C:\\PROGRAM FILES\\GLIMMERIX", "\"C:\\PROGRAM FILES\\GLIMMERIX\\UnInstal.Exe\""},   // the default, quoted
+};
+
+class UninstallEntryCaseTest : public UninstallEntryTest, public testing::WithParamInterface<TEntryCase> {};
+
+TEST_P(UninstallEntryCaseTest, WritesDisplayNameAndUninstallerPath) {
+  SetupState.DestDir = GetParam().DestDir;
+  WriteUninstallEntry();
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "DisplayName"), SetupConfig.ProductName);
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "UnInstallString"), GetParam().UninstallString);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UninstallEntryCaseTest, testing::ValuesIn(EntryCases));
+
+TEST_F(UninstallEntryTest, SecondRunOverwritesBothValuesAndLeavesOthersAlone) {
+  SetupState.DestDir = "C:\\First";
+  WriteUninstallEntry();
+  HKEY Key = RegistryCreateKey(HKEY_LOCAL_MACHINE, std::string(UninstallKey) + "\\" + SetupConfig.ProductName);
+  RegistryWriteString(Key, "DisplayName", "stale name");
+  RegistryWriteString(Key, "Publisher", "kept");
+  RegistryCloseKey(Key);
+
+  SetupState.DestDir = "D:\\Second";
+  WriteUninstallEntry();
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "DisplayName"), SetupConfig.ProductName);
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "UnInstallString"), "D:\\Second\\UnInstal.Exe");
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "Publisher"), "kept");
+}
+
+TEST_F(UninstallEntryTest, AKeyThatCannotBeCreatedRaisesWithItsName) {
+  SetupConfig.ProductName = "\\GlimmerixBad";   // a key name may not begin with a backslash
+  SetupState.DestDir = "C:\\Apps";
+  try {
+    WriteUninstallEntry();
+    FAIL() << "no error raised";
+  } catch (const ERegistryError& Error) {
+    EXPECT_STREQ(Error.Kind, "ERegistryError");
+    EXPECT_EQ(Error.Message, "Failed to create key \\GlimmerixBad");
+  }
+}
+
+TEST(RegistryWriteStringTest, AValueThatCannotBeSetRaisesWithItsName) {
+  HKEY ReadOnly = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &ReadOnly), ERROR_SUCCESS);
+  try {
+    RegistryWriteString(ReadOnly, "UnInstallString", "C:\\x");
+    ADD_FAILURE() << "no error raised";
+  } catch (const ERegistryError& Error) {
+    EXPECT_EQ(Error.Message, "Failed to set data for 'UnInstallString'");
+  }
+  RegCloseKey(ReadOnly);
+}
+
+TEST(RegistryReadStringTest, MissingValuesAreEmptyAndOtherTypesRaise) {
+  const char Path[] = "Software\\GlimmerixReadTest";
+  HKEY Key = RegistryCreateKey(HKEY_CURRENT_USER, Path);
+  RegistryWriteString(Key, "Text", "C:\\Programs");
+  DWORD Number = 7;
+  RegSetValueExA(Key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Number), sizeof Number);
+  RegistryCloseKey(Key);
+
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Text"), "C:\\Programs");
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Absent"), "");
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, "Software\\GlimmerixNoSuchKey", "Text"), "");
+  try {
+    RegistryReadString(HKEY_CURRENT_USER, Path, "Number");
+    ADD_FAILURE() << "no error raised";
+  } catch (const ERegistryError& Error) {
+    EXPECT_EQ(Error.Message, "Invalid data type for 'Number'");
+  }
+  RegDeleteKeyA(HKEY_CURRENT_USER, Path);
+}
+
+}  // namespace
