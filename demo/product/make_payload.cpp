@@ -8,12 +8,13 @@
 
 namespace {
 
-// Sizes chosen so that the whole product compresses to a little under three 360 KB floppies.
+// Sizes chosen so that the whole product compresses to about 735 KB: three 360 KB floppies, the first of
+// which also holds SETUP.EXE, whether that is 60 KB or 300 KB.
 const char LibraryName[] = "Glimmerix.Lib";
 const size_t HelpTopics = 1400;
 const size_t LibraryRecords = 1536;
 const size_t LibraryNameBytes = 16;
-const size_t TextureTiles = 168;
+const size_t TextureTiles = 140;
 const size_t TileBytes = 4096;
 const size_t SmoothTiles = 8;  // tiles of gentle gradients; the rest is grain
 
