@@ -1,0 +1,181 @@
+// The split of a decoded image: every packed file in its place by the placement rules, the image cut back
+// to the main program, and each failure of the split raised instead of skipped.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include "archive/file_directory.h"
+#include "archive/file_layer.h"
+#include "archive/unpack_stage.h"
+#include "setup/errors.h"
+#include "setup/setup_state.h"
+#include "unpack_fixture.h"
+
+namespace {
+
+const size_t MainSize = 3000;
+
+class Split : public testing::Test {
+ protected:
+  std::string DestDir, WindowsDir;
+  TBytes Image;
+  std::vector<TEntrySpec> Entries;
+  std::vector<TBytes> Payloads;
+
+  void SetUp() override {
+    DestDir = MakeScratchFolder();
+    WindowsDir = MakeScratchFolder();
+    CreateDirectoryA(Help().c_str(), nullptr);
+    UseFolders(DestDir, WindowsDir);
+    SetupConfig.MainExeName = "Glimmerix.Exe";
+    Image = Pattern(MainSize, 1);
+    Entries.clear();
+    Payloads.clear();
+  }
+  void TearDown() override {
+    ReleaseFileDirectory();
+    RemoveTree(DestDir);
+    RemoveTree(WindowsDir);
+  }
+  void UseFolders(const std::string& Dest, const std::string& Windows) {
+    SetupState.DestDir = Dest;
+    std::strncpy(SetupState.WindowsDir, Windows.c_str(), sizeof SetupState.WindowsDir - 1);
+  }
+  std::string Help() const { return WindowsDir + "\\Help"; }
+  std::string InDest(const std::string& Name) const { return DestDir + "\\" + Name; }
+  std::string InHelp(const std::string& Name) const { return Help() + "\\" + Name; }
+
+  // Appends a packed file of Size bytes to the image and the directory.
+  void Pack(const char* Name, size_t Size) {
+    Payloads.push_back(Pattern(Size, static_cast<uint8_t>(Payloads.size() + 2)));
+    Entries.push_back({Name, static_cast<int32_t>(Image.size()), static_cast<int32_t>(Size)});
+    Image.insert(Image.end(), Payloads.back().begin(), Payloads.back().end());
+  }
+  void WriteImage(size_t CutShortBy = 0) {
+    WriteFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName),
+                   TBytes(Image.begin(), Image.end() - static_cast<long>(CutShortBy)));
+    SetFileDirectory(Entries);
+  }
+  TBytes MainProgram() const { return TBytes(Image.begin(), Image.begin() + MainSize); }
+  TBytes ImageLeft() const { return ReadFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName)); }
+};
+
+TEST_F(Split, PlacesEveryEntryAndCutsTheImageAtTheFirstOffset) {
+  WriteFileBytes(InDest("empty.dat"), Pattern(10, 0));     // replaced by the empty entry
+  WriteFileBytes(InDest("NOTES.LIB"), Pattern(10, 0));     // an earlier installation's: kept
+  WriteFileBytes(InDest("guide.hlp"), Pattern(10, 0));     // does not matter: help goes to the help folder
+  Pack("empty.dat", 0);
+  Pack("block.bin", 2048);
+  Pack("blockplus.bin", 2049);
+  Pack("README", 5);
+  Pack("guide.hlp", 100);
+  Pack("notes.lib", 10);
+  Pack("user.DTP", 7);
+  WriteImage();
+
+  SplitImage();
+
+  EXPECT_EQ(ReadFileBytes(InDest("empty.dat")), TBytes());
+  EXPECT_EQ(ReadFileBytes(InDest("block.bin")), Payloads[1]);
+  EXPECT_EQ(ReadFileBytes(InDest("blockplus.bin")), Payloads[2]);
+  EXPECT_EQ(ReadFileBytes(InDest("README")), Payloads[3]);
+  EXPECT_EQ(ReadFileBytes(InHelp("guide.hlp")), Payloads[4]);
+  EXPECT_EQ(ReadFileBytes(InDest("guide.hlp")), Pattern(10, 0));
+  EXPECT_EQ(ReadFileBytes(InDest("notes.lib")), Pattern(10, 0));
+  EXPECT_EQ(ReadFileBytes(InDest("user.dtp")), Payloads[6]) << "written when absent";
+  EXPECT_EQ(ImageLeft(), MainProgram());
+  EXPECT_EQ(FileDirectory.Head, nullptr);
+  EXPECT_EQ(FileDirectory.Tail, nullptr);
+}
+
+TEST_F(Split, AnEmptyDirectoryLeavesTheImageWhole) {
+  WriteImage();
+  SplitImage();
+  EXPECT_EQ(ImageLeft(), Image);
+}
+
+// Help files go to DestDir when the help folder refuses them.
+class HelpRefused : public Split, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HelpRefused, HelpFileGoesToDestDir) {
+  if (std::string(GetParam()) == "NoHelpFolder") {
+    RemoveDirectoryA(Help().c_str());
+  } else {
+    CreateDirectoryA(InHelp("guide.hlp").c_str(), nullptr);
+  }
+  Pack("guide.hlp", 100);
+  WriteImage();
+  SplitImage();
+  EXPECT_EQ(ReadFileBytes(InDest("guide.hlp")), Payloads[0]);
+  EXPECT_EQ(ImageLeft(), MainProgram());
+}
+
+INSTANTIATE_TEST_SUITE_P(Split, HelpRefused, testing::Values("NoHelpFolder", "FolderInTheWay"),
+                         [](const testing::TestParamInfo<const char*>& Info) { return Info.param; });
+
+// Each of these used to end in the success message over a product with a file missing or short.
+enum TBreakage { BlockedInBothPlaces, BlockedInDestDir, ImageEndsInsideEntry, ImageEndsAtEntry, MainProgramShort,
+                 TargetOnFullDisk };
+
+struct TSplitFailure {
+  const char* Label;
+  TBreakage Breakage;
+  int32_t Code;
+};
+
+const TSplitFailure SplitFailureCases[] = {
+    {"HelpBlockedInBothPlaces", BlockedInBothPlaces, ERROR_ACCESS_DENIED},
+    {"BlockedInDestDir", BlockedInDestDir, ERROR_ACCESS_DENIED},
+    {"ImageEndsInsideEntry", ImageEndsInsideEntry, ReadBeyondEndOfFile},
+    {"ImageEndsAtEntry", ImageEndsAtEntry, ReadBeyondEndOfFile},
+    {"MainProgramShort", MainProgramShort, ReadBeyondEndOfFile},
+    {"TargetOnFullDisk", TargetOnFullDisk, DiskFull},
+};
+
+class SplitFailing : public Split, public testing::WithParamInterface<TSplitFailure> {};
+
+TEST_P(SplitFailing, RaisesTheFileErrorAndLetsTheImageGo) {
+  const TSplitFailure& Case = GetParam();
+  size_t CutShortBy = 0;
+  switch (Case.Breakage) {
+    case BlockedInBothPlaces:
+      CreateDirectoryA(InHelp("guide.hlp").c_str(), nullptr);
+      CreateDirectoryA(InDest("guide.hlp").c_str(), nullptr);
+      Pack("guide.hlp", 100);
+      break;
+    case BlockedInDestDir:
+      CreateDirectoryA(InDest("data.bin").c_str(), nullptr);
+      Pack("data.bin", 100);
+      break;
+    case ImageEndsInsideEntry:
+      Pack("data.bin", 5000);
+      CutShortBy = 1;
+      break;
+    case ImageEndsAtEntry:
+      Pack("data.bin", 5000);
+      CutShortBy = 5000;
+      break;
+    case MainProgramShort:
+      Pack("empty.dat", 0);
+      CutShortBy = 1;
+      break;
+    case TargetOnFullDisk:
+      UseFolders(WindowsPathOf(UNPACK_FULL_DISK_DIR), WindowsDir);
+      Pack("full.bin", 3000);
+      break;
+  }
+  WriteImage(CutShortBy);
+  const std::string ImagePath = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
+  try {
+    SplitImage();
+    ADD_FAILURE() << "the split did not fail";
+  } catch (const EInOutError& Error) {
+    EXPECT_EQ(Error.Code, Case.Code);
+  }
+  EXPECT_TRUE(DeleteFileA(ImagePath.c_str())) << "the image is closed on the way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Split, SplitFailing, testing::ValuesIn(SplitFailureCases),
+                         [](const testing::TestParamInfo<TSplitFailure>& Info) { return Info.param.Label; });
+
+}  // namespace

@@ -1,0 +1,274 @@
+// The decoder's byte source over the staging file and byte sink into the image file: block boundaries,
+// the lazy flush, the meter's redraws, the message pump with a cancel inside it, and failing file calls.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "archive/file_layer.h"
+#include "archive/file_directory.h"
+#include "archive/unpack_stage.h"
+#include "lzh/lzh_decoder.h"
+#include "screens/progress_meter.h"
+#include "setup/errors.h"
+#include "unpack_fixture.h"
+
+namespace {
+
+const uint16_t Unset = 0xBEEF;
+
+class Transfer : public testing::Test {
+ protected:
+  std::string Folder;
+  void SetUp() override {
+    Folder = MakeScratchFolder();
+    ResetTransfer();
+  }
+  void TearDown() override {
+    if (Unpack.ImageHandle) CloseHandle(Unpack.ImageHandle);
+    if (Unpack.StagingHandle) CloseHandle(Unpack.StagingHandle);
+    Unpack.ImageHandle = Unpack.StagingHandle = nullptr;
+    RemoveTree(Folder);
+  }
+  HANDLE Open(const std::string& Name, DWORD Access, DWORD Disposition) {
+    return CreateFileA((Folder + "\\" + Name).c_str(), Access, FILE_SHARE_READ, nullptr, Disposition,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  void OpenStaging(const TBytes& Bytes) {
+    WriteFileBytes(Folder + "\\staging", Bytes);
+    Unpack.StagingHandle = Open("staging", GENERIC_READ, OPEN_EXISTING);
+  }
+  void Sink(uint8_t Byte) {
+    uint16_t Done = Unset;
+    ImageSink(&Byte, 1, Done);
+    ASSERT_EQ(Done, 1);
+  }
+};
+
+// --- the sink -------------------------------------------------------------------------------------------
+
+struct TSinkCase {
+  const char* Label;
+  int32_t TotalSize;
+  int32_t WrittenWhileDecoding;   // WrittenTotal before the final flush
+};
+
+const TSinkCase SinkCases[] = {
+    {"OneByte", 1, 0},          {"BelowABlock", 2047, 0},       {"OneBlock", 2048, 0},
+    {"BlockAndOne", 2049, 2048}, {"TwoBlocks", 4096, 2048},      {"TwoBlocksAndSome", 5000, 4096},
+};
+
+class SinkSizes : public Transfer, public testing::WithParamInterface<TSinkCase> {};
+
+TEST_P(SinkSizes, FlushesFullBlocksLazilyAndTheRestAtTheEnd) {
+  const TSinkCase& Case = GetParam();
+  SetUpMeterCanvas();
+  Meter.LastPercent = -1;   // any flush during decoding draws
+  TotalSize = Case.TotalSize;
+  Unpack.ImageHandle = Open("image", GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+  const TBytes Data = Pattern(static_cast<size_t>(Case.TotalSize), 3);
+
+  for (uint8_t Byte : Data) Sink(Byte);
+  EXPECT_EQ(Unpack.WrittenTotal, Case.WrittenWhileDecoding);
+  EXPECT_EQ(GetFileSize(Unpack.ImageHandle, nullptr), static_cast<DWORD>(Case.WrittenWhileDecoding));
+  EXPECT_EQ(MeterPainted(), Case.WrittenWhileDecoding > 0);
+
+  uint16_t Done = Unset;
+  ImageSink(nullptr, 0, Done);
+  EXPECT_EQ(Unpack.WrittenTotal, Case.WrittenWhileDecoding) << "the final flush is not counted";
+  EXPECT_FALSE(MeterPainted()) << "the final flush does not draw";
+  CloseHandle(Unpack.ImageHandle);
+  Unpack.ImageHandle = nullptr;
+  EXPECT_EQ(ReadFileBytes(Folder + "\\image"), Data);
+  TearDownMeterCanvas();
+}
+
+INSTANTIATE_TEST_SUITE_P(Image, SinkSizes, testing::ValuesIn(SinkCases),
+                         [](const testing::TestParamInfo<TSinkCase>& Info) { return Info.param.Label; });
+
+TEST_F(Transfer, FirstRedrawWaitsForAPercentageOtherThanTheLastOneDrawn) {
+  SetUpMeterCanvas();
+  Meter.LastPercent = 1;          // what the gathering stage drew last
+  TotalSize = 100 * 2048;         // one per cent per block
+  Unpack.ImageHandle = Open("image", GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+  for (int I = 0; I < 2049; ++I) Sink(static_cast<uint8_t>(I));
+  EXPECT_FALSE(MeterPainted()) << "1% again after the first block";
+  for (int I = 0; I < 2048; ++I) Sink(static_cast<uint8_t>(I));
+  EXPECT_TRUE(MeterPainted()) << "2% after the second block";
+  EXPECT_EQ(Meter.LastPercent, 2);
+  TearDownMeterCanvas();
+}
+
+struct TSinkFailure {
+  const char* Label;
+  bool OnFullDisk;     // else a handle opened for reading only
+  bool FinalFlush;     // else the block flush while decoding
+  int32_t Code;
+};
+
+const TSinkFailure SinkFailureCases[] = {
+    {"FullDiskBlockFlush", true, false, DiskFull},
+    {"FullDiskFinalFlush", true, true, DiskFull},
+    {"RefusedBlockFlush", false, false, ERROR_ACCESS_DENIED},
+};
+
+class SinkFailing : public Transfer, public testing::WithParamInterface<TSinkFailure> {};
+
+TEST_P(SinkFailing, RaiseTheFileError) {
+  const TSinkFailure& Case = GetParam();
+  SetUpMeterCanvas();
+  TotalSize = 5000;
+  if (Case.OnFullDisk) {
+    Unpack.ImageHandle = CreateFileA((WindowsPathOf(UNPACK_FULL_DISK_DIR) + "\\full.bin").c_str(), GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  } else {
+    WriteFileBytes(Folder + "\\image", TBytes());
+    Unpack.ImageHandle = Open("image", GENERIC_READ, OPEN_EXISTING);
+  }
+  ASSERT_NE(Unpack.ImageHandle, INVALID_HANDLE_VALUE);
+  const int Bytes = Case.FinalFlush ? 10 : 2048;
+  for (int I = 0; I < Bytes; ++I) Sink(static_cast<uint8_t>(I));
+  uint8_t Byte = 0;
+  uint16_t Done = Unset;
+  try {
+    ImageSink(&Byte, Case.FinalFlush ? 0 : 1, Done);
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const EInOutError& Error) {
+    EXPECT_EQ(Error.Code, Case.Code);
+  }
+  TearDownMeterCanvas();
+}
+
+INSTANTIATE_TEST_SUITE_P(Image, SinkFailing, testing::ValuesIn(SinkFailureCases),
+                         [](const testing::TestParamInfo<TSinkFailure>& Info) { return Info.param.Label; });
+
+// --- the source -----------------------------------------------------------------------------------------
+
+class SourceSizes : public Transfer, public testing::WithParamInterface<size_t> {};
+
+TEST_P(SourceSizes, ServesEveryByteOnceThenTheEnd) {
+  const TBytes Data = Pattern(GetParam(), 11);
+  OpenStaging(Data);
+  TBytes Served;
+  uint16_t Done = Unset;
+  for (size_t Calls = 0; Calls <= Data.size(); ++Calls) {
+    uint8_t Byte = 0;
+    Done = Unset;
+    StagingSource(&Byte, 1, Done);
+    if (Done != 1) break;
+    Served.push_back(Byte);
+  }
+  EXPECT_EQ(Done, 0);
+  EXPECT_EQ(Served, Data);
+  Done = Unset;
+  uint8_t Byte = 0;
+  StagingSource(&Byte, 1, Done);
+  EXPECT_EQ(Done, 0) << "still the end on the next call";
+}
+
+INSTANTIATE_TEST_SUITE_P(Staging, SourceSizes, testing::Values(0, 1, 2048, 2049, 5000),
+                         [](const testing::TestParamInfo<size_t>& Info) { return "Bytes" + std::to_string(Info.param); });
+
+TEST_F(Transfer, SourceKeepsUnreadBytesAcrossARefill) {
+  const TBytes Data = Pattern(5000, 5);
+  OpenStaging(Data);
+  TBytes Served;
+  auto Take = [&](uint16_t Count) {
+    TBytes Into(Count, 0);
+    uint16_t Done = Unset;
+    StagingSource(Into.data(), Count, Done);
+    Served.insert(Served.end(), Into.begin(), Into.begin() + (Done <= Count ? Done : 0));
+    return Done;
+  };
+  for (int I = 0; I < 2047; ++I) ASSERT_EQ(Take(1), 1);
+  EXPECT_EQ(Take(3), 3) << "one byte left in the block, two from the next read";
+  EXPECT_EQ(Take(2048), 2048);
+  EXPECT_EQ(Take(2048), 5000 - 2047 - 3 - 2048);
+  EXPECT_EQ(Take(1), 0);
+  EXPECT_EQ(Served, Data);
+}
+
+TEST_F(Transfer, SourceFailingReadRaisesInsteadOfServingStaleBytes) {
+  WriteFileBytes(Folder + "\\staging", Pattern(100, 1));
+  Unpack.StagingHandle = Open("staging", GENERIC_WRITE, OPEN_EXISTING);   // reads are refused
+  uint8_t Byte = 0;
+  uint16_t Done = Unset;
+  try {
+    StagingSource(&Byte, 1, Done);
+    ADD_FAILURE() << "served " << Done << " byte(s)";
+  } catch (const EInOutError& Error) {
+    EXPECT_EQ(Error.Code, ERROR_ACCESS_DENIED);
+  }
+}
+
+// --- the pump and a cancel inside it --------------------------------------------------------------------
+
+const UINT WM_TEST_CANCEL = WM_APP + 1;
+int CancelsSeen;
+
+LRESULT CALLBACK CancelWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  if (Msg == WM_TEST_CANCEL) {
+    ++CancelsSeen;
+    RunFlag = 0;   // what a Cancel answered Yes does inside the pump
+    return 0;
+  }
+  return DefWindowProcA(Window, Msg, wParam, lParam);
+}
+
+HWND MakeCancelWindow() {
+  WNDCLASSA Class = {};
+  Class.lpfnWndProc = CancelWndProc;
+  Class.hInstance = GetModuleHandleA(nullptr);
+  Class.lpszClassName = "UnpackCancelTest";
+  RegisterClassA(&Class);
+  return CreateWindowExA(0, Class.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, Class.hInstance,
+                         nullptr);
+}
+
+bool CancelQueued(HWND Window) {
+  MSG Message;
+  return PeekMessageA(&Message, Window, WM_TEST_CANCEL, WM_TEST_CANCEL, PM_NOREMOVE) != 0;
+}
+
+TEST_F(Transfer, CancelInsideThePumpLetsTheByteThroughAndStopsEverythingAfter) {
+  const TBytes Data = Pattern(10, 9);
+  OpenStaging(Data);
+  Unpack.ImageHandle = Open("image", GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+  HWND Window = MakeCancelWindow();
+  CancelsSeen = 0;
+
+  PostMessageA(Window, WM_TEST_CANCEL, 0, 0);
+  uint8_t Byte = 0;
+  uint16_t Done = Unset;
+  StagingSource(&Byte, 1, Done);
+  EXPECT_EQ(CancelsSeen, 1) << "the queue is drained after the byte";
+  EXPECT_EQ(Done, 1);
+  EXPECT_EQ(Byte, Data[0]);
+
+  PostMessageA(Window, WM_TEST_CANCEL, 0, 0);
+  Done = Unset;
+  StagingSource(&Byte, 1, Done);
+  EXPECT_EQ(Done, 0);
+  EXPECT_TRUE(CancelQueued(Window)) << "no pump once the flag is clear";
+
+  Done = Unset;
+  ImageSink(&Byte, 1, Done);
+  EXPECT_EQ(Done, 0);
+  EXPECT_EQ(Unpack.WritePos, 1) << "the sink drops the byte";
+  ImageSink(nullptr, 0, Done);
+  EXPECT_EQ(GetFileSize(Unpack.ImageHandle, nullptr), 0u);
+  DestroyWindow(Window);
+}
+
+TEST_F(Transfer, NoPumpAtTheEndOfTheStagingFile) {
+  OpenStaging(TBytes());
+  HWND Window = MakeCancelWindow();
+  PostMessageA(Window, WM_TEST_CANCEL, 0, 0);
+  uint8_t Byte = 0;
+  uint16_t Done = Unset;
+  StagingSource(&Byte, 1, Done);
+  EXPECT_EQ(Done, 0);
+  EXPECT_TRUE(CancelQueued(Window));
+  EXPECT_EQ(RunFlag, 1);
+  DestroyWindow(Window);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The unpack tests' scratch folders, file helpers, transfer buffers and bitmap meter.
+#include "unpack_fixture.h"
+
+#include <cstring>
+#include "archive/file_directory.h"
+#include "archive/unpack_stage.h"
+#include "lzh/lzh_decoder.h"
+#include "screens/progress_meter.h"
+#include "setup/setup_state.h"
+
+namespace {
+
+const uint8_t StaleByte = 0xA5;
+const int CanvasWidth = 64;
+const int CanvasHeight = 8;
+
+uint8_t ReadBlock[TransferBufferSize];
+uint8_t WriteBlock[TransferBufferSize];
+uint32_t* CanvasPixels;
+HBITMAP CanvasBitmap;
+HGDIOBJ CanvasOldBitmap;
+
+}  // namespace
+
+TBytes Pattern(size_t Size, uint8_t Seed) {
+  TBytes Bytes(Size);
+  for (size_t I = 0; I < Size; ++I) Bytes[I] = static_cast<uint8_t>(Seed + I * 7 + I / 2048);
+  return Bytes;
+}
+
+void WriteFileBytes(const std::string& Path, const TBytes& Bytes) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD Written = 0;
+  if (!Bytes.empty()) WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr);
+  CloseHandle(File);
+}
+
+TBytes ReadFileBytes(const std::string& Path) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File == INVALID_HANDLE_VALUE) return TBytes();
+  TBytes Bytes(GetFileSize(File, nullptr));
+  DWORD Read = 0;
+  if (!Bytes.empty()) ReadFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Read, nullptr);
+  CloseHandle(File);
+  Bytes.resize(Read);
+  return Bytes;
+}
+
+bool IsFolder(const std::string& Path) {
+  DWORD Attributes = GetFileAttributesA(Path.c_str());
+  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string MakeScratchFolder() {
+  static int Serial = 0;
+  char Temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, Temp);
+  std::string Folder = std::string(Temp) + "unpack-" + std::to_string(GetCurrentProcessId()) + "-" +
+                       std::to_string(++Serial);
+  RemoveTree(Folder);
+  CreateDirectoryA(Folder.c_str(), nullptr);
+  return Folder;
+}
+
+void RemoveTree(const std::string& Path) {
+  WIN32_FIND_DATAA Found;
+  HANDLE Search = FindFirstFileA((Path + "\\*").c_str(), &Found);
+  if (Search != INVALID_HANDLE_VALUE) {
+    do {
+      std::string Name = Found.cFileName;
+      if (Name == "." || Name == "..") continue;
+      std::string Child = Path + "\\" + Name;
+      if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(Child);
+      } else {
+        DeleteFileA(Child.c_str());
+      }
+    } while (FindNextFileA(Search, &Found));
+    FindClose(Search);
+  }
+  RemoveDirectoryA(Path.c_str());
+}
+
+std::string WindowsPathOf(const std::string& UnixPath) {
+  std::string Path = "Z:" + UnixPath;
+  for (char& C : Path)
+    if (C == '/') C = '\\';
+  return Path;
+}
+
+void ResetTransfer() {
+  std::memset(ReadBlock, StaleByte, sizeof ReadBlock);
+  std::memset(WriteBlock, StaleByte, sizeof WriteBlock);
+  SetupState.ReadBuffer = ReadBlock;
+  SetupState.WriteBuffer = WriteBlock;
+  SetupState.ByteSource = StagingSource;
+  SetupState.ByteSink = ImageSink;
+  Unpack.ImageHandle = nullptr;
+  Unpack.StagingHandle = nullptr;
+  Unpack.ReadPos = 1;
+  Unpack.ReadFill = 0;
+  Unpack.WritePos = 1;
+  Unpack.WrittenTotal = 0;
+  RunFlag = 1;
+}
+
+void SetUpMeterCanvas() {
+  BITMAPINFO Info = {};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = CanvasWidth;
+  Info.bmiHeader.biHeight = -CanvasHeight;
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  Info.bmiHeader.biCompression = BI_RGB;
+  void* Bits = nullptr;
+  Meter.DC = CreateCompatibleDC(nullptr);
+  CanvasBitmap = CreateDIBSection(Meter.DC, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  CanvasPixels = static_cast<uint32_t*>(Bits);
+  CanvasOldBitmap = SelectObject(Meter.DC, CanvasBitmap);
+  Meter.Left = 0;
+  Meter.Top = 0;
+  Meter.Right = CanvasWidth - 1;
+  Meter.Bottom = CanvasHeight;
+  Meter.Width = CanvasWidth;
+  Meter.TextX = CanvasWidth / 2 - 10;
+  Meter.TextY = 0;
+  Meter.RedPen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  Meter.WhitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  Meter.RedBrush = CreateSolidBrush(RGB(255, 0, 0));
+  Meter.WhiteBrush = CreateSolidBrush(RGB(255, 255, 255));
+  Meter.OldPen = SelectObject(Meter.DC, Meter.RedPen);
+  Meter.OldBrush = SelectObject(Meter.DC, Meter.RedBrush);
+  GdiFlush();
+  std::memset(CanvasPixels, 0, CanvasWidth * CanvasHeight * sizeof(uint32_t));
+}
+
+bool MeterPainted() {
+  GdiFlush();
+  bool Painted = false;
+  for (int I = 0; I < CanvasWidth * CanvasHeight; ++I) Painted = Painted || CanvasPixels[I] != 0;
+  std::memset(CanvasPixels, 0, CanvasWidth * CanvasHeight * sizeof(uint32_t));
+  return Painted;
+}
+
+void TearDownMeterCanvas() {
+  SelectObject(Meter.DC, Meter.OldPen);
+  SelectObject(Meter.DC, Meter.OldBrush);
+  SelectObject(Meter.DC, CanvasOldBitmap);
+  DeleteObject(Meter.RedPen);
+  DeleteObject(Meter.WhitePen);
+  DeleteObject(Meter.RedBrush);
+  DeleteObject(Meter.WhiteBrush);
+  DeleteObject(CanvasBitmap);
+  DeleteDC(Meter.DC);
+  Meter.DC = nullptr;
+}
+
+void SetFileDirectory(const std::vector<TEntrySpec>& Entries) {
+  ReleaseFileDirectory();
+  for (const TEntrySpec& Spec : Entries) {
+    TFileEntry* Entry = new TFileEntry{Spec.Name, Spec.Offset, Spec.Size, nullptr};
+    if (FileDirectory.Tail) {
+      FileDirectory.Tail->Next = Entry;
+    } else {
+      FileDirectory.Head = Entry;
+    }
+    FileDirectory.Tail = Entry;
+  }
+}

@@ -1,0 +1,42 @@
+// What the unpack tests share: a scratch folder per test, small file helpers, the transfer buffers and
+// a meter that paints into a bitmap, so a test can tell whether the stage drew.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef std::vector<uint8_t> TBytes;
+
+// Size bytes that differ from block to block, so a block written twice or skipped shows.
+TBytes Pattern(size_t Size, uint8_t Seed);
+
+void WriteFileBytes(const std::string& Path, const TBytes& Bytes);
+TBytes ReadFileBytes(const std::string& Path);   // empty when the file is missing
+bool IsFolder(const std::string& Path);
+
+// A fresh empty folder under the Wine temp folder, removed with everything in it by RemoveTree.
+std::string MakeScratchFolder();
+void RemoveTree(const std::string& Path);
+
+// The Windows form (Z:\...) of a Unix path of the build tree.
+std::string WindowsPathOf(const std::string& UnixPath);
+
+// Points the transfer buffers at fresh blocks filled with a stale-byte marker and sets the stage's state
+// and RunFlag as the work leaves them before decoding.
+void ResetTransfer();
+
+// The meter set up on a 64 x 8 bitmap instead of a dialog: MeterPainted tells whether anything was drawn
+// since the last call and clears the bitmap.
+void SetUpMeterCanvas();
+bool MeterPainted();
+void TearDownMeterCanvas();
+
+// FileDirectory made of (Name, Offset, Size) in order.
+struct TEntrySpec {
+  const char* Name;
+  int32_t Offset;
+  int32_t Size;
+};
+void SetFileDirectory(const std::vector<TEntrySpec>& Entries);
