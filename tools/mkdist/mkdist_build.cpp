@@ -116,6 +116,21 @@ void CheckNames(const std::vector<std::string>& Files) {
   }
 }
 
+// Refuses an image of 2 GiB or more from the sizes alone, before anything is read.
+void CheckImageSize(const TBuildOptions& Options) {
+  std::vector<std::string> Inputs = {Options.Main};
+  Inputs.insert(Inputs.end(), Options.Files.begin(), Options.Files.end());
+  int64_t Total = 0;
+  for (const std::string& Input : Inputs) {
+    std::error_code Error;
+    uintmax_t Size = fs::file_size(Input, Error);
+    if (Error) throw TToolError{Input + ": cannot be read: " + Error.message()};
+    Total += static_cast<int64_t>(std::min<uintmax_t>(Size, uintmax_t(ImageLimit)));
+    if (Total >= ImageLimit)
+      throw TToolError{Input + ": the image reaches 2 GiB with it; it must stay below 2147483648 bytes"};
+  }
+}
+
 // PROGRAM without a trailer. A valid-looking trailer at its end is refused unless it is to be replaced.
 std::vector<uint8_t> LoadProgram(const TBuildOptions& Options) {
   std::vector<uint8_t> Program = ReadWholeFile(Options.Setup);
@@ -235,9 +250,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   CheckNames(Options.Files);
   std::vector<uint8_t> Program = LoadProgram(Options);
 
+  CheckImageSize(Options);
   std::vector<uint8_t> Image = ReadWholeFile(Options.Main);
-  if (static_cast<int64_t>(Image.size()) >= ImageLimit)
-    throw TToolError{Options.Main + ": 2 GiB or more; the image must stay below 2147483648 bytes"};
   TTrailer Trailer{0, {}};
   for (const std::string& File : Options.Files) {
     std::vector<uint8_t> Bytes = ReadWholeFile(File);
