@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "setup/setup_config.h"
@@ -42,6 +43,12 @@ std::vector<std::string> FolderEntries(const std::string& Folder) {
 // Every test works in a folder of its own under the temporary folder, with a destination holding the main
 // program (as after the unpack stage) and made current (as the destination dialog does), and a Programs
 // folder; the Programs value of the shared prefix is put back afterwards.
+// Table rows show up in test names and failures by their Name.
+template <typename TRow>
+std::string RowName(const testing::TestParamInfo<TRow>& Info) {
+  return Info.param.Name;
+}
+
 class Shortcut : public testing::Test {
  protected:
   void SetUp() override {
@@ -100,6 +107,8 @@ const TNaming Namings[] = {
     {"ExpandableValue", "Glimmerix", REG_EXPAND_SZ, "", "Glimmerix.LNK"},
 };
 
+void PrintTo(const TNaming& Row, std::ostream* Out) { *Out << Row.Name; }
+
 class ShortcutNaming : public Shortcut, public testing::WithParamInterface<TNaming> {};
 
 TEST_P(ShortcutNaming, PutsOneLinkToTheMainProgramInThePrograms) {
@@ -114,8 +123,7 @@ TEST_P(ShortcutNaming, PutsOneLinkToTheMainProgramInThePrograms) {
   ExpectLinkToMainProgram(Programs + "\\" + Case.LinkFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ShortcutNaming, testing::ValuesIn(Namings),
-                         [](const testing::TestParamInfo<TNaming>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Names, ShortcutNaming, testing::ValuesIn(Namings), RowName<TNaming>);
 
 TEST_F(Shortcut, ReplacesAnExistingLinkOfTheName) {
   const std::string Path = Programs + "\\Glimmerix.LNK";
@@ -135,6 +143,8 @@ struct TNoFolder {
 
 const TNoFolder NoFolders[] = {{"ValueMissing", true}, {"ValueEmpty", false}};
 
+void PrintTo(const TNoFolder& Row, std::ostream* Out) { *Out << Row.Name; }
+
 class ShortcutWithoutPrograms : public Shortcut, public testing::WithParamInterface<TNoFolder> {};
 
 TEST_P(ShortcutWithoutPrograms, LandsInTheDestination) {
@@ -150,8 +160,7 @@ TEST_P(ShortcutWithoutPrograms, LandsInTheDestination) {
   ExpectLinkToMainProgram(Dest + "\\Glimmerix.LNK");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ShortcutWithoutPrograms, testing::ValuesIn(NoFolders),
-                         [](const testing::TestParamInfo<TNoFolder>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, ShortcutWithoutPrograms, testing::ValuesIn(NoFolders), RowName<TNoFolder>);
 
 // The saved path holds at most 254 characters; a longer one is dropped whole, and so is a save into a
 // folder that is not there. Either way the call returns quietly.
@@ -170,6 +179,8 @@ const TPathLength PathLengths[] = {
     {"OneTooLongBehindTrailingBackslash", 255, "\\", true, false},
     {"FolderMissing", 60, "", false, false},
 };
+
+void PrintTo(const TPathLength& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class ShortcutPathLength : public Shortcut, public testing::WithParamInterface<TPathLength> {};
 
@@ -199,7 +210,6 @@ TEST_P(ShortcutPathLength, DecidesWhetherALinkIsMade) {
   EXPECT_EQ(FolderEntries(Dest), std::vector<std::string>{MainExe});
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ShortcutPathLength, testing::ValuesIn(PathLengths),
-                         [](const testing::TestParamInfo<TPathLength>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Paths, ShortcutPathLength, testing::ValuesIn(PathLengths), RowName<TPathLength>);
 
 }  // namespace
