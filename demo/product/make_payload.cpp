@@ -14,7 +14,7 @@ const char LibraryName[] = "Glimmerix.Lib";
 const size_t HelpTopics = 1400;
 const size_t LibraryRecords = 1536;
 const size_t LibraryNameBytes = 16;
-const size_t TextureTiles = 140;
+const size_t TextureTiles = 161;
 const size_t TileBytes = 4096;
 const size_t SmoothTiles = 8;  // tiles of gentle gradients; the rest is grain
 

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstring>
-#include <string>
 
 #include "uninstall_steps.h"
 
@@ -13,6 +12,7 @@ namespace {
 const char Caption[] = "Glimmerix Uninstall";
 const char Question[] = "Remove Glimmerix and all its files?";
 const char QuietSwitch[] = "/quiet";
+const int ReportTextBytes = 3 * ReportListBytes + 256;
 
 bool HasSwitch(const char *CommandLine, const char *Switch) {
   const size_t Length = std::strlen(Switch);
@@ -22,11 +22,13 @@ bool HasSwitch(const char *CommandLine, const char *Switch) {
   return false;
 }
 
-void WriteToStandardOutput(const std::string &Text) {
+void WriteToStandardOutput(const char *Text) {
   HANDLE Output = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD Written = 0;
-  if (Output && Output != INVALID_HANDLE_VALUE) WriteFile(Output, Text.data(), (DWORD)Text.size(), &Written, NULL);
+  if (Output && Output != INVALID_HANDLE_VALUE) WriteFile(Output, Text, (DWORD)std::strlen(Text), &Written, NULL);
 }
+
+char ReportText[ReportTextBytes];
 
 }  // namespace
 
@@ -41,11 +43,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int) {
   RemoveHelpFiles();
   ScheduleSelfRemoval();
 
-  const std::string Report = UninstallReportText();
+  UninstallReportText(ReportText, ReportTextBytes);
   if (Quiet)
-    WriteToStandardOutput(Report);
+    WriteToStandardOutput(ReportText);
   else
-    MessageBoxA(NULL, Report.c_str(), Caption,
-                MB_OK | (UninstallReport.FailureCount ? MB_ICONWARNING : MB_ICONINFORMATION));
+    MessageBoxA(NULL, ReportText, Caption, MB_OK | (UninstallReport.FailureCount ? MB_ICONWARNING : MB_ICONINFORMATION));
   return UninstallReport.FailureCount ? 1 : 0;
 }

@@ -2,10 +2,11 @@
 // and nothing else: shortcuts that start another copy, and an uninstall entry written for another folder, stay.
 #include "uninstall_steps.h"
 
-#include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "library_digest.h"
@@ -24,22 +25,40 @@ const char ShellFoldersKey[] = "Software\\microsoft\\windows\\currentversion\\ex
 const char ProgramsValue[] = "programs";
 const char HelpExtension[] = ".hlp";
 const DWORD CopyBlock = 4096;
+const int ItemBytes = 2 * MAX_PATH + 128;
 
-void Note(std::string &List, const std::string &Item) { List += "  " + Item + "\r\n"; }
-
-std::string SystemErrorText(DWORD Code) {
-  char Text[256] = "";
-  DWORD Length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, Code, 0, Text,
-                                sizeof Text, NULL);
-  while (Length > 0 && (Text[Length - 1] == '\r' || Text[Length - 1] == '\n' || Text[Length - 1] == '.')) --Length;
-  Text[Length] = 0;
-  if (Length == 0) wsprintfA(Text, "system error %lu", Code);
-  return Text;
+// Appends to a fixed buffer; a report too long for it is cut, never overrun.
+void Append(char *List, const char *Text) {
+  size_t Used = std::strlen(List);
+  if (Used < (size_t)ReportListBytes - 1) lstrcpynA(List + Used, Text, ReportListBytes - (int)Used);
 }
 
-void NoteFailure(const std::string &Item, DWORD Code) {
-  Note(UninstallReport.Failed, Item + ": " + SystemErrorText(Code));
+void Note(char *List, const char *Item) {
+  Append(List, "  ");
+  Append(List, Item);
+  Append(List, "\r\n");
+}
+
+void SystemErrorText(DWORD Code, char *Text, int TextBytes) {
+  DWORD Length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, Code, 0, Text,
+                                (DWORD)TextBytes, NULL);
+  while (Length > 0 && (Text[Length - 1] == '\r' || Text[Length - 1] == '\n' || Text[Length - 1] == '.')) --Length;
+  Text[Length] = 0;
+  if (Length == 0) std::snprintf(Text, TextBytes, "system error %lu", Code);
+}
+
+void NoteFailure(const char *Item, DWORD Code) {
+  char Reason[256];
+  SystemErrorText(Code, Reason, sizeof Reason);
+  char Line[ItemBytes];
+  std::snprintf(Line, sizeof Line, "%s: %s", Item, Reason);
+  Note(UninstallReport.Failed, Line);
   ++UninstallReport.FailureCount;
+}
+
+// Folder and Name joined; false when the result would not fit a path.
+bool JoinPath(char *Path, const char *Folder, const char *Name) {
+  return std::snprintf(Path, MAX_PATH, "%s%s", Folder, Name) < MAX_PATH;
 }
 
 bool HasExtension(const char *Name, const char *Extension) {
@@ -47,28 +66,26 @@ bool HasExtension(const char *Name, const char *Extension) {
   return Dot && lstrcmpiA(Dot, Extension) == 0;
 }
 
-// The long form of a path when the file exists, so that C:\PROGRA~1\... and C:\Program Files\... compare equal.
-std::string LongPath(const std::string &Path) {
-  char Long[MAX_PATH];
-  DWORD Length = GetLongPathNameA(Path.c_str(), Long, MAX_PATH);
-  return Length > 0 && Length < MAX_PATH ? std::string(Long) : Path;
+// Paths compared in their long form when the files exist, so that C:\PROGRA~1\... equals C:\Program Files\...
+bool SamePath(const char *A, const char *B) {
+  char LongA[MAX_PATH], LongB[MAX_PATH];
+  DWORD LengthA = GetLongPathNameA(A, LongA, MAX_PATH);
+  DWORD LengthB = GetLongPathNameA(B, LongB, MAX_PATH);
+  return lstrcmpiA(LengthA > 0 && LengthA < MAX_PATH ? LongA : A, LengthB > 0 && LengthB < MAX_PATH ? LongB : B) == 0;
 }
 
-bool SamePath(const std::string &A, const std::string &B) { return lstrcmpiA(LongPath(A).c_str(), LongPath(B).c_str()) == 0; }
-
-bool IsPlainFile(const std::string &Path) {
-  DWORD Attributes = GetFileAttributesA(Path.c_str());
+bool IsPlainFile(const char *Path) {
+  DWORD Attributes = GetFileAttributesA(Path);
   return Attributes != INVALID_FILE_ATTRIBUTES && !(Attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // Deletes a file that is there; a missing file is no failure (it may never have been installed).
-void RemoveFile(const std::string &Path, const std::string &Label) {
+void RemoveFile(const char *Path, const char *Label) {
   if (!IsPlainFile(Path)) return;
-  if (!DeleteFileA(Path.c_str())) {
+  if (!DeleteFileA(Path)) {
     DWORD Code = GetLastError();
     // A read-only file is still the product's: clear the flag and try once more.
-    if (Code != ERROR_ACCESS_DENIED || !SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_NORMAL) ||
-        !DeleteFileA(Path.c_str())) {
+    if (Code != ERROR_ACCESS_DENIED || !SetFileAttributesA(Path, FILE_ATTRIBUTE_NORMAL) || !DeleteFileA(Path)) {
       NoteFailure(Label, Code);
       return;
     }
@@ -85,8 +102,8 @@ uint32_t UpdateCrc(uint32_t Crc, const unsigned char *Data, DWORD Size) {
 }
 
 // Whether the library is still byte for byte the one the product shipped (size and CRC-32).
-bool IsShippedLibrary(const std::string &Path) {
-  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+bool IsShippedLibrary(const char *Path) {
+  HANDLE File = CreateFileA(Path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
   if (File == INVALID_HANDLE_VALUE) return false;
   bool Same = GetFileSize(File, NULL) == ShippedLibrarySize;
   uint32_t Crc = 0xFFFFFFFFu;
@@ -97,67 +114,68 @@ bool IsShippedLibrary(const std::string &Path) {
   return Same && ~Crc == ShippedLibraryCrc;
 }
 
-std::string ProgramsFolder() {
+// The user's Programs folder with a trailing backslash, or false when it is not known.
+bool ProgramsFolder(char *Folder) {
   HKEY Key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, ShellFoldersKey, 0, KEY_READ, &Key) != ERROR_SUCCESS) return "";
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, ShellFoldersKey, 0, KEY_READ, &Key) != ERROR_SUCCESS) return false;
   char Value[MAX_PATH] = "";
   DWORD Type = 0, Size = sizeof Value - 1;
   LONG Result = RegQueryValueExA(Key, ProgramsValue, NULL, &Type, (BYTE *)Value, &Size);
   RegCloseKey(Key);
-  if (Result != ERROR_SUCCESS || (Type != REG_SZ && Type != REG_EXPAND_SZ)) return "";
+  if (Result != ERROR_SUCCESS || (Type != REG_SZ && Type != REG_EXPAND_SZ)) return false;
   Value[Size] = 0;
-  if (Type == REG_EXPAND_SZ) {
-    char Expanded[MAX_PATH];
-    DWORD Length = ExpandEnvironmentStringsA(Value, Expanded, MAX_PATH);
-    if (Length > 0 && Length <= MAX_PATH) return Expanded;
-  }
-  return Value;
+  DWORD Length = ExpandEnvironmentStringsA(Value, Folder, MAX_PATH - 1);
+  if (Length == 0 || Length > MAX_PATH - 1 || Folder[0] == 0) return false;
+  if (Folder[std::strlen(Folder) - 1] != '\\') std::strcat(Folder, "\\");
+  return true;
 }
 
-// The target of a shell link file, or "" when it cannot be read.
-std::string LinkTarget(IShellLinkA *Link, const std::string &LinkPath) {
+// The target of a shell link file into Target, or false when it cannot be read.
+bool LinkTarget(IShellLinkA *Link, const char *LinkPath, char *Target) {
   IPersistFile *File = NULL;
-  if (FAILED(Link->QueryInterface(IID_IPersistFile, (void **)&File))) return "";
+  if (FAILED(Link->QueryInterface(IID_IPersistFile, (void **)&File))) return false;
   WCHAR WidePath[MAX_PATH];
-  std::string Target;
-  if (MultiByteToWideChar(CP_ACP, 0, LinkPath.c_str(), -1, WidePath, MAX_PATH) > 0 &&
-      SUCCEEDED(File->Load(WidePath, STGM_READ))) {
-    char Path[MAX_PATH] = "";
-    WIN32_FIND_DATAA Found;
-    if (Link->GetPath(Path, MAX_PATH, &Found, 0) == S_OK) Target = Path;
+  bool Found = false;
+  if (MultiByteToWideChar(CP_ACP, 0, LinkPath, -1, WidePath, MAX_PATH) > 0 && SUCCEEDED(File->Load(WidePath, STGM_READ))) {
+    WIN32_FIND_DATAA Data;
+    Target[0] = 0;
+    Found = Link->GetPath(Target, MAX_PATH, &Data, 0) == S_OK && Target[0] != 0;
   }
   File->Release();
-  return Target;
+  return Found;
 }
 
 }  // namespace
 
 void FindUninstallPlace() {
-  char Path[MAX_PATH];
-  DWORD Length = GetModuleFileNameA(NULL, Path, MAX_PATH);
-  UninstallPlace.ExePath = Length > 0 && Length < MAX_PATH ? Path : "";
-  size_t Slash = UninstallPlace.ExePath.find_last_of("\\:");
-  UninstallPlace.Folder = Slash == std::string::npos ? "" : UninstallPlace.ExePath.substr(0, Slash + 1);
+  DWORD Length = GetModuleFileNameA(NULL, UninstallPlace.ExePath, MAX_PATH);
+  if (Length == 0 || Length >= MAX_PATH) UninstallPlace.ExePath[0] = 0;
+  lstrcpynA(UninstallPlace.Folder, UninstallPlace.ExePath, MAX_PATH);
+  char *Slash = std::strrchr(UninstallPlace.Folder, '\\');
+  if (Slash)
+    Slash[1] = 0;
+  else
+    UninstallPlace.Folder[0] = 0;
 }
 
 // Runs before the files go: a link's target is compared in its long form, which needs the file to exist.
 void RemoveProgramShortcuts() {
-  std::string Programs = ProgramsFolder();
-  if (Programs.empty()) return;
-  if (Programs.back() != '\\') Programs += '\\';
-  const std::string MainExe = UninstallPlace.Folder + MainExeName;
-
+  char Programs[MAX_PATH], MainExe[MAX_PATH], Pattern[MAX_PATH];
+  if (!ProgramsFolder(Programs) || !JoinPath(MainExe, UninstallPlace.Folder, MainExeName) ||
+      !JoinPath(Pattern, Programs, "*.lnk"))
+    return;
   if (FAILED(CoInitialize(NULL))) return;
   IShellLinkA *Link = NULL;
   if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, NULL, CLSCTX_INPROC_SERVER, IID_IShellLinkA, (void **)&Link))) {
     WIN32_FIND_DATAA Found;
-    HANDLE Search = FindFirstFileA((Programs + "*.lnk").c_str(), &Found);
+    HANDLE Search = FindFirstFileA(Pattern, &Found);
     if (Search != INVALID_HANDLE_VALUE) {
       do {
-        if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        const std::string LinkPath = Programs + Found.cFileName;
-        const std::string Target = LinkTarget(Link, LinkPath);
-        if (!Target.empty() && SamePath(Target, MainExe)) RemoveFile(LinkPath, "the shortcut " + LinkPath);
+        char LinkPath[MAX_PATH], Target[MAX_PATH], Label[ItemBytes];
+        if ((Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !JoinPath(LinkPath, Programs, Found.cFileName)) continue;
+        if (!LinkTarget(Link, LinkPath, Target) || !SamePath(Target, MainExe)) continue;
+        std::snprintf(Label, sizeof Label, "the shortcut %s", LinkPath);
+        RemoveFile(LinkPath, Label);
       } while (FindNextFileA(Search, &Found));
       FindClose(Search);
     }
@@ -168,21 +186,31 @@ void RemoveProgramShortcuts() {
 
 // The entry goes only when it names this uninstaller; a later install elsewhere owns it otherwise.
 void RemoveUninstallEntry() {
-  const std::string EntryKey = std::string(UninstallKey) + "\\" + ProductName;
+  char EntryKey[256];
+  std::snprintf(EntryKey, sizeof EntryKey, "%s\\%s", UninstallKey, ProductName);
   HKEY Key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, EntryKey.c_str(), 0, KEY_READ, &Key) != ERROR_SUCCESS) return;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, EntryKey, 0, KEY_READ, &Key) != ERROR_SUCCESS) return;
   char Command[MAX_PATH + 2] = "";
   DWORD Type = 0, Size = sizeof Command - 1;
   LONG Result = RegQueryValueExA(Key, "UnInstallString", NULL, &Type, (BYTE *)Command, &Size);
   RegCloseKey(Key);
-  std::string Target = Result == ERROR_SUCCESS && Type == REG_SZ ? std::string(Command, strnlen(Command, Size)) : "";
+  if (Result != ERROR_SUCCESS || Type != REG_SZ) Size = 0;
+  Command[Size] = 0;
   // A path with a space is written in quotes.
-  if (Target.size() >= 2 && Target.front() == '"' && Target.back() == '"') Target = Target.substr(1, Target.size() - 2);
-  const std::string Label = "the uninstall entry " + std::string(ProductName);
+  char *Target = Command;
+  size_t Length = std::strlen(Command);
+  if (Length >= 2 && Command[0] == '"' && Command[Length - 1] == '"') {
+    Command[Length - 1] = 0;
+    ++Target;
+  }
+  char Label[ItemBytes];
   if (!SamePath(Target, UninstallPlace.ExePath)) {
-    Note(UninstallReport.Kept, Label + " (it belongs to " + (Target.empty() ? "no uninstaller" : Target) + ")");
+    std::snprintf(Label, sizeof Label, "the uninstall entry %s (it belongs to %s)", ProductName,
+                  Target[0] ? Target : "no uninstaller");
+    Note(UninstallReport.Kept, Label);
     return;
   }
+  std::snprintf(Label, sizeof Label, "the uninstall entry %s", ProductName);
   HKEY Parent;
   Result = RegOpenKeyExA(HKEY_LOCAL_MACHINE, UninstallKey, 0, KEY_ALL_ACCESS, &Parent);
   if (Result == ERROR_SUCCESS) {
@@ -196,60 +224,72 @@ void RemoveUninstallEntry() {
 }
 
 void RemoveProductFiles() {
+  char Path[MAX_PATH];
   for (const char *Name : ProductFiles) {
-    const std::string Path = UninstallPlace.Folder + Name;
+    if (!JoinPath(Path, UninstallPlace.Folder, Name)) continue;
     if (SamePath(Path, UninstallPlace.ExePath)) continue;  // ScheduleSelfRemoval takes care of it
     if (lstrcmpiA(Name, ShippedLibraryName) == 0 && IsPlainFile(Path) && !IsShippedLibrary(Path)) {
-      Note(UninstallReport.Kept, Path + " (you have changed it since it was installed)");
+      char Label[ItemBytes];
+      std::snprintf(Label, sizeof Label, "%s (you have changed it since it was installed)", Path);
+      Note(UninstallReport.Kept, Label);
       continue;
     }
     RemoveFile(Path, Path);
   }
-  RemoveFile(UninstallPlace.Folder + StartedMarkerName, UninstallPlace.Folder + StartedMarkerName);
+  if (JoinPath(Path, UninstallPlace.Folder, StartedMarkerName)) RemoveFile(Path, Path);
 }
 
 // The setup program puts help files into the Help folder of Windows (into the product folder when it cannot).
 void RemoveHelpFiles() {
-  char Windows[MAX_PATH];
-  UINT Length = GetWindowsDirectoryA(Windows, MAX_PATH);
+  char Help[MAX_PATH], Path[MAX_PATH];
+  UINT Length = GetWindowsDirectoryA(Help, MAX_PATH);
   if (Length == 0 || Length >= MAX_PATH) return;
-  std::string Help = Windows;
-  if (Help.back() != '\\') Help += '\\';
-  Help += "Help\\";
+  if (std::snprintf(Help + Length, MAX_PATH - Length, "%sHelp\\", Help[Length - 1] == '\\' ? "" : "\\") >=
+      (int)(MAX_PATH - Length))
+    return;
   for (const char *Name : ProductFiles)
-    if (HasExtension(Name, HelpExtension)) RemoveFile(Help + Name, Help + Name);
+    if (HasExtension(Name, HelpExtension) && JoinPath(Path, Help, Name)) RemoveFile(Path, Path);
 }
 
 // A running program cannot delete its own file: the system removes it, and then the folder if nothing
 // else is left in it, at the next restart.
 void ScheduleSelfRemoval() {
-  const std::string &Self = UninstallPlace.ExePath;
-  if (!MoveFileExA(Self.c_str(), NULL, MOVEFILE_DELAY_UNTIL_REBOOT)) {
-    Note(UninstallReport.Kept, Self + " (delete it yourself: " + SystemErrorText(GetLastError()) + ")");
+  const char *Self = UninstallPlace.ExePath;
+  char Line[ItemBytes];
+  if (!MoveFileExA(Self, NULL, MOVEFILE_DELAY_UNTIL_REBOOT)) {
+    char Reason[256];
+    SystemErrorText(GetLastError(), Reason, sizeof Reason);
+    std::snprintf(Line, sizeof Line, "%s (delete it yourself: %s)", Self, Reason);
+    Note(UninstallReport.Kept, Line);
     return;
   }
   bool OnlySelfLeft = true;
+  char Pattern[MAX_PATH], Path[MAX_PATH];
   WIN32_FIND_DATAA Found;
-  HANDLE Search = FindFirstFileA((UninstallPlace.Folder + "*").c_str(), &Found);
+  HANDLE Search = JoinPath(Pattern, UninstallPlace.Folder, "*") ? FindFirstFileA(Pattern, &Found) : INVALID_HANDLE_VALUE;
   if (Search != INVALID_HANDLE_VALUE) {
     do {
       if (std::strcmp(Found.cFileName, ".") == 0 || std::strcmp(Found.cFileName, "..") == 0) continue;
-      if (!SamePath(UninstallPlace.Folder + Found.cFileName, Self)) OnlySelfLeft = false;
+      if (!JoinPath(Path, UninstallPlace.Folder, Found.cFileName) || !SamePath(Path, Self)) OnlySelfLeft = false;
     } while (OnlySelfLeft && FindNextFileA(Search, &Found));
     FindClose(Search);
   }
-  std::string Folder = UninstallPlace.Folder.substr(0, UninstallPlace.Folder.size() - 1);
-  if (OnlySelfLeft && Folder.size() > 2 && MoveFileExA(Folder.c_str(), NULL, MOVEFILE_DELAY_UNTIL_REBOOT))
-    Note(UninstallReport.Removed, Self + " and its folder at the next start of Windows");
+  char Folder[MAX_PATH];
+  lstrcpynA(Folder, UninstallPlace.Folder, MAX_PATH);
+  size_t Length = std::strlen(Folder);
+  if (Length > 0) Folder[Length - 1] = 0;  // without its trailing backslash
+  if (OnlySelfLeft && Length > 3 && MoveFileExA(Folder, NULL, MOVEFILE_DELAY_UNTIL_REBOOT))
+    std::snprintf(Line, sizeof Line, "%s and its folder at the next start of Windows", Self);
   else
-    Note(UninstallReport.Removed, Self + " at the next start of Windows");
+    std::snprintf(Line, sizeof Line, "%s at the next start of Windows", Self);
+  Note(UninstallReport.Removed, Line);
 }
 
-std::string UninstallReportText() {
-  std::string Text = UninstallReport.FailureCount ? "Glimmerix could not be removed completely.\r\n"
-                                                  : "Glimmerix has been removed.\r\n";
-  if (!UninstallReport.Removed.empty()) Text += "\r\nRemoved:\r\n" + UninstallReport.Removed;
-  if (!UninstallReport.Kept.empty()) Text += "\r\nKept:\r\n" + UninstallReport.Kept;
-  if (!UninstallReport.Failed.empty()) Text += "\r\nCould not remove:\r\n" + UninstallReport.Failed;
-  return Text;
+void UninstallReportText(char *Text, int TextBytes) {
+  std::snprintf(Text, TextBytes, "%s%s%s%s%s%s%s",
+                UninstallReport.FailureCount ? "Glimmerix could not be removed completely.\r\n"
+                                             : "Glimmerix has been removed.\r\n",
+                UninstallReport.Removed[0] ? "\r\nRemoved:\r\n" : "", UninstallReport.Removed,
+                UninstallReport.Kept[0] ? "\r\nKept:\r\n" : "", UninstallReport.Kept,
+                UninstallReport.Failed[0] ? "\r\nCould not remove:\r\n" : "", UninstallReport.Failed);
 }

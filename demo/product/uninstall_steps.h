@@ -2,19 +2,22 @@
 // in the report, which the uninstaller shows at the end.
 #pragma once
 
-#include <string>
+#include <windows.h>
+
+// Plain character buffers throughout: the uninstaller ships on the product's floppies and stays small.
+const int ReportListBytes = 4096;
 
 struct TUninstallReport {
-  std::string Removed;  // one item a line, CR LF after each
-  std::string Kept;
-  std::string Failed;
+  char Removed[ReportListBytes];  // one item a line, CR LF after each; cut short when full
+  char Kept[ReportListBytes];
+  char Failed[ReportListBytes];
   int FailureCount;
 };
 
 // Where the running uninstaller is: its own file and its folder (with a trailing backslash).
 struct TUninstallPlace {
-  std::string ExePath;
-  std::string Folder;
+  char ExePath[MAX_PATH];
+  char Folder[MAX_PATH];
 };
 
 extern TUninstallReport UninstallReport;
@@ -26,4 +29,5 @@ void RemoveUninstallEntry();
 void RemoveProductFiles();
 void RemoveHelpFiles();
 void ScheduleSelfRemoval();
-std::string UninstallReportText();
+// The report as one text for the closing message, into Text of TextBytes.
+void UninstallReportText(char *Text, int TextBytes);
