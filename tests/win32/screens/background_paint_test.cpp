@@ -206,3 +206,42 @@ TEST_F(BackgroundTest, AnEmptyTitleDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The logo as the resource carries it: a 4-bit bottom-up DIB with 16 colours, 6,968 bytes.
+TEST(ResourceTest, LogoIsA4BitDibOf204By66) {
+  HRSRC Found = FindResourceA(nullptr, "logo", RT_BITMAP);
+  ASSERT_NE(Found, nullptr);
+  EXPECT_EQ(SizeofResource(nullptr, Found), 6968u);
+  const BITMAPINFOHEADER* Header = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(nullptr, Found)));
+  EXPECT_EQ(Header->biSize, 40u);
+  EXPECT_EQ(Header->biWidth, LogoWidth);
+  EXPECT_EQ(Header->biHeight, LogoHeight);   // positive: rows bottom-up
+  EXPECT_EQ(Header->biPlanes, 1);
+  EXPECT_EQ(Header->biBitCount, 4);
+  EXPECT_EQ(Header->biCompression, static_cast<DWORD>(BI_RGB));
+  EXPECT_EQ(Header->biSizeImage, 104u * LogoHeight);
+}
+
+#pragma pack(push, 2)
+struct TIconGroupEntry {
+  BYTE Width, Height, ColorCount, Reserved;
+  WORD Planes, BitCount;
+  DWORD BytesInRes;
+  WORD Id;
+};
+#pragma pack(pop)
+
+TEST(ResourceTest, MainIconIsOne32By32ImageIn16ColoursForLanguage1033) {
+  HRSRC Found = FindResourceExA(nullptr, RT_GROUP_ICON, "MAINICON", 1033);
+  ASSERT_NE(Found, nullptr);
+  const WORD* Group = static_cast<const WORD*>(LockResource(LoadResource(nullptr, Found)));
+  ASSERT_EQ(Group[2], 1);   // one image
+  const TIconGroupEntry* Entry = reinterpret_cast<const TIconGroupEntry*>(Group + 3);
+  EXPECT_EQ(Entry->Width, 32);
+  EXPECT_EQ(Entry->Height, 32);
+  EXPECT_EQ(Entry->ColorCount, 16);
+}
+
+}  // namespace
