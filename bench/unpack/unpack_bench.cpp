@@ -1,0 +1,214 @@
+// Where the unpack stage's time goes, on a real distribution: the whole work (decode, final flush, split)
+// as SETUP.EXE runs it, the same work with the message pump left out, the decoder alone over memory, the
+// split alone and the bare pump. Linked with PumpMessages wrapped, so one switch takes the pump out.
+//   unpack_bench DISTDIR RUNS     (DISTDIR holds SETUP.EXE with its trailer and one volume)
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "archive/file_directory.h"
+#include "archive/trailer_layout.h"
+#include "archive/unpack_stage.h"
+#include "lzh/lzh_decoder.h"
+#include "screens/dialog_helpers.h"
+#include "screens/progress_meter.h"
+#include "setup/setup_state.h"
+
+typedef std::vector<uint8_t> TBytes;
+
+// The pump as the stage calls it: counted, and passed on to the real one unless switched off.
+void RealPumpMessages() __asm__("___real__Z12PumpMessagesv");
+void WrappedPumpMessages() __asm__("___wrap__Z12PumpMessagesv");
+static bool PumpOn = true;
+static long long PumpCalls = 0;
+void WrappedPumpMessages() {
+  ++PumpCalls;
+  if (PumpOn) RealPumpMessages();
+}
+
+namespace {
+
+uint8_t ReadBlock[TransferBufferSize];
+uint8_t WriteBlock[TransferBufferSize];
+
+TBytes ReadAll(const std::string& Path) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (File == INVALID_HANDLE_VALUE) {
+    std::fprintf(stderr, "unpack_bench: cannot open '%s'\n", Path.c_str());
+    std::exit(1);
+  }
+  TBytes Bytes(GetFileSize(File, nullptr));
+  DWORD Read = 0;
+  ReadFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Read, nullptr);
+  CloseHandle(File);
+  return Bytes;
+}
+
+void WriteAll(const std::string& Path, const TBytes& Bytes) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD Written = 0;
+  WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr);
+  CloseHandle(File);
+}
+
+double Now() {
+  LARGE_INTEGER Count, Frequency;
+  QueryPerformanceCounter(&Count);
+  QueryPerformanceFrequency(&Frequency);
+  return static_cast<double>(Count.QuadPart) / static_cast<double>(Frequency.QuadPart);
+}
+
+double Median(std::vector<double> Values) {
+  std::sort(Values.begin(), Values.end());
+  return Values[Values.size() / 2];
+}
+
+TTrailer Trailer;
+
+void LoadDirectory() {
+  ReleaseFileDirectory();
+  TotalSize = Trailer.TotalSize;
+  for (const TTrailerEntry& From : Trailer.Entries) {
+    TFileEntry* Entry = new TFileEntry{From.Name, From.Offset, From.Size, nullptr};
+    if (FileDirectory.Tail) {
+      FileDirectory.Tail->Next = Entry;
+    } else {
+      FileDirectory.Head = Entry;
+    }
+    FileDirectory.Tail = Entry;
+  }
+}
+
+// The meter draws into a bitmap: the stage's redraws cost what they cost on a dialog, give or take.
+void SetUpMeter() {
+  Meter.DC = CreateCompatibleDC(nullptr);
+  SelectObject(Meter.DC, CreateCompatibleBitmap(GetDC(nullptr), 300, 20));
+  Meter.Left = 0;
+  Meter.Top = 0;
+  Meter.Right = 250;
+  Meter.Bottom = 16;
+  Meter.Width = 251;
+  Meter.TextX = 115;
+  Meter.TextY = 0;
+  Meter.RedPen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  Meter.WhitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  Meter.RedBrush = CreateSolidBrush(RGB(255, 0, 0));
+  Meter.WhiteBrush = CreateSolidBrush(RGB(255, 255, 255));
+}
+
+// The memory callbacks of the decoder-alone run.
+const TBytes* MemoryInput;
+size_t MemoryInputPos;
+uint8_t* MemoryOutput;
+size_t MemoryOutputPos;
+void MemorySource(uint8_t* Buffer, uint16_t, uint16_t& Done) {
+  if (MemoryInputPos < MemoryInput->size()) {
+    *Buffer = (*MemoryInput)[MemoryInputPos++];
+    Done = 1;
+  } else {
+    Done = 0;
+  }
+}
+void MemorySink(uint8_t* Buffer, uint16_t, uint16_t& Done) {
+  MemoryOutput[MemoryOutputPos++] = *Buffer;
+  Done = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 || std::atoi(argv[2]) < 1) {
+    std::fprintf(stderr, "usage: unpack_bench DISTDIR RUNS\n");
+    return 2;
+  }
+  const std::string Dist = argv[1];
+  const int Runs = std::atoi(argv[2]);
+  const TBytes Setup = ReadAll(Dist + "\\SETUP.EXE");
+  const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer);
+  if (!Problem.empty() || Trailer.Entries.empty()) {
+    std::fprintf(stderr, "unpack_bench: '%s\\SETUP.EXE': %s\n", Dist.c_str(), Problem.c_str());
+    return 1;
+  }
+  const TBytes Stream = ReadAll(Dist + "\\Glimmeri.001");
+
+  char Temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, Temp);
+  const std::string Work = std::string(Temp) + "unpack-bench";
+  const std::string Windows = Work + "\\Windows";
+  CreateDirectoryA(Work.c_str(), nullptr);
+  CreateDirectoryA(Windows.c_str(), nullptr);
+  CreateDirectoryA((Windows + "\\Help").c_str(), nullptr);
+  SetupState.DestDir = Work;
+  std::strncpy(SetupState.WindowsDir, Windows.c_str(), sizeof SetupState.WindowsDir - 1);
+  SetupState.ReadBuffer = ReadBlock;
+  SetupState.WriteBuffer = WriteBlock;
+  SetupState.ByteSource = StagingSource;
+  SetupState.ByteSink = ImageSink;
+  const std::string StagingPath = PathJoin(Work, SetupConfig.StagingName);
+  const std::string ImagePath = PathJoin(Work, SetupConfig.MainExeName);
+  SetUpMeter();
+
+  std::vector<double> Whole, NoPump, Decoder, Split, Pump;
+  long long PumpsPerRun = 0;
+  TBytes Image(static_cast<size_t>(Trailer.TotalSize) + 64);
+  for (int Run = 0; Run < Runs; ++Run) {
+    for (bool WithPump : {true, false}) {
+      WriteAll(StagingPath, Stream);
+      LoadDirectory();
+      RunFlag = 1;
+      Meter.LastPercent = 0;
+      PumpOn = WithPump;
+      PumpCalls = 0;
+      double Start = Now();
+      UnpackWork(nullptr);
+      (WithPump ? Whole : NoPump).push_back(Now() - Start);
+      PumpsPerRun = PumpCalls;
+      if (RunFlag != 1 || ReadAll(ImagePath).size() != static_cast<size_t>(Trailer.Entries[0].Offset)) {
+        std::fprintf(stderr, "unpack_bench: the stage did not complete\n");
+        return 1;
+      }
+    }
+    PumpOn = true;
+
+    MemoryInput = &Stream;
+    MemoryInputPos = 0;
+    MemoryOutput = Image.data();
+    MemoryOutputPos = 0;
+    double Start = Now();
+    LzhDecode(Trailer.TotalSize, MemorySource, MemorySink);
+    Decoder.push_back(Now() - Start);
+
+    WriteAll(ImagePath, TBytes(Image.begin(), Image.begin() + Trailer.TotalSize));
+    LoadDirectory();
+    Start = Now();
+    SplitImage();
+    Split.push_back(Now() - Start);
+
+    Start = Now();
+    for (size_t I = 0; I < Stream.size(); ++I) PumpMessages();
+    Pump.push_back(Now() - Start);
+  }
+
+  const double W = Median(Whole), N = Median(NoPump), D = Median(Decoder), S = Median(Split), P = Median(Pump);
+  const double Callbacks = N - D - S;
+  std::printf("unpack stage: %d-byte image from a %u-byte stream, %d entries; median of %d run(s), seconds\n",
+              Trailer.TotalSize, static_cast<unsigned>(Stream.size()), static_cast<int>(Trailer.Entries.size()),
+              Runs);
+  std::printf("  %-44s %9.3f\n", "whole stage (decode, flush, split)", W);
+  std::printf("  %-44s %9.3f\n", "same with PumpMessages left out", N);
+  std::printf("  %-44s %9.3f\n", "decoder alone, memory callbacks", D);
+  std::printf("  %-44s %9.3f\n", "split alone", S);
+  std::printf("  %-44s %9.3f   (%.1f us each)\n", "PumpMessages alone, one per stream byte", P,
+              P / static_cast<double>(Stream.size()) * 1e6);
+  std::printf("  PumpMessages calls in one stage run: %lld\n", PumpsPerRun);
+  std::printf("  shares of the whole stage: PumpMessages %.1f%%, decoder %.1f%%, source/sink callbacks %.1f%%, "
+              "split %.1f%%\n",
+              (W - N) / W * 100, D / W * 100, Callbacks / W * 100, S / W * 100);
+  DeleteFileA(ImagePath.c_str());
+  return 0;
+}
