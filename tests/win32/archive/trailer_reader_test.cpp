@@ -1,0 +1,192 @@
+// The trailer reader on real files: a distribution made by mkdist read by a program from its own file,
+// trailers written into scratch files, and each way the reading fails, as the error box words it.
+#include <gtest/gtest.h>
+#include <sstream>
+#include "archive/file_directory.h"
+#include "archive/trailer_layout.h"
+#include "archive_fixture.h"
+#include "setup/errors.h"
+
+namespace {
+
+TTrailerEntry Entry(const std::string& Name, int32_t Offset, int32_t Size) {
+  return {static_cast<uint8_t>(Name.size()), Name, Offset, Size};
+}
+
+TBytes WithTrailer(size_t ProgramSize, const TTrailer& Trailer) {
+  TBytes File(ProgramSize, 0xCC);
+  TBytes Bytes = EncodeTrailer(Trailer);
+  File.insert(File.end(), Bytes.begin(), Bytes.end());
+  return File;
+}
+
+std::string Listing() {
+  std::ostringstream Out;
+  Out << "TotalSize " << TotalSize << "\n";
+  for (TFileEntry* Each = FileDirectory.Head; Each; Each = Each->Next)
+    Out << Each->Name << " " << Each->Offset << " " << Each->Size << "\n";
+  return Out.str();
+}
+
+class TrailerReader : public testing::Test {
+ protected:
+  std::string Folder;
+  std::string Path;
+  void SetUp() override {
+    Folder = MakeScratch("reader");
+    Path = Folder + "\\SETUP.EXE";
+  }
+  void TearDown() override {
+    ReleaseFileDirectory();
+    RemoveScratch(Folder);
+  }
+};
+
+TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
+  TTrailer Trailer{0, {}};
+  int32_t Offset = 700;
+  for (int I = 0; I < 255; ++I) {
+    std::string Name = I == 100 ? "abcdefghijklmno.txt" : "file" + std::to_string(I) + ".dat";
+    Trailer.Entries.push_back(Entry(Name, Offset, I % 3));
+    Offset += I % 3;
+  }
+  Trailer.TotalSize = Offset;
+  TBytes File = WithTrailer(4096, Trailer);
+  // Leftovers behind the name of entry 1 ("file0.dat") stay out of its name.
+  size_t First = File.size() - 5 - 255 * 28;
+  for (size_t I = First + 1 + 9; I < First + 20; ++I) File[I] = 'X';
+  WriteBytes(Path, File);
+
+  ReadSetupTrailerFrom(Path);
+  EXPECT_EQ(TotalSize, Offset);
+  std::vector<TFileEntry*> Read;
+  for (TFileEntry* Each = FileDirectory.Head; Each; Each = Each->Next) Read.push_back(Each);
+  ASSERT_EQ(Read.size(), 255u);
+  EXPECT_EQ(FileDirectory.Tail, Read.back());
+  EXPECT_EQ(Read.back()->Next, nullptr);
+  for (size_t I = 0; I < Read.size(); ++I) {
+    EXPECT_EQ(Read[I]->Name, Trailer.Entries[I].Name) << I;
+    EXPECT_EQ(Read[I]->Offset, Trailer.Entries[I].Offset) << I;
+    EXPECT_EQ(Read[I]->Size, Trailer.Entries[I].Size) << I;
+  }
+}
+
+TEST_F(TrailerReader, StartsAFreshDirectoryEachTime) {
+  WriteBytes(Path, WithTrailer(10, {30, {Entry("a.txt", 10, 5), Entry("b.txt", 15, 15)}}));
+  ReadSetupTrailerFrom(Path);
+  TFileEntry* Earlier = FileDirectory.Head;
+  WriteBytes(Path, WithTrailer(10, {11, {Entry("c.txt", 10, 1)}}));
+  ReadSetupTrailerFrom(Path);
+  EXPECT_EQ(Listing(), "TotalSize 11\nc.txt 10 1\n");
+  // The earlier entries are not released by the reader: they are still there to be freed.
+  EXPECT_EQ(Earlier->Name, "a.txt");
+  while (Earlier) {
+    TFileEntry* Next = Earlier->Next;
+    delete Earlier;
+    Earlier = Next;
+  }
+}
+
+// 45 bytes whose count asks for 2 entries, 61 bytes of trailer.
+TBytes CountBeforeTheStart() {
+  TBytes File(40, 0xCC);
+  File.insert(File.end(), {2, 0, 0, 0, 0});
+  return File;
+}
+
+struct TFailure {
+  const char* Label;
+  TBytes File;          // empty with Missing: no file at all
+  bool Missing;
+  const char* Kind;
+  const char* Message;
+};
+
+const TFailure Failures[] = {
+    {"EmptyFile", {}, false, "EInOutError", "I/O error 131"},
+    {"FourBytes", {1, 0, 0, 0}, false, "EInOutError", "I/O error 131"},
+    {"CountOnly", {0, 0, 0, 0, 0}, false, "EDamagedSetup", "The setup file is damaged: it lists no files."},
+    {"CountBeforeTheStart", CountBeforeTheStart(), false, "EInOutError", "I/O error 131"},
+    {"NameWithAFolder", WithTrailer(100, {110, {Entry("..\\x.dll", 100, 10)}}), false, "EDamagedSetup",
+     "The setup file is damaged: the name \"..\\x.dll\" of entry 1 is not a bare file name."},
+    {"FilesBeyondTheImage", WithTrailer(100, {105, {Entry("x.dll", 100, 10)}}), false, "EDamagedSetup",
+     "The setup file is damaged: the files end at 110, but the image is 105 bytes long."},
+    {"MissingFile", {}, true, "EInOutError", "File not found"},
+};
+
+class TrailerReaderFailure : public TrailerReader, public testing::WithParamInterface<TFailure> {};
+
+TEST_P(TrailerReaderFailure, EndsWithTheErrorBoxText) {
+  const TFailure& Case = GetParam();
+  if (!Case.Missing) WriteBytes(Path, Case.File);
+  try {
+    ReadSetupTrailerFrom(Path);
+    FAIL() << "no error raised";
+  } catch (const EProgramError& Error) {
+    EXPECT_STREQ(Error.Kind, Case.Kind);
+    EXPECT_EQ(Error.Message, Case.Message);
+    std::string Box = FatalErrorText(Error, "SETUP.EXE");
+    std::string Expected = "\n" + std::string(Case.Message);
+    if (Expected.back() != '.') Expected += ".";
+    EXPECT_EQ(Box.rfind("Exception " + std::string(Case.Kind) + " in module SETUP.EXE at ", 0), 0u) << Box;
+    EXPECT_EQ(Box.substr(Box.size() - Expected.size()), Expected) << Box;
+  }
+  // Whatever failed, the reader let go of the file.
+  if (!Case.Missing) {
+    EXPECT_TRUE(DeleteFileA(Path.c_str()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TrailerReaderFailure, testing::ValuesIn(Failures),
+                         [](const testing::TestParamInfo<TFailure>& Info) { return Info.param.Label; });
+
+// The probe runs with its own file as the setup program file, as SETUP.EXE does.
+int RunProbe(const std::string& Program, const std::string& Output) {
+  std::string Command = "\"" + Program + "\" \"" + Output + "\"";
+  STARTUPINFOA Startup = {};
+  Startup.cb = sizeof Startup;
+  PROCESS_INFORMATION Process = {};
+  if (!CreateProcessA(nullptr, &Command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup, &Process))
+    return -1;
+  WaitForSingleObject(Process.hProcess, 30000);
+  DWORD Code = 0;
+  GetExitCodeProcess(Process.hProcess, &Code);
+  CloseHandle(Process.hThread);
+  CloseHandle(Process.hProcess);
+  return static_cast<int>(Code);
+}
+
+std::string TextOf(const TBytes& Bytes) { return std::string(Bytes.begin(), Bytes.end()); }
+
+TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
+#ifndef ARCHIVE_DIST_DIR
+  GTEST_SKIP() << "no host mkdist at configure time (GLX_NATIVE_BIN)";
+#else
+  const std::string Dist = WindowsPathOf(ARCHIVE_DIST_DIR);
+  const std::string Input = WindowsPathOf(ARCHIVE_DIST_INPUT);
+  std::string Expected;
+  int32_t Offset = static_cast<int32_t>(ReadBytes(Input + "\\main.bin").size());
+  for (const char* Name : {"readme.txt", "guide.hlp", "notes.lib", "abcdefghijklmno.txt"}) {
+    int32_t Size = static_cast<int32_t>(ReadBytes(Input + "\\" + Name).size());
+    Expected += std::string(Name) + " " + std::to_string(Offset) + " " + std::to_string(Size) + "\n";
+    Offset += Size;
+  }
+  Expected = "TotalSize " + std::to_string(Offset) + "\n" + Expected;
+
+  // A copy, so the tampering below leaves the build's distribution alone.
+  std::string Setup = Folder + "\\SETUP.EXE";
+  ASSERT_TRUE(CopyFileA((Dist + "\\SETUP.EXE").c_str(), Setup.c_str(), FALSE));
+  std::string Output = Folder + "\\probe.txt";
+  EXPECT_EQ(RunProbe(Setup, Output), 0);
+  EXPECT_EQ(TextOf(ReadBytes(Output)), Expected);
+
+  TBytes Tampered = ReadBytes(Setup);
+  Tampered[Tampered.size() - 5 - 28 + 20] += 1;   // the last entry starts one byte late
+  WriteBytes(Setup, Tampered);
+  EXPECT_EQ(RunProbe(Setup, Output), 1);
+  EXPECT_EQ(TextOf(ReadBytes(Output)).rfind("EDamagedSetup: The setup file is damaged: entry 4 starts at", 0), 0u)
+      << TextOf(ReadBytes(Output));
+#endif
+}
+
+}  // namespace
