@@ -37,6 +37,9 @@ TTrailer ReadTrailerOf(const fs::path& Path) {
   TTrailer Trailer;
   std::string Problem = ParseTrailer(File.data(), File.size(), Trailer);
   if (!Problem.empty()) throw TToolError{Path.string() + ": no trailer: " + Problem};
+  // A setup program as linked ends in padding: a count of 0 there means no trailer rather than a damaged one.
+  if (Trailer.Entries.empty() && Trailer.TotalSize == 0)
+    throw TToolError{Path.string() + ": carries no trailer (its last 5 bytes are zero)"};
   return Trailer;
 }
 

@@ -301,6 +301,8 @@ const TBreakage Breakages[] = {
      },
      "is not a bare file name"},
     {"SetupWithoutTrailer", [](const fs::path& Dist) { WriteFile(Dist / "SETUP.EXE", {'M', 'Z', 0, 0, 0, 0, 0}); },
+     "carries no trailer"},
+    {"TrailerWithoutEntries", [](const fs::path& Dist) { WriteFile(Dist / "SETUP.EXE", {'M', 'Z', 0, 9, 0, 0, 0}); },
      "The setup file is damaged: it lists no files."},
 };
 
