@@ -16,8 +16,12 @@ int32_t TotalSize = 0;
 
 namespace {
 
-constexpr int32_t TotalSizeFromEnd = 4;
-constexpr int32_t CountFromEnd = TrailerTailSize;
+constexpr uint32_t TotalSizeFromEnd = 4;
+constexpr uint32_t CountFromEnd = TrailerTailSize;
+
+// Length - Back in 32-bit signed arithmetic (wrapping, as the machine does it): a file too short for what
+// it announces gives a negative position, which the seek refuses.
+int32_t FromEnd(uint32_t Length, uint32_t Back) { return static_cast<int32_t>(Length - Back); }
 
 void Append(TFileEntry* Entry) {
   if (FileDirectory.Tail)
@@ -29,21 +33,20 @@ void Append(TFileEntry* Entry) {
 
 // Steps 3 to 7 of the reading; the entries as read are kept for the rules check.
 void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
-  // Positions in signed 32-bit arithmetic: a file too short for its trailer gives a negative seek.
-  int32_t Length = static_cast<int32_t>(FileSize(File));
+  uint32_t Length = FileSize(File);
   uint8_t Field[4];
-  FileSeek(File, Length - TotalSizeFromEnd);
+  FileSeek(File, FromEnd(Length, TotalSizeFromEnd));
   FileReadExactly(File, Field, sizeof Field);
   TotalSize = TrailerInt32(Field);
   Read.TotalSize = TotalSize;
 
-  FileSeek(File, Length - CountFromEnd);
+  FileSeek(File, FromEnd(Length, CountFromEnd));
   uint8_t Count = 0;
   FileReadExactly(File, &Count, 1);
 
   FileDirectory.Head = nullptr;   // earlier entries, if any, are not released
   FileDirectory.Tail = nullptr;
-  FileSeek(File, Length - TrailerEntrySize * Count - TrailerTailSize);
+  FileSeek(File, FromEnd(Length, TrailerEntrySize * Count + TrailerTailSize));
   for (int I = 0; I < Count; ++I) {
     std::unique_ptr<TFileEntry> Entry(new (std::nothrow) TFileEntry);
     if (!Entry) throw EOutOfMemory(Address);

@@ -58,7 +58,7 @@ uint32_t FileSize(HANDLE File) { return SizeOf(File, __builtin_return_address(0)
 void FileSeek(HANDLE File, int32_t Position) {
   const void* Address = __builtin_return_address(0);
   RequireOpen(File, Address);
-  // Checked here rather than left to the system, whose answer for FILE_BEGIN varies between versions.
+  // Refused before the call, so the position stays where it was.
   if (Position < 0) Raise(NegativeSeek, Address);
   SetLastError(NO_ERROR);
   DWORD Result = SetFilePointer(File, Position, nullptr, FILE_BEGIN);
