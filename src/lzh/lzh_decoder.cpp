@@ -70,14 +70,19 @@ void FreeTables() {
   if (!ReleaseTables()) throw ElzhException(FreeTablesText, RaiseAddress());
 }
 
-// The pending stream bits, left-aligned in a register-wide buffer. Refilling tops the buffer up to at least
+// The pending stream bits, left-aligned in a register-wide buffer. A refill tops the buffer up to at least
 // BufferBits - 7 bits, one Source call per byte, so the reader runs at most BufferBits / 8 bytes ahead of
-// the bits it has used (the stream's own 16-bit reader runs up to two ahead). Bytes past the end of the
-// input are the zero bits the source's Done 0 stands for, so reading early changes no result.
+// the bits it has used (a 16-bit reader would run two ahead). Bytes past the end of the input are the zero
+// bits that Done 0 stands for, so reading early changes no result. The reader lives in the decode's frame,
+// where the compiler can keep it in registers across the callbacks.
 typedef uintptr_t TBits;
 constexpr unsigned BufferBits = sizeof(TBits) * 8;
+constexpr unsigned RefilledBits = BufferBits - 7;
 constexpr unsigned LongestPosCode = 8;
 constexpr unsigned PosCodeBits = LongestPosCode + PosLowBits;  // the most one position takes
+// One refill before each symbol is enough for its code; with a 64-bit buffer also for its position.
+static_assert(MaxCodeLength <= RefilledBits, "a symbol's code must fit in a refilled buffer");
+constexpr bool RefillForPosition = MaxCodeLength + PosCodeBits > RefilledBits;
 
 struct TBitReader {
   TBits BitBuffer;
@@ -87,7 +92,7 @@ struct TBitReader {
 
 inline void Refill(TBitReader& Reader) {
   while (Reader.BitCount <= BufferBits - 8) {
-    uint8_t Byte = 0;
+    uint8_t Byte;  // looked at only when Done is 1
     uint16_t Done = 0;
     Reader.Source(&Byte, 1, Done);
     TBits Value = Done == 1 ? Byte : 0;
@@ -96,33 +101,33 @@ inline void Refill(TBitReader& Reader) {
   }
 }
 
-inline unsigned ReadBit(TBitReader& Reader) {
-  if (Reader.BitCount == 0) Refill(Reader);
-  unsigned Bit = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - 1));
-  Reader.BitBuffer <<= 1;
-  --Reader.BitCount;
-  return Bit;
-}
-
-// Takes Count bits (at most PosCodeBits) at once, most significant first.
+// Takes Count bits at once, most significant first; the caller has made sure they are there.
 inline unsigned ReadBits(TBitReader& Reader, unsigned Count) {
-  if (Reader.BitCount < Count) Refill(Reader);
   unsigned Value = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - Count));
   Reader.BitBuffer <<= Count;
   Reader.BitCount -= Count;
   return Value;
 }
 
+inline unsigned ReadBit(TBitReader& Reader) { return ReadBits(Reader, 1); }
 inline unsigned ReadByte(TBitReader& Reader) { return ReadBits(Reader, 8); }
 
-// Walks from the root to a leaf, one bit per level; a code may be as long as the tree is deep, so the
-// buffer is refilled inside the walk when it runs dry.
+// Walks from the root to a leaf, one bit per level. The walk shifts a copy of the buffer and counts the
+// levels; the refill before it holds more bits than the deepest leaf needs.
 inline unsigned DecodeSymbol(TBitReader& Reader, const TLzhTree& Tree) {
   const int16_t* Child = Tree.ChildTable;
   Refill(Reader);
-  unsigned N = static_cast<unsigned>(Child[RootNode]);
-  while (N < LeafBase) N = static_cast<unsigned>(Child[N + ReadBit(Reader)]);
-  unsigned Symbol = N - LeafBase;
+  TBits Bits = Reader.BitBuffer;
+  unsigned Depth = 0;
+  uintptr_t N = static_cast<uintptr_t>(Child[RootNode]);
+  do {
+    N = static_cast<uintptr_t>(Child[N + (Bits >> (BufferBits - 1))]);
+    Bits <<= 1;
+    ++Depth;
+  } while (N < LeafBase);
+  Reader.BitBuffer = Bits;
+  Reader.BitCount -= Depth;
+  unsigned Symbol = static_cast<unsigned>(N - LeafBase);
   UpdateTree(Tree, Symbol);
   return Symbol;
 }
@@ -130,10 +135,9 @@ inline unsigned DecodeSymbol(TBitReader& Reader, const TLzhTree& Tree) {
 // The prefix code of the upper six bits, then the six lower bits: the code's length is known from its
 // first 8 bits, so all of it is taken in one piece.
 inline unsigned DecodeMatchPos(TBitReader& Reader) {
-  if (Reader.BitCount < PosCodeBits) Refill(Reader);
+  if (RefillForPosition && Reader.BitCount < PosCodeBits) Refill(Reader);
   unsigned I = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - 8));
-  unsigned Len = PosCodeTables.Len[I];
-  unsigned Bits = ReadBits(Reader, Len + PosLowBits);
+  unsigned Bits = ReadBits(Reader, PosCodeTables.Len[I] + PosLowBits);
   return (static_cast<unsigned>(PosCodeTables.Code[I]) << PosLowBits) | (Bits & ((1u << PosLowBits) - 1));
 }
 
@@ -144,30 +148,32 @@ void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
   for (unsigned I = 0; I < FirstWritePos; ++I) Ring[I] = RingFill;
   for (unsigned I = FirstWritePos; I < RingSize; ++I) Ring[I] = 0;
   TBitReader Reader = {0, 0, Source};
-  unsigned R = FirstWritePos;
-  // Wider than the stream's 32-bit count: a last match may run up to 59 bytes past the largest size.
-  int64_t Produced = 0;
+  // Every byte handed out is also written to the ring, so the write position follows from the count.
+  // The count is wider than the stream's 32 bits: a last match may run 59 bytes past the largest size.
+  uint64_t Produced = 0;
+  const uint64_t Expected = ExpectedSize > 0 ? static_cast<uint64_t>(ExpectedSize) : 0;
   uint16_t Done = 0;
-  while (Produced < ExpectedSize && RunFlag != 0) {
+  while (Produced < Expected && RunFlag != 0) {
     unsigned C = DecodeSymbol(Reader, Tree);
     if (C < LiteralCount) {
       uint8_t Byte = static_cast<uint8_t>(C);
       Sink(&Byte, 1, Done);
-      Ring[R] = Byte;
-      R = (R + 1) & RingMask;
+      Ring[(FirstWritePos + Produced) & RingMask] = Byte;
       ++Produced;
       continue;
     }
     // A match is copied one byte at a time, so it may read bytes it has just written, and emitted whole.
-    unsigned P = (R - DecodeMatchPos(Reader) - 1) & RingMask;
+    size_t R = (FirstWritePos + Produced) & RingMask;
+    size_t P = (R - DecodeMatchPos(Reader) - 1) & RingMask;
     unsigned Length = MatchLength(C);
-    for (unsigned K = 0; K < Length; ++K) {
-      uint8_t Byte = Ring[(P + K) & RingMask];
+    Produced += Length;
+    do {
+      uint8_t Byte = Ring[P];
       Sink(&Byte, 1, Done);
       Ring[R] = Byte;
       R = (R + 1) & RingMask;
-    }
-    Produced += Length;
+      P = (P + 1) & RingMask;
+    } while (--Length != 0);
   }
 }
 

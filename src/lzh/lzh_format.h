@@ -51,3 +51,20 @@ inline constexpr TPosCodeTables PosCodeTables = MakePosCodeTables();
 
 // A last match is emitted whole: a decode may hand out up to this many bytes past its expected size.
 constexpr unsigned MaxMatchOverrun = MaxMatch - 1;
+
+// The longest code the tree can give. The tree keeps its counts in order with siblings side by side, so it
+// is a Huffman tree for its counts, and a leaf d levels down needs a root count of at least the Fibonacci
+// number F(d + 2). The root never exceeds RebuildCount, which bounds d.
+constexpr unsigned LongestCode() {
+  unsigned long Low = 1, High = 2;  // F(Depth + 2) and F(Depth + 3)
+  unsigned Depth = 0;
+  while (High <= RebuildCount) {
+    unsigned long Next = Low + High;
+    Low = High;
+    High = Next;
+    ++Depth;
+  }
+  return Depth;
+}
+constexpr unsigned MaxCodeLength = LongestCode();
+static_assert(MaxCodeLength == 21, "a root count of 0x8000 allows codes of 21 bits at most");

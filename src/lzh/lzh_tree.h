@@ -17,51 +17,42 @@ struct TLzhTree {
 void InitTree(const TLzhTree& Tree);
 void RebuildTree(const TLzhTree& Tree);
 
-// The counts are sorted, so the last node below K after First is found by galloping and halving instead of
-// stepping one by one; the result is the same node the step-by-step search ends on.
-inline unsigned LastNodeBelow(const uint16_t* Freq, unsigned First, unsigned K) {
-  unsigned Low = First;  // Freq[Low] < K is known
-  if (Freq[Low + 1] >= K) return Low;
-  unsigned Step = 2;
-  unsigned High = Low + Step;
-  while (High < NodeCount && Freq[High] < K) {
-    Low = High;
-    Step <<= 1;
-    High = Low + Step;
-  }
-  if (High > NodeCount) High = NodeCount;  // the sentinel is never below K
-  while (High - Low > 1) {
-    unsigned Mid = (Low + High) / 2;
-    if (Freq[Mid] < K)
-      Low = Mid;
-    else
-      High = Mid;
-  }
-  return Low;
-}
-
-inline void UpdateTree(const TLzhTree& Tree, unsigned Symbol) {
+// The exchange of node N with the last node whose count is below K, the new count of N: the counts of
+// the run that N heads are all one less than K.
+inline intptr_t ExchangeNodes(const TLzhTree& Tree, intptr_t N, unsigned K) {
   uint16_t* Freq = Tree.FreqTable;
   int16_t* Child = Tree.ChildTable;
   int16_t* Parent = Tree.ParentTable;
-  if (Freq[RootNode] == RebuildCount) RebuildTree(Tree);
-  unsigned N = static_cast<unsigned>(Parent[LeafBase + Symbol]);
+  // Such runs are short, and stepping through them is cheaper than halving.
+  intptr_t L = N + 1;
+  while (Freq[L + 1] < K) ++L;
+  Freq[N] = Freq[L];
+  Freq[L] = static_cast<uint16_t>(K);
+  intptr_t A = Child[N];
+  Parent[A] = static_cast<int16_t>(L);
+  if (A < static_cast<intptr_t>(LeafBase)) Parent[A + 1] = static_cast<int16_t>(L);
+  intptr_t B = Child[L];
+  Child[L] = static_cast<int16_t>(A);
+  Parent[B] = static_cast<int16_t>(N);
+  if (B < static_cast<intptr_t>(LeafBase)) Parent[B + 1] = static_cast<int16_t>(N);
+  Child[N] = static_cast<int16_t>(B);
+  return L;
+}
+
+// Counts node N and every node above it; indices are kept pointer-wide so the walk needs no widening.
+inline void CountUpFrom(const TLzhTree& Tree, intptr_t N) {
+  uint16_t* Freq = Tree.FreqTable;
+  const int16_t* Parent = Tree.ParentTable;
   do {
-    unsigned K = ++Freq[N];
-    if (Freq[N + 1] < K) {
-      unsigned L = LastNodeBelow(Freq, N + 1, K);
-      Freq[N] = Freq[L];
-      Freq[L] = static_cast<uint16_t>(K);
-      int A = Child[N];
-      Parent[A] = static_cast<int16_t>(L);
-      if (A < static_cast<int>(LeafBase)) Parent[A + 1] = static_cast<int16_t>(L);
-      int B = Child[L];
-      Child[L] = static_cast<int16_t>(A);
-      Parent[B] = static_cast<int16_t>(N);
-      if (B < static_cast<int>(LeafBase)) Parent[B + 1] = static_cast<int16_t>(N);
-      Child[N] = static_cast<int16_t>(B);
-      N = L;
-    }
-    N = static_cast<unsigned>(Parent[N]);
+    uint16_t* Count = Freq + N;
+    unsigned K = static_cast<uint16_t>(*Count + 1);
+    *Count = static_cast<uint16_t>(K);
+    if (Count[1] < K) N = ExchangeNodes(Tree, N, K);
+    N = Parent[N];
   } while (N != 0);
+}
+
+inline void UpdateTree(const TLzhTree& Tree, unsigned Symbol) {
+  if (Tree.FreqTable[RootNode] == RebuildCount) RebuildTree(Tree);
+  CountUpFrom(Tree, Tree.ParentTable[LeafBase + Symbol]);
 }

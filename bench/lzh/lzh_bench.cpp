@@ -1,0 +1,141 @@
+// Times the LZH codec on one file: encoding with each parse, decoding with the decoder and with the plain
+// transcription, both through the byte callbacks over memory. Prints one tab-separated line that run-bench
+// turns into its table; with --decode-once it decodes a single time, for counting instructions.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "baseline_decoder.h"
+#include "lzh/lzh_encoder.h"
+#include "lzh/lzh_format.h"
+#include "lzh/lzh_memory.h"
+
+namespace {
+
+constexpr int DefaultRuns = 5;
+
+bool ReadFile(const char* Name, std::vector<uint8_t>& Bytes) {
+  FILE* File = std::fopen(Name, "rb");
+  if (!File) return false;
+  uint8_t Block[65536];
+  size_t Got;
+  while ((Got = std::fread(Block, 1, sizeof Block, File)) > 0) Bytes.insert(Bytes.end(), Block, Block + Got);
+  bool Good = !std::ferror(File);
+  std::fclose(File);
+  return Good;
+}
+
+// The median of Runs timings of Work, in seconds.
+template <typename TWork>
+double MedianSeconds(int Runs, TWork Work) {
+  std::vector<double> Times;
+  for (int I = 0; I < Runs; ++I) {
+    auto Start = std::chrono::steady_clock::now();
+    Work();
+    auto Stop = std::chrono::steady_clock::now();
+    Times.push_back(std::chrono::duration<double>(Stop - Start).count());
+  }
+  std::sort(Times.begin(), Times.end());
+  return Times[Times.size() / 2];
+}
+
+double MegabytesPerSecond(size_t Bytes, double Seconds) { return Bytes / 1e6 / Seconds; }
+
+TLzhEncodeOptions ParseOptions(TLzhParse Parse) {
+  TLzhEncodeOptions Options;
+  Options.Parse = Parse;
+  Options.Verify = false;
+  return Options;
+}
+
+// The decoders are timed through the leanest callbacks over memory, so that what is measured is the
+// decoder. The decoder asks for and hands out one byte per call; the output has room for the overrun.
+struct TBenchStreams {
+  const uint8_t* Input;
+  const uint8_t* InputEnd;
+  uint8_t* Output;
+};
+
+TBenchStreams Bench;
+
+void BenchSource(uint8_t* Buffer, uint16_t, uint16_t& Done) {
+  if (Bench.Input == Bench.InputEnd) {
+    Done = 0;
+    return;
+  }
+  *Buffer = *Bench.Input++;
+  Done = 1;
+}
+
+void BenchSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  *Bench.Output++ = *Buffer;
+  Done = Count;
+}
+
+void BenchDecode(TLzhDecodeProc Decode, const std::vector<uint8_t>& Stream, std::vector<uint8_t>& Output,
+                 size_t Size) {
+  Output.assign(Size + MaxMatchOverrun, 0);
+  Bench = {Stream.data(), Stream.data() + Stream.size(), Output.data()};
+  RunFlag = 1;
+  Decode(static_cast<int32_t>(Size), BenchSource, BenchSink);
+  Output.resize(static_cast<size_t>(Bench.Output - Output.data()));
+}
+
+bool SameStart(const std::vector<uint8_t>& Output, const std::vector<uint8_t>& Input) {
+  return Output.size() >= Input.size() && std::equal(Input.begin(), Input.end(), Output.begin());
+}
+
+int DecodeOnce(const char* Which, const std::vector<uint8_t>& Input) {
+  std::vector<uint8_t> Stream = LzhEncode(Input.data(), Input.size(), ParseOptions(LzhParseOptimal));
+  TLzhDecodeProc Decode = std::strcmp(Which, "baseline") == 0 ? BaselineLzhDecode : LzhDecode;
+  std::vector<uint8_t> Output;
+  BenchDecode(Decode, Stream, Output, Input.size());
+  return SameStart(Output, Input) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int Count, char** Args) {
+  if (Count == 4 && std::strcmp(Args[1], "--decode-once") == 0) {
+    std::vector<uint8_t> Input;
+    if (!ReadFile(Args[3], Input)) {
+      std::fprintf(stderr, "lzh_bench: '%s': cannot read\n", Args[3]);
+      return 1;
+    }
+    return DecodeOnce(Args[2], Input);
+  }
+  if (Count < 2 || Count > 3) {
+    std::fprintf(stderr, "usage: lzh_bench FILE [RUNS]\n       lzh_bench --decode-once fast|baseline FILE\n");
+    return 2;
+  }
+  int Runs = Count == 3 ? std::atoi(Args[2]) : DefaultRuns;
+  if (Runs < 1) Runs = 1;
+  std::vector<uint8_t> Input;
+  if (!ReadFile(Args[1], Input)) {
+    std::fprintf(stderr, "lzh_bench: '%s': cannot read\n", Args[1]);
+    return 1;
+  }
+  const uint8_t* Data = Input.data();
+  size_t Size = Input.size();
+  std::vector<uint8_t> Optimal, Lazy, Greedy;
+  double EncodeTime = MedianSeconds(Runs, [&] { Optimal = LzhEncode(Data, Size, ParseOptions(LzhParseOptimal)); });
+  double LazyTime = MedianSeconds(Runs, [&] { Lazy = LzhEncode(Data, Size, ParseOptions(LzhParseLazy)); });
+  double GreedyTime = MedianSeconds(Runs, [&] { Greedy = LzhEncode(Data, Size, ParseOptions(LzhParseGreedy)); });
+  std::vector<uint8_t> Fast, Plain;
+  double FastTime = MedianSeconds(Runs, [&] { BenchDecode(LzhDecode, Optimal, Fast, Size); });
+  double PlainTime = MedianSeconds(Runs, [&] { BenchDecode(BaselineLzhDecode, Optimal, Plain, Size); });
+  bool Same = SameStart(Fast, Input) && Plain == Fast;
+  if (!Same) {
+    std::fprintf(stderr, "lzh_bench: '%s': decoded bytes differ from the input\n", Args[1]);
+    return 1;
+  }
+  // size, optimal/lazy/greedy bytes, encode MB/s for each, decode MB/s fast and baseline
+  std::printf("%zu\t%zu\t%zu\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", Size, Optimal.size(), Lazy.size(),
+              Greedy.size(), MegabytesPerSecond(Size, EncodeTime), MegabytesPerSecond(Size, LazyTime),
+              MegabytesPerSecond(Size, GreedyTime), MegabytesPerSecond(Size, FastTime),
+              MegabytesPerSecond(Size, PlainTime));
+  return 0;
+}

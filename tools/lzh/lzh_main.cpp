@@ -1,0 +1,193 @@
+// The lzh command: `lzh encode IN OUT` and `lzh decode SIZE IN OUT` over files or, for "-", the standard
+// streams. Decoding goes through the decoder's byte callbacks, as the setup program's unpack stage does.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+#include "lzh/lzh_decoder.h"
+#include "lzh/lzh_encoder.h"
+
+namespace {
+
+const char* const UsageText =
+    "usage: lzh encode IN OUT\n"
+    "       lzh decode SIZE IN OUT\n"
+    "Encodes IN into a headerless LZH stream, or decodes exactly SIZE bytes (0 to 2147483647) of the\n"
+    "stream IN. '-' names standard input or output. Encoding prints the sizes and the ratio.\n";
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+constexpr long long MaxSize = 2147483647;
+
+struct TFailure {
+  std::string Text;
+};
+
+[[noreturn]] void Fail(const std::string& Name, const char* What, int Error) {
+  std::string Text = "'" + Name + "': " + What;
+  if (Error) Text += std::string(": ") + std::strerror(Error);
+  throw TFailure{Text};
+}
+
+bool IsStandard(const std::string& Name) { return Name == "-"; }
+
+FILE* OpenInput(const std::string& Name) {
+  if (IsStandard(Name)) return stdin;
+  FILE* File = std::fopen(Name.c_str(), "rb");
+  if (!File) Fail(Name, "cannot open for reading", errno);
+  return File;
+}
+
+void CloseInput(FILE* File, const std::string& Name) {
+  bool Failed = std::ferror(File) != 0;
+  if (File != stdin) std::fclose(File);
+  if (Failed) Fail(Name, "cannot read", EIO);
+}
+
+std::vector<uint8_t> ReadAll(const std::string& Name) {
+  FILE* File = OpenInput(Name);
+  std::vector<uint8_t> Bytes;
+  uint8_t Block[65536];
+  size_t Got;
+  while ((Got = std::fread(Block, 1, sizeof Block, File)) > 0) Bytes.insert(Bytes.end(), Block, Block + Got);
+  CloseInput(File, Name);
+  return Bytes;
+}
+
+// Output goes to a file beside the target that takes the target's name only when complete, so a failed run
+// leaves whatever was there before.
+struct TOutput {
+  std::string Name;
+  std::string Partial;
+  FILE* File;
+};
+
+TOutput OpenOutput(const std::string& Name) {
+  if (IsStandard(Name)) return {Name, "", stdout};
+  TOutput Output = {Name, Name + ".partial", nullptr};
+  Output.File = std::fopen(Output.Partial.c_str(), "wb");
+  if (!Output.File) Fail(Name, "cannot open for writing", errno);
+  return Output;
+}
+
+void CommitOutput(TOutput& Output) {
+  if (Output.File == stdout) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) Fail(Output.Name, "cannot write", errno);
+    return;
+  }
+  bool Failed = std::ferror(Output.File) != 0;
+  int Error = errno;
+  if (std::fclose(Output.File) != 0 && !Failed) {
+    Failed = true;
+    Error = errno;
+  }
+  Output.File = nullptr;
+  if (!Failed && std::rename(Output.Partial.c_str(), Output.Name.c_str()) != 0) {
+    Failed = true;
+    Error = errno;
+  }
+  if (Failed) {
+    std::remove(Output.Partial.c_str());
+    Fail(Output.Name, "cannot write", Error);
+  }
+}
+
+void AbandonOutput(TOutput& Output) {
+  if (Output.File && Output.File != stdout) {
+    std::fclose(Output.File);
+    std::remove(Output.Partial.c_str());
+  }
+  Output.File = nullptr;
+}
+
+int Encode(const std::string& InName, const std::string& OutName) {
+  std::vector<uint8_t> Input = ReadAll(InName);
+  std::vector<uint8_t> Stream = LzhEncode(Input.data(), Input.size());
+  TOutput Output = OpenOutput(OutName);
+  if (!Stream.empty()) std::fwrite(Stream.data(), 1, Stream.size(), Output.File);
+  CommitOutput(Output);
+  double Ratio = Input.empty() ? 0.0 : 100.0 * static_cast<double>(Stream.size()) / static_cast<double>(Input.size());
+  std::fprintf(IsStandard(OutName) ? stderr : stdout, "%s: %zu -> %zu bytes (%.1f%%)\n", InName.c_str(),
+               Input.size(), Stream.size(), Ratio);
+  return 0;
+}
+
+// The decoder's callbacks take no context: the one decode of this run keeps its files here.
+struct TDecodeFiles {
+  FILE* In;
+  FILE* Out;
+  long long Left;  // bytes still to be written; a last match's overrun is dropped
+};
+
+TDecodeFiles Files;
+
+void FileSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  Done = static_cast<uint16_t>(std::fread(Buffer, 1, Count, Files.In));
+}
+
+void FileSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  long long Take = Count < Files.Left ? Count : Files.Left;
+  if (Take > 0) std::fwrite(Buffer, 1, static_cast<size_t>(Take), Files.Out);
+  Files.Left -= Take;
+  Done = Count;
+}
+
+bool ParseSize(const char* Text, long long& Size) {
+  if (!*Text) return false;
+  Size = 0;
+  for (const char* P = Text; *P; ++P) {
+    if (*P < '0' || *P > '9') return false;
+    Size = Size * 10 + (*P - '0');
+    if (Size > MaxSize) return false;
+  }
+  return true;
+}
+
+int Decode(const char* SizeText, const std::string& InName, const std::string& OutName) {
+  long long Size;
+  if (!ParseSize(SizeText, Size))
+    throw TFailure{std::string("SIZE '") + SizeText + "' is not a whole number from 0 to 2147483647"};
+  FILE* In = OpenInput(InName);
+  TOutput Output = OpenOutput(OutName);
+  Files = {In, Output.File, Size};
+  RunFlag = 1;
+  try {
+    LzhDecode(static_cast<int32_t>(Size), FileSource, FileSink);
+    CloseInput(In, InName);
+    CommitOutput(Output);
+  } catch (...) {
+    AbandonOutput(Output);
+    throw;
+  }
+  return 0;
+}
+
+int Run(int Count, char** Args) {
+  std::string Command = Count > 1 ? Args[1] : "";
+  if (Command == "--help" || Command == "-h") {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
+  if (Command == "encode" && Count == 4) return Encode(Args[2], Args[3]);
+  if (Command == "decode" && Count == 5) return Decode(Args[2], Args[3], Args[4]);
+  std::fputs(UsageText, stderr);
+  return ExitUsage;
+}
+
+}  // namespace
+
+int main(int Count, char** Args) {
+  try {
+    return Run(Count, Args);
+  } catch (const TFailure& Failure) {
+    std::fprintf(stderr, "lzh: %s\n", Failure.Text.c_str());
+  } catch (const EProgramError& Error) {
+    std::fprintf(stderr, "lzh: %s\n", Error.Message.c_str());
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "lzh: out of memory\n");
+  }
+  return ExitFailure;
+}
