@@ -38,38 +38,45 @@ static const TStage Stages[] = {
     {5, "Group", GroupDlgProc, FinishWithoutShortcut, AbortMissing},
 };
 
-enum TChainEnd { ChainEnded, ChainAborted, ChainFinished };
+// How the chain ends: at once (no "Main" template), with an abort pending (a failed stage among 1 to 4, a
+// missing template among 3 to 5) or at the finish.
+enum TChainEnd { ChainEnded, AbortPending, ChainFinished };
 
 // Set before each stage's dialog runs; decides what the abort clean-up deletes.
 static int LastStageRun;
 
-// True when the stage's template is among the resources and can be loaded.
-static bool TemplatePresent(const char* Name) {
+// The stage's template loaded from the resources, or null when it is not there or cannot be loaded.
+static HGLOBAL LoadStageTemplate(const char* Name) {
   HRSRC Found = FindResourceA(SetupState.Instance, Name, RT_DIALOG);
-  if (!Found) return false;
-  HGLOBAL Loaded = LoadResource(SetupState.Instance, Found);
-  if (!Loaded) return false;
-  FreeResource(Loaded);
-  return true;
+  if (!Found) return nullptr;
+  return LoadResource(SetupState.Instance, Found);
+}
+
+// Runs one stage's dialog and returns its result; a dialog that cannot be created gives -1, which counts
+// like any result other than 1.
+static INT_PTR RunStageDialog(const TStage& Stage, HGLOBAL Template) {
+  LastStageRun = Stage.Number;
+  INT_PTR StageResult =
+      DialogBoxParamA(SetupState.Instance, Stage.TemplateName, SetupState.BackgroundWnd, Stage.Proc, 0);
+  FreeResource(Template);
+  return StageResult;
 }
 
 // Runs the chain; Shortcut tells the finish whether the Group stage ended with 1.
 static TChainEnd RunStages(bool& Shortcut) {
   Shortcut = false;
   for (const TStage& Stage : Stages) {
-    if (!TemplatePresent(Stage.TemplateName)) {
+    HGLOBAL Template = LoadStageTemplate(Stage.TemplateName);
+    if (!Template) {
       switch (Stage.OnMissing) {
         case EndAtOnce: return ChainEnded;
         case SkipStage: continue;
-        case AbortMissing: return ChainAborted;
+        case AbortMissing: return AbortPending;
       }
     }
-    LastStageRun = Stage.Number;
-    // A dialog that cannot be created gives -1, which counts like any result other than 1.
-    INT_PTR StageResult = DialogBoxParamA(SetupState.Instance, Stage.TemplateName, SetupState.BackgroundWnd,
-                                          Stage.Proc, 0);
+    INT_PTR StageResult = RunStageDialog(Stage, Template);
     Shortcut = StageResult == 1;   // after the last stage: whether the Group dialog ended with OK
-    if (StageResult != 1 && Stage.OnOtherResult == AbortRun) return ChainAborted;
+    if (StageResult != 1 && Stage.OnOtherResult == AbortRun) return AbortPending;
   }
   return ChainFinished;
 }
@@ -136,7 +143,7 @@ int RunSetup() {
   bool Shortcut = false;
   switch (RunStages(Shortcut)) {
     case ChainEnded: break;
-    case ChainAborted: AbortCleanUp(LastStageRun); break;
+    case AbortPending: AbortCleanUp(LastStageRun); break;
     case ChainFinished: Finish(Shortcut); break;
   }
   FreeBuffers();
