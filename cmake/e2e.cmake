@@ -1,0 +1,60 @@
+# add_e2e_scenario(<name> SCENARIO <file.txt>
+#                  [SETUP <exe target>] [MEDIUM_FROM <dir>] [MKDIST <mkdist build args>...]
+#                  [RESET_KEYS <key>...] [ENV <NAME=VALUE>...] [TIMEOUT <seconds>]
+#                  [EXPECT_EXIT <n>] [EXPECT_OUTPUT <regex>...] [CHECK_PNG <file> <WxH> <X,Y> <#RRGGBB>]...)
+# One ctest test "e2e.<name>": a fresh work folder with a medium (a copy of the SETUP target's exe, the
+# files of MEDIUM_FROM, or the volumes mkdist makes from the SETUP exe and the MKDIST arguments), and the
+# autopilot walking the scenario inside the Wine session. See tests/e2e/README.md for the scenario steps.
+set(GLX_E2E_TIMEOUT 120 CACHE STRING "Default ctest time limit of one end-to-end scenario, in seconds")
+
+function(add_e2e_scenario name)
+  cmake_parse_arguments(A "" "SCENARIO;SETUP;MEDIUM_FROM;TIMEOUT;EXPECT_EXIT"
+                        "MKDIST;RESET_KEYS;ENV;EXPECT_OUTPUT;CHECK_PNG" ${ARGN})
+  if(NOT A_SCENARIO)
+    message(FATAL_ERROR "add_e2e_scenario(${name}): no SCENARIO")
+  endif()
+  get_filename_component(scenario "${A_SCENARIO}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT ${GLX_E2E_TIMEOUT})
+  endif()
+  set(command ${CMAKE_SOURCE_DIR}/tests/e2e/autopilot/run-scenario
+    --autopilot $<TARGET_FILE:autopilot>
+    --scenario ${scenario}
+    --work ${CMAKE_BINARY_DIR}/e2e/${name}
+    --build ${CMAKE_BINARY_DIR})
+  if(A_SETUP)
+    list(APPEND command --setup $<TARGET_FILE:${A_SETUP}>)
+  endif()
+  if(A_MEDIUM_FROM)
+    get_filename_component(medium "${A_MEDIUM_FROM}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND command --medium-from ${medium})
+  endif()
+  if(A_MKDIST)
+    list(APPEND command --mkdist ${GLX_NATIVE_BIN}/mkdist)
+    foreach(arg ${A_MKDIST})
+      list(APPEND command --mkdist-arg ${arg})
+    endforeach()
+  endif()
+  foreach(key ${A_RESET_KEYS})
+    list(APPEND command --reset-key ${key})
+  endforeach()
+  foreach(pair ${A_ENV})
+    list(APPEND command --env ${pair})
+  endforeach()
+  if(DEFINED A_EXPECT_EXIT)
+    list(APPEND command --expect-exit ${A_EXPECT_EXIT})
+  endif()
+  foreach(pattern ${A_EXPECT_OUTPUT})
+    list(APPEND command --expect-output ${pattern})
+  endforeach()
+  list(LENGTH A_CHECK_PNG png_words)
+  if(png_words GREATER 0)
+    math(EXPR last "${png_words} - 1")
+    foreach(i RANGE 0 ${last} 4)
+      list(SUBLIST A_CHECK_PNG ${i} 4 check)
+      list(APPEND command --check-png ${check})
+    endforeach()
+  endif()
+  add_test(NAME e2e.${name} COMMAND ${command})
+  set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine TIMEOUT ${A_TIMEOUT} LABELS e2e)
+endfunction()

@@ -1,0 +1,60 @@
+// Copies the screen into a 24-bit top-down DIB section and hands the rows to the PNG writer.
+// Reading the screen device context sees every program's windows, not only the autopilot's own.
+#include "screenshot.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "png_writer.h"
+
+bool SaveScreenshot(const std::string& Path, std::string& Error) {
+  const int Width = GetSystemMetrics(SM_CXSCREEN);
+  const int Height = GetSystemMetrics(SM_CYSCREEN);
+  BITMAPINFO Info = {};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = Width;
+  Info.bmiHeader.biHeight = -Height;  // top row first
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 24;
+  Info.bmiHeader.biCompression = BI_RGB;
+
+  HDC Screen = GetDC(nullptr);
+  HDC Memory = CreateCompatibleDC(Screen);
+  void* Bits = nullptr;
+  HBITMAP Bitmap = CreateDIBSection(Screen, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  bool Copied = false;
+  if (Memory != nullptr && Bitmap != nullptr) {
+    HGDIOBJ Old = SelectObject(Memory, Bitmap);
+    Copied = BitBlt(Memory, 0, 0, Width, Height, Screen, 0, 0, SRCCOPY) != 0;
+    GdiFlush();
+    SelectObject(Memory, Old);
+  }
+  std::vector<uint8_t> Rgb;
+  if (Copied) {
+    // DIB rows are blue, green, red and padded to four bytes.
+    const size_t Stride = (static_cast<size_t>(Width) * 3 + 3) & ~static_cast<size_t>(3);
+    const uint8_t* Row = static_cast<const uint8_t*>(Bits);
+    Rgb.resize(static_cast<size_t>(Width) * Height * 3);
+    for (int Y = 0; Y < Height; ++Y, Row += Stride)
+      for (int X = 0; X < Width; ++X) {
+        uint8_t* Pixel = &Rgb[(static_cast<size_t>(Y) * Width + X) * 3];
+        Pixel[0] = Row[X * 3 + 2];
+        Pixel[1] = Row[X * 3 + 1];
+        Pixel[2] = Row[X * 3];
+      }
+  }
+  if (Bitmap != nullptr) DeleteObject(Bitmap);
+  if (Memory != nullptr) DeleteDC(Memory);
+  ReleaseDC(nullptr, Screen);
+  if (!Copied) {
+    Error = "cannot read the screen";
+    return false;
+  }
+  if (!WritePng(Path, Width, Height, Rgb)) {
+    Error = "cannot write " + Path;
+    return false;
+  }
+  return true;
+}
