@@ -48,14 +48,20 @@ HWND FindShown(const char* Caption) {
   return Search.Found;
 }
 
-INT_PTR RunDialog(const char* Template, DLGPROC Proc, std::vector<TStep> Steps) {
+void RunScript(std::vector<TStep> Steps, std::function<void()> Body) {
   Script = std::move(Steps);
   Next = 0;
   Ticks = 0;
   UINT_PTR Timer = SetTimer(nullptr, 0, TickMs, Tick);
-  INT_PTR Result = DialogBoxParamA(GetModuleHandleA(nullptr), Template, nullptr, Proc, 0);
+  Body();
   KillTimer(nullptr, Timer);
-  EXPECT_EQ(Next, Script.size()) << "the dialog ended before its script did";
+  EXPECT_EQ(Next, Script.size()) << "the windows closed before the script ended";
+}
+
+INT_PTR RunDialog(const char* Template, DLGPROC Proc, std::vector<TStep> Steps) {
+  INT_PTR Result = -3;
+  RunScript(std::move(Steps),
+            [&] { Result = DialogBoxParamA(GetModuleHandleA(nullptr), Template, nullptr, Proc, 0); });
   return Result;
 }
 

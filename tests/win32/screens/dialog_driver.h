@@ -9,6 +9,9 @@
 // One step: returns true when done, false to be tried again at the next tick (a window not there yet).
 typedef std::function<bool()> TStep;
 
+// Runs Body (which opens modal windows) with the steps; the script must have run to its end.
+void RunScript(std::vector<TStep> Steps, std::function<void()> Body);
+
 // Runs the dialog from the program's template with the steps; a script that has not ended the dialog
 // within a few seconds fails the test and the dialog ends with -2.
 INT_PTR RunDialog(const char* Template, DLGPROC Proc, std::vector<TStep> Steps);
