@@ -9,7 +9,39 @@
 
 #include "png_writer.h"
 
+namespace {
+
+const DWORD SettleLimitMs = 3000;
+
+struct TDesktopCheck {
+  const char* Own;
+  bool OthersOpen;
+};
+
+BOOL CALLBACK CheckDesktop(LPSTR Name, LPARAM Param) {
+  TDesktopCheck& Check = *reinterpret_cast<TDesktopCheck*>(Param);
+  if (lstrcmpiA(Name, Check.Own) != 0 && lstrcmpiA(Name, "Default") != 0) Check.OthersOpen = true;
+  return TRUE;
+}
+
+// Virtual desktops all sit at the top left of one X screen, and one that closed a moment ago may still
+// cover ours: wait (briefly) until no desktop but ours and Default is open. Default is always the lowest.
+void WaitForOtherDesktops() {
+  char Own[256] = "Default";
+  GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, Own, sizeof Own, nullptr);
+  DWORD Start = GetTickCount();
+  while (GetTickCount() - Start < SettleLimitMs) {
+    TDesktopCheck Check = {Own, false};
+    EnumDesktopsA(GetProcessWindowStation(), CheckDesktop, reinterpret_cast<LPARAM>(&Check));
+    if (!Check.OthersOpen) return;
+    Sleep(20);
+  }
+}
+
+}  // namespace
+
 bool SaveScreenshot(const std::string& Path, std::string& Error) {
+  WaitForOtherDesktops();
   const int Width = GetSystemMetrics(SM_CXSCREEN);
   const int Height = GetSystemMetrics(SM_CYSCREEN);
   BITMAPINFO Info = {};
