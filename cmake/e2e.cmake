@@ -1,15 +1,17 @@
 # add_e2e_scenario(<name> SCENARIO <file.txt>
 #                  [SETUP <exe target>] [MEDIUM_FROM <dir>] [MKDIST <mkdist build args>...]
 #                  [RESET_KEYS <key>...] [ENV <NAME=VALUE>...] [TIMEOUT <seconds>]
-#                  [EXPECT_EXIT <n>] [EXPECT_OUTPUT <regex>...] [CHECK_PNG <file> <WxH> <X,Y> <#RRGGBB>]...)
+#                  [EXPECT_EXIT <n>] [EXPECT_OUTPUT <regex>...] [CHECK_PNG <file> <WxH> <X,Y> <#RRGGBB>]...
+#                  [DEPENDS <target>...])
 # One ctest test "e2e.<name>": a fresh work folder with a medium (a copy of the SETUP target's exe, the
 # files of MEDIUM_FROM, or the volumes mkdist makes from the SETUP exe and the MKDIST arguments), and the
-# autopilot walking the scenario inside the Wine session. See tests/e2e/README.md for the scenario steps.
+# autopilot walking the scenario inside the Wine session. DEPENDS names the other programs the scenario
+# uses; "e2e_programs" builds them all with the autopilot. See tests/e2e/README.md for the scenario steps.
 set(GLX_E2E_TIMEOUT 120 CACHE STRING "Default ctest time limit of one end-to-end scenario, in seconds")
 
 function(add_e2e_scenario name)
   cmake_parse_arguments(A "" "SCENARIO;SETUP;MEDIUM_FROM;TIMEOUT;EXPECT_EXIT"
-                        "MKDIST;RESET_KEYS;ENV;EXPECT_OUTPUT;CHECK_PNG" ${ARGN})
+                        "MKDIST;RESET_KEYS;ENV;EXPECT_OUTPUT;CHECK_PNG;DEPENDS" ${ARGN})
   if(NOT A_SCENARIO)
     message(FATAL_ERROR "add_e2e_scenario(${name}): no SCENARIO")
   endif()
@@ -54,6 +56,12 @@ function(add_e2e_scenario name)
       list(SUBLIST A_CHECK_PNG ${i} 4 check)
       list(APPEND command --check-png ${check})
     endforeach()
+  endif()
+  if(NOT TARGET e2e_programs)
+    add_custom_target(e2e_programs ALL DEPENDS autopilot)
+  endif()
+  if(A_SETUP OR A_DEPENDS)
+    add_dependencies(e2e_programs ${A_SETUP} ${A_DEPENDS})
   endif()
   add_test(NAME e2e.${name} COMMAND ${command})
   set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine TIMEOUT ${A_TIMEOUT} LABELS e2e)
