@@ -37,6 +37,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int) {
   if (!Quiet && MessageBoxA(NULL, Question, Caption, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
 
   FindUninstallPlace();
+  CloseRunningProduct();
   RemoveProgramShortcuts();
   RemoveUninstallEntry();
   RemoveProductFiles();

@@ -3,6 +3,7 @@
 #include "uninstall_steps.h"
 
 #include <objbase.h>
+#include <psapi.h>
 #include <shlobj.h>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ const char StartedMarkerName[] = "started.txt";  // written by the product on ev
 const char UninstallKey[] = "Software\\microsoft\\windows\\currentversion\\uninstall";
 const char ShellFoldersKey[] = "Software\\microsoft\\windows\\currentversion\\explorer\\Shell Folders";
 const char ProgramsValue[] = "programs";
+const char ProductWindowClass[] = "GlimmerixDemo";  // the window class of Glimmerix.Exe
+const DWORD CloseWaitMs = 5000;
 const char HelpExtension[] = ".hlp";
 const DWORD CopyBlock = 4096;
 const int ItemBytes = 2 * MAX_PATH + 128;
@@ -145,7 +148,35 @@ bool LinkTarget(IShellLinkA *Link, const char *LinkPath, char *Target) {
   return Found;
 }
 
+// Asks one window of Glimmerix.Exe to close when it belongs to this folder's copy, and waits for its process.
+BOOL CALLBACK CloseProductWindow(HWND Window, LPARAM MainExe) {
+  char Class[64];
+  if (!GetClassNameA(Window, Class, sizeof Class) || lstrcmpA(Class, ProductWindowClass) != 0) return TRUE;
+  DWORD ProcessId = 0;
+  GetWindowThreadProcessId(Window, &ProcessId);
+  HANDLE Process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, ProcessId);
+  if (!Process) return TRUE;
+  char Image[MAX_PATH];
+  DWORD Length = GetModuleFileNameExA(Process, NULL, Image, MAX_PATH);
+  if (Length > 0 && Length < MAX_PATH && SamePath(Image, (const char *)MainExe)) {
+    PostMessageA(Window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(Process, CloseWaitMs) == WAIT_OBJECT_0) {
+      char Label[ItemBytes];
+      std::snprintf(Label, sizeof Label, "the running %s (closed)", Image);
+      Note(UninstallReport.Removed, Label);
+    }
+  }
+  CloseHandle(Process);
+  return TRUE;
+}
+
 }  // namespace
+
+// A running program's file cannot be deleted: Glimmerix is closed first, as a person would close it.
+void CloseRunningProduct() {
+  char MainExe[MAX_PATH];
+  if (JoinPath(MainExe, UninstallPlace.Folder, MainExeName)) EnumWindows(CloseProductWindow, (LPARAM)MainExe);
+}
 
 void FindUninstallPlace() {
   DWORD Length = GetModuleFileNameA(NULL, UninstallPlace.ExePath, MAX_PATH);

@@ -24,6 +24,7 @@ extern TUninstallReport UninstallReport;
 extern TUninstallPlace UninstallPlace;
 
 void FindUninstallPlace();
+void CloseRunningProduct();
 void RemoveProgramShortcuts();
 void RemoveUninstallEntry();
 void RemoveProductFiles();

@@ -1,5 +1,6 @@
-// UnInstal.Exe /quiet on a fake install of the demo product: what the install made goes, what belongs
-// to someone else (a changed library, another copy's shortcut and entry, the user's own file) stays.
+// UnInstal.Exe /quiet on a fake install of the demo product: what the install made goes (the running
+// product is closed first), what belongs to someone else (a changed library, another copy's shortcut
+// and entry, the user's own file) stays.
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -173,6 +174,19 @@ class UninstallTest : public ::testing::Test {
     CloseHandle(File);
   }
 
+  // Starts this folder's Glimmerix.Exe and waits for its window; the handle tells when it has ended.
+  HANDLE StartProduct() {
+    std::string Command = "\"" + Folder + "\\Glimmerix.Exe\"";
+    STARTUPINFOA Startup = {};
+    Startup.cb = sizeof Startup;
+    PROCESS_INFORMATION Process = {};
+    if (!CreateProcessA(NULL, &Command[0], NULL, NULL, FALSE, 0, NULL, Folder.c_str(), &Startup, &Process))
+      return NULL;
+    CloseHandle(Process.hThread);
+    for (int Try = 0; Try < 500 && !FindWindowA("GlimmerixDemo", NULL); ++Try) Sleep(10);
+    return Process.hProcess;
+  }
+
   DWORD RunUninstaller() {
     std::string Command = "\"" + Folder + "\\UnInstal.Exe\" /quiet";
     STARTUPINFOA Startup = {};
@@ -190,8 +204,16 @@ class UninstallTest : public ::testing::Test {
 
 TEST_F(UninstallTest, RemovesWhatTheInstallMade) {
   WriteEntry("\"" + Folder + "\\UnInstal.Exe\"");  // quoted, as the setup program writes a path with a space
+  DeleteFileA((Folder + "\\started.txt").c_str());
+  HANDLE Product = StartProduct();
+  ASSERT_TRUE(Product != NULL);
+  ASSERT_TRUE(FindWindowA("GlimmerixDemo", NULL) != NULL);
+  EXPECT_TRUE(Exists(Folder + "\\started.txt")) << "the product marks its start";
 
   EXPECT_EQ(RunUninstaller(), 0u);
+
+  EXPECT_EQ(WaitForSingleObject(Product, 0), WAIT_OBJECT_0) << "the running product was closed";
+  CloseHandle(Product);
 
   for (const char *Name : InstalledFiles) EXPECT_FALSE(Exists(Folder + "\\" + Name)) << Name;
   EXPECT_FALSE(Exists(Folder + "\\started.txt"));
