@@ -2,6 +2,7 @@
 // adaptive tree run in step with the decoder's so that every symbol is written with its current code.
 #include "lzh/lzh_encoder.h"
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include "lzh/lzh_decoder.h"
@@ -15,14 +16,12 @@ const char* const TooLargeText = "LZH : Input too large for one stream";
 const char* const VerifyText = "LZH : Encoded stream does not decode to its input";
 
 constexpr size_t MaxInput = 0x7FFFFFFF;
-constexpr unsigned HashBits = 14;
+constexpr unsigned HashBits = 16;
 constexpr unsigned HashSize = 1u << HashBits;
 constexpr int32_t NoPlace = -1;
 constexpr unsigned MaxDistance = RingSize;  // position 4095 copies the byte about to be overwritten
-// A match this long is taken as it stands; the places it covers get no search of their own.
-constexpr unsigned NiceLength = 40;
 // The optimal parse plans this many places at a time with the code lengths of the block's start.
-constexpr unsigned PlanBlock = 2048;
+constexpr unsigned PlanBlock = 16384;
 
 const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhEncode); }
 
@@ -38,70 +37,110 @@ struct TMatch {
   unsigned Distance;  // 1..4096; the stream's position is Distance - 1
 };
 
+// A binary tree of the earlier places in the window, one tree per hash of three bytes, ordered by the
+// bytes that follow each place, newest place at the root. Walking it for a new place both finds the
+// matches and puts the place in as the new root.
 struct TMatchFinder {
   const uint8_t* Bytes;
   size_t End;
-  unsigned MaxChain;
+  unsigned MaxDepth;
   std::vector<int32_t> Head;
-  std::vector<int32_t> Prev;  // per ring slot, the previous place with the same hash
-  size_t Inserted;            // every place below it is in the chains
+  std::vector<int32_t> Sons;  // per tree slot the smaller and the larger subtree
+  size_t Inserted;            // every place below it is in the trees
 };
+
+// Twice the window, so that a place and the one a full window behind it never share a slot.
+constexpr unsigned TreeSlots = 2 * RingSize;
+constexpr unsigned TreeMask = TreeSlots - 1;
 
 inline unsigned HashAt(const uint8_t* P) {
   uint32_t V = (uint32_t(P[0]) << 16) | (uint32_t(P[1]) << 8) | P[2];
   return (V * 2654435761u) >> (32 - HashBits);
 }
 
-void InitFinder(TMatchFinder& Finder, const TWindow& Window, unsigned MaxChain) {
+void InitFinder(TMatchFinder& Finder, const TWindow& Window, unsigned SearchDepth) {
   Finder.Bytes = Window.Bytes.data();
   Finder.End = Window.End;
-  Finder.MaxChain = MaxChain ? MaxChain : 1;
+  Finder.MaxDepth = SearchDepth ? SearchDepth : 1;
   Finder.Head.assign(HashSize, NoPlace);
-  Finder.Prev.assign(RingSize, NoPlace);
+  Finder.Sons.assign(2 * TreeSlots, NoPlace);
   Finder.Inserted = 0;
 }
 
-// Puts every place below Limit into the chains.
-void InsertUpTo(TMatchFinder& Finder, size_t Limit) {
-  for (size_t I = Finder.Inserted; I < Limit; ++I) {
-    if (I + MinMatch > Finder.End) break;
-    unsigned H = HashAt(Finder.Bytes + I);
-    Finder.Prev[I & RingMask] = Finder.Head[H];
-    Finder.Head[H] = static_cast<int32_t>(I);
+// How far A and B agree from From on, up to Limit: eight bytes at a time while they can.
+inline unsigned CommonLength(const uint8_t* A, const uint8_t* B, unsigned From, unsigned Limit) {
+  unsigned Length = From;
+  while (Length + 8 <= Limit) {
+    uint64_t X, Y;
+    std::memcpy(&X, A + Length, 8);
+    std::memcpy(&Y, B + Length, 8);
+    if (X != Y) break;
+    Length += 8;
   }
-  if (Limit > Finder.Inserted) Finder.Inserted = Limit;
+  while (Length < Limit && A[Length] == B[Length]) ++Length;
+  return Length;
 }
 
-// The matches at Place, nearest first, each longer than the one before; the nearest place for a length
-// also has the cheapest position code. Returns their number; Out holds room for MaxMatch entries.
-unsigned FindMatches(TMatchFinder& Finder, size_t Place, TMatch* Out) {
-  InsertUpTo(Finder, Place);
+// Puts Place into its tree and, when Out is given, notes its matches, nearest first, each longer than the
+// one before: the newest place with a given common length is met first, and the nearest place also has
+// the cheapest position code. Returns the number of matches noted.
+unsigned TreeStep(TMatchFinder& Finder, size_t Place, TMatch* Out) {
   size_t Left = Finder.End - Place;
+  if (Left < MinMatch) return 0;
   unsigned Limit = Left < MaxMatch ? static_cast<unsigned>(Left) : MaxMatch;
+  const uint8_t* Here = Finder.Bytes + Place;
+  unsigned H = HashAt(Here);
+  int32_t Candidate = Finder.Head[H];
+  Finder.Head[H] = static_cast<int32_t>(Place);
+  int32_t* Sons = Finder.Sons.data();
+  int32_t* Smaller = &Sons[2 * (Place & TreeMask)];  // where the next place below Here's bytes goes
+  int32_t* Larger = Smaller + 1;
+  unsigned SmallerLength = 0, LargerLength = 0;
+  unsigned Best = MinMatch - 1;
   unsigned Count = 0;
-  if (Limit >= MinMatch) {
-    const uint8_t* Here = Finder.Bytes + Place;
-    unsigned Best = MinMatch - 1;
-    int32_t Candidate = Finder.Head[HashAt(Here)];
-    for (unsigned Chain = Finder.MaxChain; Candidate != NoPlace && Chain > 0; --Chain) {
-      size_t Distance = Place - static_cast<size_t>(Candidate);
-      if (Distance > MaxDistance) break;
-      const uint8_t* There = Finder.Bytes + Candidate;
-      if (There[Best] == Here[Best]) {
-        unsigned Length = 0;
-        while (Length < Limit && There[Length] == Here[Length]) ++Length;
-        if (Length > Best) {
-          Best = Length;
-          Out[Count++] = {Length, static_cast<unsigned>(Distance)};
-          if (Length == Limit) break;
-        }
-      }
-      int32_t Next = Finder.Prev[Candidate & RingMask];
-      if (Next >= Candidate) break;  // the slot was taken over by a newer place
-      Candidate = Next;
+  for (unsigned Depth = Finder.MaxDepth;; --Depth) {
+    if (Candidate == NoPlace || Place - static_cast<size_t>(Candidate) > MaxDistance || Depth == 0) {
+      *Smaller = *Larger = NoPlace;
+      break;
+    }
+    const uint8_t* There = Finder.Bytes + Candidate;
+    int32_t* Pair = &Sons[2 * (static_cast<size_t>(Candidate) & TreeMask)];
+    unsigned Length = CommonLength(There, Here, SmallerLength < LargerLength ? SmallerLength : LargerLength, Limit);
+    if (Length > Best) {
+      Best = Length;
+      if (Out) Out[Count++] = {Length, static_cast<unsigned>(Place - static_cast<size_t>(Candidate))};
+    }
+    if (Length == Limit) {
+      // The same bytes as far as they are compared: Here takes the candidate's place in the tree.
+      *Smaller = Pair[0];
+      *Larger = Pair[1];
+      break;
+    }
+    if (There[Length] < Here[Length]) {
+      *Smaller = Candidate;
+      Smaller = &Pair[1];
+      Candidate = *Smaller;
+      SmallerLength = Length;
+    } else {
+      *Larger = Candidate;
+      Larger = &Pair[0];
+      Candidate = *Larger;
+      LargerLength = Length;
     }
   }
-  InsertUpTo(Finder, Place + 1);
+  return Count;
+}
+
+// Puts every place below Limit into the trees.
+void InsertUpTo(TMatchFinder& Finder, size_t Limit) {
+  for (; Finder.Inserted < Limit; ++Finder.Inserted) TreeStep(Finder, Finder.Inserted, nullptr);
+}
+
+// The matches at Place (see TreeStep); Out holds room for MaxMatch entries.
+unsigned FindMatches(TMatchFinder& Finder, size_t Place, TMatch* Out) {
+  InsertUpTo(Finder, Place);
+  unsigned Count = TreeStep(Finder, Place, Out);
+  Finder.Inserted = Place + 1;
   return Count;
 }
 
@@ -131,7 +170,6 @@ struct TCoder {
   int16_t ParentTable[ParentTableSize];
   TLzhTree Tree;
   TBitWriter Writer;
-  uint8_t Path[NodeCount];  // the bits of one code, leaf first; a code is as long as the tree is deep
 };
 
 void InitCoder(TCoder& Coder, std::vector<uint8_t>& Out) {
@@ -140,23 +178,23 @@ void InitCoder(TCoder& Coder, std::vector<uint8_t>& Out) {
   Coder.Writer = {&Out, 0, 0};
 }
 
-// Writes the symbol's current code, root first, then updates the tree as the decoder will.
+// Writes the symbol's current code, root first, then updates the tree as the decoder will. The code is
+// gathered leaf first from the bit each node's place under its parent gives; it is never longer than
+// MaxCodeLength bits.
 void PutSymbol(TCoder& Coder, unsigned Symbol) {
+  static_assert(MaxCodeLength <= 24, "a code goes out in one piece");
   const int16_t* Child = Coder.ChildTable;
   const int16_t* Parent = Coder.ParentTable;
+  uint32_t Code = 0;
   unsigned Depth = 0;
-  unsigned N = static_cast<unsigned>(Parent[LeafBase + Symbol]);
-  while (N != RootNode) {
-    unsigned Up = static_cast<unsigned>(Parent[N]);
-    Coder.Path[Depth++] = static_cast<uint8_t>(N - static_cast<unsigned>(Child[Up]));
+  intptr_t N = Parent[LeafBase + Symbol];
+  while (N != static_cast<intptr_t>(RootNode)) {
+    intptr_t Up = Parent[N];
+    Code |= static_cast<uint32_t>(N - Child[Up]) << Depth;
+    ++Depth;
     N = Up;
   }
-  while (Depth > 0) {
-    unsigned Chunk = Depth < 24 ? Depth : 24;
-    uint32_t Bits = 0;
-    for (unsigned I = 0; I < Chunk; ++I) Bits = (Bits << 1) | Coder.Path[--Depth];
-    PutBits(Coder.Writer, Bits, Chunk);
-  }
+  PutBits(Coder.Writer, Code, Depth);
   UpdateTree(Coder.Tree, Symbol);
 }
 
@@ -210,7 +248,7 @@ void EncodeGreedy(const TWindow& Window, TMatchFinder& Finder, TCoder& Coder, bo
       continue;
     }
     TMatch Match = Found[Count - 1];
-    if (Lazy && Match.Length < NiceLength && Place + 1 < Window.End) {
+    if (Lazy && Match.Length < MaxMatch && Place + 1 < Window.End) {
       unsigned NextCount = FindMatches(Finder, Place + 1, Next);
       if (NextCount && Next[NextCount - 1].Length > Match.Length) {
         PutLiteral(Coder, Bytes[Place]);
@@ -226,77 +264,100 @@ void EncodeGreedy(const TWindow& Window, TMatchFinder& Finder, TCoder& Coder, bo
   }
 }
 
-// The code length of every symbol in the tree as it stands. A child always sits below its parent, so one
-// pass from the root down gives every node's depth.
-void CodeLengths(const TCoder& Coder, uint32_t* Lengths) {
-  uint16_t Depth[NodeCount];
-  Depth[RootNode] = 0;
-  for (unsigned N = RootNode; N-- > 0;) Depth[N] = static_cast<uint16_t>(Depth[Coder.ParentTable[N]] + 1);
-  for (unsigned S = 0; S < SymbolCount; ++S) Lengths[S] = Depth[Coder.ParentTable[LeafBase + S]];
+// Prices are in sixteenths of a bit.
+constexpr unsigned PriceScale = 16;
+
+// What each symbol costs with the tree as it stands: the information its count carries, -log2 of its share
+// of the root's count. The code length itself would be the cost of the very next symbol; the share also
+// weighs where the adaptive code is heading, which plans a block better.
+void SymbolPrices(const TLzhTree& Tree, uint32_t* Prices) {
+  double Root = std::log2(static_cast<double>(Tree.FreqTable[RootNode]));
+  for (unsigned S = 0; S < SymbolCount; ++S) {
+    unsigned Leaf = static_cast<unsigned>(Tree.ParentTable[LeafBase + S]);
+    double Bits = Root - std::log2(static_cast<double>(Tree.FreqTable[Leaf]));
+    Prices[S] = static_cast<uint32_t>(Bits * PriceScale + 0.5);
+  }
 }
 
-// Plans a block at a time: the cheapest way, in bits at the block's code lengths, to reach every place up
-// to the block's end, then writes the items of that way.
-void EncodeOptimal(const TWindow& Window, TMatchFinder& Finder, TCoder& Coder) {
-  const uint8_t* Bytes = Window.Bytes.data();
-  constexpr unsigned Span = PlanBlock + MaxMatch;
-  constexpr uint32_t Unreached = 0xFFFFFFFF;
-  std::vector<uint32_t> Cost(Span + 1);
-  std::vector<TMatch> Step(Span + 1);  // how each place is best reached: Length 1 is a literal
-  std::vector<TMatch> Items;
-  Items.reserve(Span);
-  uint32_t Lengths[SymbolCount];
+// One block of the optimal parse: the matches of every place in it, found once, and the cheapest way
+// through it at given prices.
+struct TPlan {
+  std::vector<uint32_t> First;  // per place, its first entry in Matches; one more entry ends the last
+  std::vector<TMatch> Matches;
+  std::vector<uint32_t> Cost;
+  std::vector<TMatch> Step;     // how each place is best reached: Length 1 is a literal
+  std::vector<TMatch> Items;    // the cheapest way, in order
+};
+
+// The matches of places Place .. Place + Count - 1. Every place is searched: a long match does not rule
+// out a longer or nearer one that starts inside it.
+void GatherMatches(TMatchFinder& Finder, size_t Place, unsigned Count, TPlan& Plan) {
+  Plan.First.resize(Count + 1);
+  Plan.Matches.clear();
   TMatch Found[MaxMatch];
-  size_t Place = FirstWritePos;
-  while (Place < Window.End) {
-    CodeLengths(Coder, Lengths);
-    size_t Left = Window.End - Place;
-    unsigned Plan = Left < PlanBlock ? static_cast<unsigned>(Left) : PlanBlock;
-    unsigned Reach = Left < Span ? static_cast<unsigned>(Left) : Span;
-    std::fill(Cost.begin(), Cost.begin() + Reach + 1, Unreached);
-    Cost[0] = 0;
-    TMatch Carried = {0, 0};  // a long match found earlier, followed along instead of searching again
-    for (unsigned I = 0; I < Plan; ++I) {
-      uint32_t Here = Cost[I];
-      size_t At = Place + I;
-      uint32_t Literal = Here + Lengths[Bytes[At]];
-      if (Literal < Cost[I + 1]) {
-        Cost[I + 1] = Literal;
-        Step[I + 1] = {1, 0};
-      }
-      unsigned Count;
-      if (Carried.Length >= MinMatch) {
-        Found[0] = Carried;
-        Count = 1;
-        InsertUpTo(Finder, At + 1);
-      } else {
-        Count = FindMatches(Finder, At, Found);
-      }
-      if (Count && Found[Count - 1].Length >= NiceLength && Carried.Length < MinMatch) Carried = Found[Count - 1];
-      unsigned Length = MinMatch;
-      for (unsigned M = 0; M < Count; ++M) {
-        uint32_t Position = Here + PosBits(Found[M].Distance);
-        for (; Length <= Found[M].Length; ++Length) {
-          uint32_t Total = Position + Lengths[MatchSymbol(Length)];
-          if (Total < Cost[I + Length]) {
-            Cost[I + Length] = Total;
-            Step[I + Length] = {Length, Found[M].Distance};
-          }
+  for (unsigned I = 0; I < Count; ++I) {
+    Plan.First[I] = static_cast<uint32_t>(Plan.Matches.size());
+    unsigned Got = FindMatches(Finder, Place + I, Found);
+    Plan.Matches.insert(Plan.Matches.end(), Found, Found + Got);
+  }
+  Plan.First[Count] = static_cast<uint32_t>(Plan.Matches.size());
+}
+
+// The cheapest way from the block's start to its end at the given prices. Literals reach every place, so
+// there always is one; matches that would run past the end are left out.
+void CheapestWay(const uint8_t* Bytes, unsigned Count, const uint32_t* Prices, TPlan& Plan) {
+  constexpr uint32_t Unreached = 0xFFFFFFFF;
+  Plan.Cost.assign(Count + 1, Unreached);
+  Plan.Step.resize(Count + 1);
+  Plan.Cost[0] = 0;
+  uint32_t* Cost = Plan.Cost.data();
+  TMatch* Step = Plan.Step.data();
+  for (unsigned I = 0; I < Count; ++I) {
+    uint32_t Here = Cost[I];
+    uint32_t Literal = Here + Prices[Bytes[I]];
+    if (Literal < Cost[I + 1]) {
+      Cost[I + 1] = Literal;
+      Step[I + 1] = {1, 0};
+    }
+    unsigned Length = MinMatch;
+    unsigned Room = Count - I;
+    for (uint32_t M = Plan.First[I]; M < Plan.First[I + 1]; ++M) {
+      const TMatch& Match = Plan.Matches[M];
+      uint32_t Position = Here + PosBits(Match.Distance) * PriceScale;
+      unsigned Longest = Match.Length < Room ? Match.Length : Room;
+      for (; Length <= Longest; ++Length) {
+        uint32_t Total = Position + Prices[MatchSymbol(Length)];
+        if (Total < Cost[I + Length]) {
+          Cost[I + Length] = Total;
+          Step[I + Length] = {Length, Match.Distance};
         }
       }
-      if (Carried.Length) --Carried.Length;
     }
-    // Literals reach every place, so there is always a cheapest way to the block's end.
-    Items.clear();
-    for (unsigned I = Plan; I > 0; I -= Step[I].Length) Items.push_back(Step[I]);
-    for (auto Item = Items.rbegin(); Item != Items.rend(); ++Item) {
-      if (Item->Length == 1)
+  }
+  Plan.Items.clear();
+  for (unsigned I = Count; I > 0; I -= Step[I].Length) Plan.Items.push_back(Step[I]);
+  std::reverse(Plan.Items.begin(), Plan.Items.end());
+}
+
+// Plans a block at a time, priced with the tree at the block's start, and writes the block's items.
+void EncodeOptimal(const TWindow& Window, TMatchFinder& Finder, TCoder& Coder) {
+  const uint8_t* Bytes = Window.Bytes.data();
+  TPlan Plan;
+  uint32_t Prices[SymbolCount];
+  size_t Place = FirstWritePos;
+  while (Place < Window.End) {
+    size_t Left = Window.End - Place;
+    unsigned Count = Left < PlanBlock ? static_cast<unsigned>(Left) : PlanBlock;
+    GatherMatches(Finder, Place, Count, Plan);
+    SymbolPrices(Coder.Tree, Prices);
+    CheapestWay(Bytes + Place, Count, Prices, Plan);
+    for (const TMatch& Item : Plan.Items) {
+      if (Item.Length == 1)
         PutLiteral(Coder, Bytes[Place]);
       else
-        PutMatch(Coder, *Item);
-      Place += Item->Length;
+        PutMatch(Coder, Item);
+      Place += Item.Length;
     }
-    InsertUpTo(Finder, Place);
   }
 }
 
@@ -311,7 +372,7 @@ std::vector<uint8_t> LzhEncode(const uint8_t* Data, size_t Size, const TLzhEncod
   std::vector<uint8_t> Out;
   Out.reserve(Size / 2 + 64);
   TMatchFinder Finder;
-  InitFinder(Finder, Window, Options.MaxChain);
+  InitFinder(Finder, Window, Options.SearchDepth);
   std::unique_ptr<TCoder> Coder(new TCoder);
   InitCoder(*Coder, Out);
   if (Options.Parse == LzhParseOptimal)

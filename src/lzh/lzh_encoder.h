@@ -11,7 +11,7 @@ enum TLzhParse { LzhParseGreedy, LzhParseLazy, LzhParseOptimal };
 
 struct TLzhEncodeOptions {
   TLzhParse Parse = LzhParseOptimal;
-  unsigned MaxChain = 128;  // how many earlier places the match finder tries at most
+  unsigned SearchDepth = 32;  // how many earlier places the match finder looks at, at most, per place
 #ifdef NDEBUG
   bool Verify = false;      // decode the stream again and compare it with the input
 #else
