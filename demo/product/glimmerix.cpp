@@ -1,5 +1,5 @@
 // Glimmerix, the demo product: one window that says what it is and where it runs from.
-// On start it writes started.txt beside itself, so a first start can be seen without a screen;
+// Once its window is up it writes started.txt beside itself, so a first start can be seen without a screen;
 // "/close-after N" closes the window after N seconds, for a demo that runs with nobody at the screen.
 #include <windows.h>
 
@@ -103,7 +103,6 @@ LRESULT CALLBACK ProductWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lPa
 
 int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR CommandLine, int ShowCommand) {
   FindOwnFolder();
-  WriteStartedMarker();
 
   WNDCLASSA Class = {};
   Class.lpfnWndProc = ProductWndProc;
@@ -125,6 +124,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR CommandLine, int ShowCom
   if (!Window) return 1;
   ShowWindow(Window, ShowCommand);
   UpdateWindow(Window);
+  WriteStartedMarker();
   UINT Seconds = CloseAfterSeconds(CommandLine);
   if (Seconds) SetTimer(Window, CloseTimerId, Seconds * 1000, NULL);
 

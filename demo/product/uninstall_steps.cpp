@@ -82,18 +82,19 @@ bool IsPlainFile(const char *Path) {
   return Attributes != INVALID_FILE_ATTRIBUTES && !(Attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Deletes a file that is there; a missing file is no failure (it may never have been installed).
-void RemoveFile(const char *Path, const char *Label) {
+// Deletes a file that is there, noting Label in List; a missing file is no failure (it may never have
+// been installed).
+void RemoveFile(const char *Path, const char *Label, char *List) {
   if (!IsPlainFile(Path)) return;
   if (!DeleteFileA(Path)) {
     DWORD Code = GetLastError();
     // A read-only file is still the product's: clear the flag and try once more.
     if (Code != ERROR_ACCESS_DENIED || !SetFileAttributesA(Path, FILE_ATTRIBUTE_NORMAL) || !DeleteFileA(Path)) {
-      NoteFailure(Label, Code);
+      NoteFailure(Path, Code);
       return;
     }
   }
-  Note(UninstallReport.Removed, Label);
+  Note(List, Label);
 }
 
 uint32_t UpdateCrc(uint32_t Crc, const unsigned char *Data, DWORD Size) {
@@ -162,7 +163,7 @@ BOOL CALLBACK CloseProductWindow(HWND Window, LPARAM MainExe) {
     PostMessageA(Window, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(Process, CloseWaitMs) == WAIT_OBJECT_0) {
       char Label[ItemBytes];
-      std::snprintf(Label, sizeof Label, "the running %s (closed)", Image);
+      std::snprintf(Label, sizeof Label, "the running %s (closed)", MainExeName);
       Note(UninstallReport.Removed, Label);
     }
   }
@@ -187,6 +188,7 @@ void FindUninstallPlace() {
     Slash[1] = 0;
   else
     UninstallPlace.Folder[0] = 0;
+  UninstallPlace.ExeName = UninstallPlace.ExePath + std::strlen(UninstallPlace.Folder);
 }
 
 // Runs before the files go: a link's target is compared in its long form, which needs the file to exist.
@@ -205,8 +207,8 @@ void RemoveProgramShortcuts() {
         char LinkPath[MAX_PATH], Target[MAX_PATH], Label[ItemBytes];
         if ((Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !JoinPath(LinkPath, Programs, Found.cFileName)) continue;
         if (!LinkTarget(Link, LinkPath, Target) || !SamePath(Target, MainExe)) continue;
-        std::snprintf(Label, sizeof Label, "the shortcut %s", LinkPath);
-        RemoveFile(LinkPath, Label);
+        std::snprintf(Label, sizeof Label, "the shortcut %s in the Programs menu", Found.cFileName);
+        RemoveFile(LinkPath, Label, UninstallReport.Removed);
       } while (FindNextFileA(Search, &Found));
       FindClose(Search);
     }
@@ -261,13 +263,14 @@ void RemoveProductFiles() {
     if (SamePath(Path, UninstallPlace.ExePath)) continue;  // ScheduleSelfRemoval takes care of it
     if (lstrcmpiA(Name, ShippedLibraryName) == 0 && IsPlainFile(Path) && !IsShippedLibrary(Path)) {
       char Label[ItemBytes];
-      std::snprintf(Label, sizeof Label, "%s (you have changed it since it was installed)", Path);
+      std::snprintf(Label, sizeof Label, "%s (you have changed it since it was installed)", Name);
       Note(UninstallReport.Kept, Label);
       continue;
     }
-    RemoveFile(Path, Path);
+    RemoveFile(Path, Name, UninstallReport.RemovedFiles);
   }
-  if (JoinPath(Path, UninstallPlace.Folder, StartedMarkerName)) RemoveFile(Path, Path);
+  if (JoinPath(Path, UninstallPlace.Folder, StartedMarkerName))
+    RemoveFile(Path, StartedMarkerName, UninstallReport.RemovedFiles);
 }
 
 // The setup program puts help files into the Help folder of Windows (into the product folder when it cannot).
@@ -279,7 +282,11 @@ void RemoveHelpFiles() {
       (int)(MAX_PATH - Length))
     return;
   for (const char *Name : ProductFiles)
-    if (HasExtension(Name, HelpExtension) && JoinPath(Path, Help, Name)) RemoveFile(Path, Path);
+    if (HasExtension(Name, HelpExtension) && JoinPath(Path, Help, Name)) {
+      char Label[ItemBytes];
+      std::snprintf(Label, sizeof Label, "the help file %s", Path);
+      RemoveFile(Path, Label, UninstallReport.Removed);
+    }
 }
 
 // A running program cannot delete its own file: the system removes it, and then the folder if nothing
@@ -290,7 +297,7 @@ void ScheduleSelfRemoval() {
   if (!MoveFileExA(Self, NULL, MOVEFILE_DELAY_UNTIL_REBOOT)) {
     char Reason[256];
     SystemErrorText(GetLastError(), Reason, sizeof Reason);
-    std::snprintf(Line, sizeof Line, "%s (delete it yourself: %s)", Self, Reason);
+    std::snprintf(Line, sizeof Line, "%s (delete it yourself: %s)", UninstallPlace.ExeName, Reason);
     Note(UninstallReport.Kept, Line);
     return;
   }
@@ -310,17 +317,23 @@ void ScheduleSelfRemoval() {
   size_t Length = std::strlen(Folder);
   if (Length > 0) Folder[Length - 1] = 0;  // without its trailing backslash
   if (OnlySelfLeft && Length > 3 && MoveFileExA(Folder, NULL, MOVEFILE_DELAY_UNTIL_REBOOT))
-    std::snprintf(Line, sizeof Line, "%s and its folder at the next start of Windows", Self);
+    std::snprintf(Line, sizeof Line, "%s and the folder, at the next start of Windows", UninstallPlace.ExeName);
   else
-    std::snprintf(Line, sizeof Line, "%s at the next start of Windows", Self);
+    std::snprintf(Line, sizeof Line, "%s, at the next start of Windows", UninstallPlace.ExeName);
   Note(UninstallReport.Removed, Line);
 }
 
 void UninstallReportText(char *Text, int TextBytes) {
-  std::snprintf(Text, TextBytes, "%s%s%s%s%s%s%s",
+  std::snprintf(Text, TextBytes, "%s%s%s%s%s%s%s%s%s",
                 UninstallReport.FailureCount ? "Glimmerix could not be removed completely.\r\n"
                                              : "Glimmerix has been removed.\r\n",
-                UninstallReport.Removed[0] ? "\r\nRemoved:\r\n" : "", UninstallReport.Removed,
-                UninstallReport.Kept[0] ? "\r\nKept:\r\n" : "", UninstallReport.Kept,
-                UninstallReport.Failed[0] ? "\r\nCould not remove:\r\n" : "", UninstallReport.Failed);
+                UninstallReport.RemovedFiles[0] ? "\r\nRemoved from " : "",
+                UninstallReport.RemovedFiles[0] ? UninstallPlace.Folder : "",
+                UninstallReport.RemovedFiles[0] ? ":\r\n" : "", UninstallReport.RemovedFiles,
+                UninstallReport.Removed[0] ? "\r\nAlso removed:\r\n" : "", UninstallReport.Removed,
+                UninstallReport.Kept[0] ? "\r\nKept:\r\n" : "", UninstallReport.Kept);
+  if (UninstallReport.Failed[0]) {
+    size_t Used = std::strlen(Text);
+    std::snprintf(Text + Used, TextBytes - Used, "\r\nCould not remove:\r\n%s", UninstallReport.Failed);
+  }
 }

@@ -8,7 +8,8 @@
 const int ReportListBytes = 4096;
 
 struct TUninstallReport {
-  char Removed[ReportListBytes];  // one item a line, CR LF after each; cut short when full
+  char RemovedFiles[ReportListBytes];  // names of the files removed from the uninstaller's folder
+  char Removed[ReportListBytes];       // everything else; one item a line, CR LF after each; cut short when full
   char Kept[ReportListBytes];
   char Failed[ReportListBytes];
   int FailureCount;
@@ -18,6 +19,7 @@ struct TUninstallReport {
 struct TUninstallPlace {
   char ExePath[MAX_PATH];
   char Folder[MAX_PATH];
+  const char *ExeName;  // the file name part of ExePath
 };
 
 extern TUninstallReport UninstallReport;

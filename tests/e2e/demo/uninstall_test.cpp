@@ -174,7 +174,8 @@ class UninstallTest : public ::testing::Test {
     CloseHandle(File);
   }
 
-  // Starts this folder's Glimmerix.Exe and waits for its window; the handle tells when it has ended.
+  // Starts this folder's Glimmerix.Exe and waits for its marker, written once its window is up; the
+  // handle tells when it has ended.
   HANDLE StartProduct() {
     std::string Command = "\"" + Folder + "\\Glimmerix.Exe\"";
     STARTUPINFOA Startup = {};
@@ -183,7 +184,7 @@ class UninstallTest : public ::testing::Test {
     if (!CreateProcessA(NULL, &Command[0], NULL, NULL, FALSE, 0, NULL, Folder.c_str(), &Startup, &Process))
       return NULL;
     CloseHandle(Process.hThread);
-    for (int Try = 0; Try < 500 && !FindWindowA("GlimmerixDemo", NULL); ++Try) Sleep(10);
+    for (int Try = 0; Try < 500 && !Exists(Folder + "\\started.txt"); ++Try) Sleep(10);
     return Process.hProcess;
   }
 
