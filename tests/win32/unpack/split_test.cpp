@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include "archive/file_directory.h"
-#include "archive/file_layer.h"
 #include "archive/unpack_stage.h"
 #include "setup/errors.h"
 #include "setup/setup_state.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "archive/file_layer.h"
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"

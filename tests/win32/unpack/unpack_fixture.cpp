@@ -47,11 +47,6 @@ TBytes ReadFileBytes(const std::string& Path) {
   return Bytes;
 }
 
-bool IsFolder(const std::string& Path) {
-  DWORD Attributes = GetFileAttributesA(Path.c_str());
-  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::string MakeScratchFolder() {
   static int Serial = 0;
   char Temp[MAX_PATH];

@@ -14,7 +14,6 @@ TBytes Pattern(size_t Size, uint8_t Seed);
 
 void WriteFileBytes(const std::string& Path, const TBytes& Bytes);
 TBytes ReadFileBytes(const std::string& Path);   // empty when the file is missing
-bool IsFolder(const std::string& Path);
 
 // A fresh empty folder under the Wine temp folder, removed with everything in it by RemoveTree.
 std::string MakeScratchFolder();
