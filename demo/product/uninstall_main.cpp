@@ -12,6 +12,7 @@ namespace {
 const char Caption[] = "Glimmerix Uninstall";
 const char Question[] = "Remove Glimmerix and all its files?";
 const char QuietSwitch[] = "/quiet";
+const char NoPlaceText[] = "The uninstaller cannot tell which folder it is in, so it removes nothing.";
 const int ReportTextBytes = 3 * ReportListBytes + 256;
 
 bool HasSwitch(const char *CommandLine, const char *Switch) {
@@ -36,7 +37,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int) {
   const bool Quiet = HasSwitch(CommandLine, QuietSwitch);
   if (!Quiet && MessageBoxA(NULL, Question, Caption, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
 
-  FindUninstallPlace();
+  if (!FindUninstallPlace()) {
+    if (!Quiet) MessageBoxA(NULL, NoPlaceText, Caption, MB_OK | MB_ICONSTOP);
+    return 1;
+  }
   CloseRunningProduct();
   RemoveProgramShortcuts();
   RemoveUninstallEntry();

@@ -179,16 +179,15 @@ void CloseRunningProduct() {
   if (JoinPath(MainExe, UninstallPlace.Folder, MainExeName)) EnumWindows(CloseProductWindow, (LPARAM)MainExe);
 }
 
-void FindUninstallPlace() {
+bool FindUninstallPlace() {
   DWORD Length = GetModuleFileNameA(NULL, UninstallPlace.ExePath, MAX_PATH);
-  if (Length == 0 || Length >= MAX_PATH) UninstallPlace.ExePath[0] = 0;
+  if (Length == 0 || Length >= MAX_PATH) return false;
   lstrcpynA(UninstallPlace.Folder, UninstallPlace.ExePath, MAX_PATH);
   char *Slash = std::strrchr(UninstallPlace.Folder, '\\');
-  if (Slash)
-    Slash[1] = 0;
-  else
-    UninstallPlace.Folder[0] = 0;
+  if (!Slash) return false;
+  Slash[1] = 0;
   UninstallPlace.ExeName = UninstallPlace.ExePath + std::strlen(UninstallPlace.Folder);
+  return true;
 }
 
 // Runs before the files go: a link's target is compared in its long form, which needs the file to exist.

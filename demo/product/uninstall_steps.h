@@ -25,7 +25,8 @@ struct TUninstallPlace {
 extern TUninstallReport UninstallReport;
 extern TUninstallPlace UninstallPlace;
 
-void FindUninstallPlace();
+// False when the uninstaller's own path is not known: then it must not touch anything.
+bool FindUninstallPlace();
 void CloseRunningProduct();
 void RemoveProgramShortcuts();
 void RemoveUninstallEntry();
