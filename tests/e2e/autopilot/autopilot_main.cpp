@@ -12,6 +12,7 @@
 #include "pilot_files.h"
 #include "pilot_state.h"
 #include "pilot_windows.h"
+#include "screenshot.h"
 
 TPilot Pilot;
 
@@ -45,6 +46,16 @@ bool ReadText(const char* Path, std::string& Text) {
   while ((Got = std::fread(Buffer, 1, sizeof Buffer, File)) > 0) Text.append(Buffer, Got);
   std::fclose(File);
   return true;
+}
+
+// What the screen showed when a step failed, beside the scenario's own screenshots.
+void SaveFailureScreenshot(int Line) {
+  char Folder[MAX_PATH];
+  if (GetEnvironmentVariableA("SCREENSHOTS", Folder, sizeof Folder) == 0) return;
+  std::string Path = WindowsPath(Folder) + "\\failed-at-line-" + std::to_string(Line) + ".png";
+  std::string Error;
+  if (MakeFolder(WindowsPath(Folder), Error) && SaveScreenshot(Path, Error))
+    std::printf("  screenshot: %s\n", Path.c_str());
 }
 
 void PrintProgramState() {
@@ -116,6 +127,7 @@ int main(int argc, char** argv) {
     if (RunStep(Step, Failure)) continue;
     std::printf("autopilot: %s:%d: %s\n  failed: %s\n", Name.c_str(), Step.Line, Step.Text.c_str(), Failure.c_str());
     PrintProgramState();
+    SaveFailureScreenshot(Step.Line);
     StopProgram();
     return Pilot.LimitReached ? ExitLimit : ExitFailed;
   }

@@ -19,6 +19,7 @@ struct TPilot {
   std::string ProgramName;
   HWND Current;                // set by "window" and "box"; the window "text", "type", "press" use
   bool LimitReached;
+  std::string FailOnCaption;   // the "fail-on" caption that ended a wait
 };
 
 // Written by main and the steps, read by the watchdog; lives for the whole run.

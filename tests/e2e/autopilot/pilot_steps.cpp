@@ -19,10 +19,11 @@ const DWORD PollMs = 10;
 // After "press ID stay": how long the window must stay usable to count as staying.
 const DWORD StaySettleMs = 300;
 const int MessageBoxTextId = 0xFFFF;
+const DWORD PaintSettleMs = 60;
 
 typedef bool (*TCondition)(void* Context);
 
-enum TWaitResult { WaitMet, WaitTimedOut, WaitLimit, WaitExited };
+enum TWaitResult { WaitMet, WaitTimedOut, WaitLimit, WaitExited, WaitFailOn };
 
 bool ProgramHasExited() {
   if (!Pilot.ProgramRunning) return true;
@@ -32,10 +33,22 @@ bool ProgramHasExited() {
   return true;
 }
 
+// The first "fail-on" caption the program shows, or null.
+const std::string* FailOnShown() {
+  if (!Pilot.ProgramRunning) return nullptr;
+  for (const std::string& Caption : Pilot.Scenario.FailOn)
+    if (FindProgramWindow(Pilot.Program.dwProcessId, Caption, -1) != nullptr) return &Caption;
+  return nullptr;
+}
+
 TWaitResult WaitFor(TCondition Condition, void* Context, double Seconds, bool StopOnExit) {
   DWORD Start = GetTickCount();
   for (;;) {
     if (Condition(Context)) return WaitMet;
+    if (const std::string* Caption = FailOnShown()) {
+      Pilot.FailOnCaption = *Caption;
+      return WaitFailOn;
+    }
     if (StopOnExit && ProgramHasExited()) return Condition(Context) ? WaitMet : WaitExited;
     if (SecondsLeft() <= 0) {
       Pilot.LimitReached = true;
@@ -61,6 +74,8 @@ std::string WaitFailure(TWaitResult Result, const TStep& Step, const std::string
       return What + " when the scenario's time limit of " + Seconds(Pilot.Scenario.LimitSeconds) + " ran out";
     case WaitExited:
       return What + ": the program exited with code " + std::to_string(Pilot.ProgramExitCode) + " first";
+    case WaitFailOn:
+      return What + ": the program showed a window captioned " + Quoted(Pilot.FailOnCaption) + " (fail-on)";
     default:
       return What + " after " + Seconds(WaitSeconds(Step));
   }
@@ -330,7 +345,19 @@ bool StepExit(const TStep& Step, std::string& Failure) {
   return false;
 }
 
+// A window that has just appeared may not have painted its controls yet, and Wine copies what a program
+// drew to the screen a moment later: let the program's thread go round its message loop twice, then wait.
+void LetProgramPaint() {
+  DWORD_PTR Result;
+  for (int Round = 0; Round < 2; ++Round) {
+    if (Pilot.Current != nullptr && IsWindow(Pilot.Current))
+      SendMessageTimeoutA(Pilot.Current, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, CrossProcessTimeoutMs, &Result);
+    Sleep(PaintSettleMs);
+  }
+}
+
 bool StepScreenshot(const TStep& Step, std::string& Failure) {
+  LetProgramPaint();
   std::string Path = WindowsPath(Step.Args[0]);
   bool Relative = Path.find(':') == std::string::npos && Path[0] != '\\';
   char Folder[MAX_PATH] = "";

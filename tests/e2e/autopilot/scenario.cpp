@@ -17,7 +17,7 @@ struct TVerbRule {
 };
 
 const TVerbRule VerbRules[] = {
-  {"limit", 1, 1, false},       {"start", 1, -1, false},      {"start-on", 2, -1, false},
+  {"limit", 1, 1, false},       {"fail-on", 1, 1, false},     {"start", 1, -1, false},      {"start-on", 2, -1, false},
   {"window", 1, 2, true},       {"box", 2, 2, true},          {"no-window", 1, 1, false},
   {"text", 2, 2, false},        {"type", 2, 2, false},        {"press", 1, 2, true},
   {"key", 1, 1, false},         {"gone", 0, 0, true},         {"screenshot", 1, 1, false},
@@ -147,6 +147,7 @@ bool ParseScenario(const std::string& Name, const std::string& Text, TLookupVari
                    std::string& Error) {
   Scenario.Name = Name;
   Scenario.LimitSeconds = DefaultLimitSeconds;
+  Scenario.FailOn.clear();
   Scenario.Steps.clear();
   int LineNumber = 0;
   size_t Start = 0;
@@ -200,6 +201,10 @@ bool ParseScenario(const std::string& Name, const std::string& Text, TLookupVari
         return false;
       }
       Step.Args.push_back(Expanded);
+    }
+    if (Step.Verb == "fail-on") {
+      Scenario.FailOn.push_back(Step.Args[0]);
+      continue;
     }
     if (Step.Verb == "limit") {
       if (!ParseSeconds(Step.Args[0], Scenario.LimitSeconds)) {

@@ -16,6 +16,7 @@ struct TStep {
 struct TScenario {
   std::string Name;  // file name as given, for messages
   double LimitSeconds;
+  std::vector<std::string> FailOn;  // captions that end the scenario as soon as the program shows one
   std::vector<TStep> Steps;
 };
 
