@@ -6,8 +6,6 @@
 // Exit code 0 when it holds, 1 (with the reason on stderr) when not, 2 for wrong usage.
 #include <windows.h>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 #include "shell_link_reader.h"
@@ -36,10 +34,28 @@ bool ProgramsFolder(std::string& Folder) {
 // Paths compare as Windows compares them, ignoring case: the destination dialog upper-cases what is typed.
 bool SamePath(const std::string& A, const std::string& B) { return lstrcmpiA(A.c_str(), B.c_str()) == 0; }
 
+// A path with the long-path prefix, so that a link whose path passes MAX_PATH is seen all the same.
+std::wstring LongPath(const std::string& Path) {
+  std::wstring Wide(Path.size() + 1, L'\0');
+  Wide.resize(MultiByteToWideChar(CP_ACP, 0, Path.c_str(), -1, &Wide[0], static_cast<int>(Wide.size())));
+  if (!Wide.empty()) Wide.pop_back();
+  return L"\\\\?\\" + Wide;
+}
+
+bool ReadWholeFile(const std::string& Path, std::vector<uint8_t>& Bytes) {
+  HANDLE File = CreateFileW(LongPath(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (File == INVALID_HANDLE_VALUE) return false;
+  Bytes.resize(GetFileSize(File, nullptr));
+  DWORD Read = 0;
+  const bool Whole = Bytes.empty() || (ReadFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Read, nullptr) &&
+                                       Read == Bytes.size());
+  CloseHandle(File);
+  return Whole;
+}
+
 int CheckPresent(const std::string& Path, const std::string& Target, const std::string& Folder) {
-  std::ifstream In(Path, std::ios::binary);
-  if (!In) return Fail("no link " + Path);
-  const std::vector<uint8_t> Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> Bytes;
+  if (!ReadWholeFile(Path, Bytes)) return Fail("no link " + Path);
   TShellLink Link;
   std::string Problem;
   if (!ReadShellLink(Bytes, Link, Problem)) return Fail(Path + " is not a link: " + Problem);
@@ -60,9 +76,9 @@ int main(int ArgCount, char** Args) {
   std::string Programs;
   if (!ProgramsFolder(Programs)) return Fail("no \"programs\" value under HKCU\\" + std::string(ShellFolders));
   const std::string Path = Programs + (Programs.back() == '\\' ? "" : "\\") + Args[2];
-  const bool Exists = GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  const bool Exists = GetFileAttributesW(LongPath(Path).c_str()) != INVALID_FILE_ATTRIBUTES;
   if (Command == "present") return CheckPresent(Path, Args[3], Args[4]);
   if (Command == "absent") return Exists ? Fail("there is a link " + Path) : 0;
-  if (Exists && !DeleteFileA(Path.c_str())) return Fail("cannot delete " + Path);
+  if (Exists && !DeleteFileW(LongPath(Path).c_str())) return Fail("cannot delete " + Path);
   return 0;
 }
