@@ -1,6 +1,6 @@
 // Times the LZH codec on one file: encoding with each parse, decoding with the decoder and with the plain
 // transcription, both through the byte callbacks over memory. Prints one tab-separated line that run-bench
-// turns into its table; with --decode-once it decodes a single time, for counting instructions.
+// turns into its table; with --decode-once it decodes a stream once, for counting instructions.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -88,27 +88,27 @@ bool SameStart(const std::vector<uint8_t>& Output, const std::vector<uint8_t>& I
   return Output.size() >= Input.size() && std::equal(Input.begin(), Input.end(), Output.begin());
 }
 
-int DecodeOnce(const char* Which, const std::vector<uint8_t>& Input) {
-  std::vector<uint8_t> Stream = LzhEncode(Input.data(), Input.size(), ParseOptions(LzhParseOptimal));
+// One decode of a stream made beforehand, for counting instructions: nothing else runs under the counter.
+int DecodeOnce(const char* Which, const std::vector<uint8_t>& Stream, size_t Size) {
   TLzhDecodeProc Decode = std::strcmp(Which, "baseline") == 0 ? BaselineLzhDecode : LzhDecode;
   std::vector<uint8_t> Output;
-  BenchDecode(Decode, Stream, Output, Input.size());
-  return SameStart(Output, Input) ? 0 : 1;
+  BenchDecode(Decode, Stream, Output, Size);
+  return Output.size() >= Size ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int Count, char** Args) {
-  if (Count == 4 && std::strcmp(Args[1], "--decode-once") == 0) {
-    std::vector<uint8_t> Input;
-    if (!ReadFile(Args[3], Input)) {
+  if (Count == 5 && std::strcmp(Args[1], "--decode-once") == 0) {
+    std::vector<uint8_t> Stream;
+    if (!ReadFile(Args[3], Stream)) {
       std::fprintf(stderr, "lzh_bench: '%s': cannot read\n", Args[3]);
       return 1;
     }
-    return DecodeOnce(Args[2], Input);
+    return DecodeOnce(Args[2], Stream, static_cast<size_t>(std::strtoul(Args[4], nullptr, 10)));
   }
   if (Count < 2 || Count > 3) {
-    std::fprintf(stderr, "usage: lzh_bench FILE [RUNS]\n       lzh_bench --decode-once fast|baseline FILE\n");
+    std::fprintf(stderr, "usage: lzh_bench FILE [RUNS]\n       lzh_bench --decode-once fast|baseline STREAM SIZE\n");
     return 2;
   }
   int Runs = Count == 3 ? std::atoi(Args[2]) : DefaultRuns;

@@ -1,0 +1,23 @@
+// Fuzz target: arbitrary bytes as a stream and an expected size, decoded by the decoder and by the plain
+// transcription; both must produce the same bytes, between the size and 59 more.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include "baseline_decoder.h"
+#include "lzh/lzh_memory.h"
+
+// Sizes stay small enough for many runs a second; negative ones are allowed.
+constexpr int32_t LargestSize = 1 << 18;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  if (Size < 4) return 0;
+  int32_t Expected;
+  std::memcpy(&Expected, Data, 4);
+  Expected %= LargestSize;
+  std::vector<uint8_t> Fast = LzhDecodeMemory(Data + 4, Size - 4, Expected, LzhDecode);
+  std::vector<uint8_t> Plain = LzhDecodeMemory(Data + 4, Size - 4, Expected, BaselineLzhDecode);
+  size_t Floor = Expected > 0 ? static_cast<size_t>(Expected) : 0;
+  if (Fast != Plain || Fast.size() < Floor || Fast.size() > Floor + 59) std::abort();
+  return 0;
+}

@@ -1,0 +1,144 @@
+// Streams made by the encoder, with each of its parses, must decode to their input with the decoder and
+// with the plain transcription alike.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+#include "baseline_decoder.h"
+#include "lzh/lzh_encoder.h"
+#include "lzh/lzh_memory.h"
+#include "stream_builder.h"
+
+namespace {
+
+typedef std::vector<uint8_t> TBytes;
+
+TBytes RandomBytes(size_t Size, unsigned Seed) {
+  std::mt19937 Random(Seed);
+  TBytes Data(Size);
+  for (uint8_t& Byte : Data) Byte = static_cast<uint8_t>(Random());
+  return Data;
+}
+
+TBytes Text() {
+  const char* Words[] = {"the ", "setup ", "program ", "installs ", "files ", "into ", "a ", "folder ", "and\r\n",
+                         "makes ", "shortcut ", "volume ", "disk ", "of ", "product "};
+  std::mt19937 Random(3);
+  std::string Out;
+  while (Out.size() < 50000) Out += Words[Random() % (sizeof Words / sizeof Words[0])];
+  return TBytes(Out.begin(), Out.end());
+}
+
+// Byte k * 11 appears F(k + 1) times (a Fibonacci number), the most frequent first, and then every byte
+// value once: the tree grows so deep that the rare bytes get codes of more than 16 bits.
+TBytes Skewed() {
+  TBytes Data;
+  unsigned long A = 1, B = 1;
+  for (unsigned K = 0; K < 21; ++K) {
+    Data.insert(Data.end(), A, static_cast<uint8_t>(K * 11));
+    unsigned long Next = A + B;
+    A = B;
+    B = Next;
+  }
+  std::reverse(Data.begin(), Data.end());
+  for (unsigned Byte = 0; Byte < 256; ++Byte) Data.push_back(static_cast<uint8_t>(Byte));
+  return Data;
+}
+
+TBytes ReadFile(const char* Name) {
+  TBytes Data;
+  if (FILE* File = std::fopen(Name, "rb")) {
+    uint8_t Block[4096];
+    size_t Got;
+    while ((Got = std::fread(Block, 1, sizeof Block, File)) > 0) Data.insert(Data.end(), Block, Block + Got);
+    std::fclose(File);
+  }
+  return Data;
+}
+
+// A Windows executable from the machine's Wine, when there is one.
+TBytes PeFile() {
+  const char* Candidates[] = {"/usr/lib/i386-linux-gnu/wine/i386-windows/notepad.exe",
+                              "/usr/lib/wine/i386-windows/notepad.exe"};
+  for (const char* Name : Candidates) {
+    TBytes Data = ReadFile(Name);
+    if (!Data.empty()) return Data;
+  }
+  return {};
+}
+
+struct TInput {
+  const char* Name;
+  TBytes (*Make)();
+};
+
+const TInput Inputs[] = {
+    {"Empty", [] { return TBytes(); }},
+    {"OneByte", [] { return TBytes{0x42}; }},
+    {"Equal60", [] { return TBytes(60, 0x20); }},
+    {"Equal61", [] { return TBytes(61, 0x00); }},
+    {"AllByteValues",
+     [] {
+       TBytes Data(256);
+       for (unsigned I = 0; I < 256; ++I) Data[I] = static_cast<uint8_t>(I);
+       return Data;
+     }},
+    {"Random", [] { return RandomBytes(70000, 1); }},
+    {"Text", Text},
+    {"PeFile", PeFile},
+    {"ManySymbols", [] { return RandomBytes(120000, 2); }},  // literals only: over 100,000 symbols
+    {"Skewed", Skewed},
+};
+
+const TLzhParse Parses[] = {LzhParseGreedy, LzhParseLazy, LzhParseOptimal};
+const char* const ParseNames[] = {"Greedy", "Lazy", "Optimal"};
+
+class RoundTripTest : public testing::TestWithParam<std::tuple<TInput, TLzhParse>> {};
+
+std::string RoundTripName(const testing::TestParamInfo<std::tuple<TInput, TLzhParse>>& Info) {
+  return std::string(std::get<0>(Info.param).Name) + "_" + ParseNames[std::get<1>(Info.param)];
+}
+
+TEST_P(RoundTripTest, DecodesToTheInput) {
+  TBytes Input = std::get<0>(GetParam()).Make();
+  if (Input.empty() && std::string(std::get<0>(GetParam()).Name) == "PeFile") GTEST_SKIP() << "no Wine executable";
+  TLzhEncodeOptions Options;
+  Options.Parse = std::get<1>(GetParam());
+  Options.Verify = true;
+  TBytes Stream = LzhEncode(Input.data(), Input.size(), Options);
+  int32_t Size = static_cast<int32_t>(Input.size());
+  for (TLzhDecodeProc Decode : {LzhDecode, BaselineLzhDecode}) {
+    TBytes Output = LzhDecodeMemory(Stream.data(), Stream.size(), Size, Decode);
+    ASSERT_GE(Output.size(), Input.size());
+    EXPECT_LE(Output.size(), Input.size() + 59);
+    Output.resize(Input.size());
+    EXPECT_TRUE(Output == Input);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lzh, RoundTripTest, testing::Combine(testing::ValuesIn(Inputs), testing::ValuesIn(Parses)),
+                         RoundTripName);
+
+// The skewed input really is written with codes longer than 16 bits, so the round trips above cover them.
+TEST(LzhTree, SkewedInputReachesCodesPast16Bits) {
+  TStreamBuilder Builder;
+  BuilderStart(Builder);
+  unsigned Longest = 0;
+  for (uint8_t Byte : Skewed()) {
+    Longest = std::max(Longest, BuilderCodeLength(Builder, Byte));
+    BuilderLiteral(Builder, Byte);
+  }
+  EXPECT_GT(Longest, 16u);
+}
+
+TEST(LzhEncode, OptimalParseIsNotLargerThanGreedyOnText) {
+  TBytes Input = Text();
+  TLzhEncodeOptions Greedy, Optimal;
+  Greedy.Parse = LzhParseGreedy;
+  Optimal.Parse = LzhParseOptimal;
+  EXPECT_LT(LzhEncode(Input.data(), Input.size(), Optimal).size(), LzhEncode(Input.data(), Input.size(), Greedy).size());
+}
+
+}  // namespace
