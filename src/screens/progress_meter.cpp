@@ -15,8 +15,9 @@ static const COLORREF MeterTextColor = RGB(0, 0, 0);
 static const int MeterFontHeight = 16;
 static const char MeterFontFace[] = "Arial";
 
+// A dialog without control 101 gets an empty bar at the dialog's corner rather than stray numbers.
 static TScreenRect WindowRectOf(HWND Window) {
-  RECT R;
+  RECT R = {};
   GetWindowRect(Window, &R);
   return TScreenRect{R.left, R.top, R.right, R.bottom};
 }
