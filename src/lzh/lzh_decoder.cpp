@@ -75,7 +75,13 @@ void FreeTables() {
 // the bits it has used (a 16-bit reader would run two ahead). Bytes past the end of the input are the zero
 // bits that Done 0 stands for, so reading early changes no result. The reader lives in the decode's frame,
 // where the compiler can keep it in registers across the callbacks.
+// The buffer is as wide as a pointer: 64 bits on the host, 32 in SETUP.EXE. The tests also build the
+// 32-bit reader on the host (LZH_BIT_BUFFER).
+#ifdef LZH_BIT_BUFFER
+typedef LZH_BIT_BUFFER TBits;
+#else
 typedef uintptr_t TBits;
+#endif
 constexpr unsigned BufferBits = sizeof(TBits) * 8;
 constexpr unsigned RefilledBits = BufferBits - 7;
 constexpr unsigned LongestPosCode = 8;
