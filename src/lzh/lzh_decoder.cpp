@@ -161,10 +161,12 @@ void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
   uint16_t Done = 0;
   while (Produced < Expected && RunFlag != 0) {
     unsigned C = DecodeSymbol(Reader, Tree);
+    // The ring takes each byte as it comes, before the sink, so that whatever the sink does with the
+    // byte it is handed cannot reach the ring.
     if (C < LiteralCount) {
       uint8_t Byte = static_cast<uint8_t>(C);
-      Sink(&Byte, 1, Done);
       Ring[(FirstWritePos + Produced) & RingMask] = Byte;
+      Sink(&Byte, 1, Done);
       ++Produced;
       continue;
     }
@@ -175,8 +177,8 @@ void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
     Produced += Length;
     do {
       uint8_t Byte = Ring[P];
-      Sink(&Byte, 1, Done);
       Ring[R] = Byte;
+      Sink(&Byte, 1, Done);
       R = (R + 1) & RingMask;
       P = (P + 1) & RingMask;
     } while (--Length != 0);

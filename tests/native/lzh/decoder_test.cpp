@@ -26,6 +26,7 @@ struct TTestStreams {
   long ThrowAtSourceCall;
   long ThrowAtSinkByte;
   long ClearRunFlagAtSinkByte;
+  bool ScribbleOnSinkBuffer;
 };
 TTestStreams Streams;
 
@@ -47,11 +48,12 @@ void TestSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   if (Index == Streams.ThrowAtSinkByte) throw TSinkError();
   Streams.Output.push_back(*Buffer);
   if (Index == Streams.ClearRunFlagAtSinkByte) RunFlag = 0;
+  if (Streams.ScribbleOnSinkBuffer) *Buffer = 0x55;
   Done = 0xBEEF;  // the decoder never looks at it
 }
 
 void PrepareStreams(std::vector<uint8_t> Input) {
-  Streams = {std::move(Input), 0, 0, {}, NoCall, NoCall, NoCall};
+  Streams = {std::move(Input), 0, 0, {}, NoCall, NoCall, NoCall, false};
   RunFlag = 1;
 }
 
@@ -169,6 +171,18 @@ TEST_P(DecoderTest, RunFlagClearedInsideAMatchEndsAfterTheMatch) {
   Streams.ClearRunFlagAtSinkByte = 3;
   GetParam().Decode(100, TestSource, TestSink);
   EXPECT_EQ(Streams.Output, Bytes(std::string(11, 'x')));
+}
+
+// The ring keeps the decoded bytes whatever the sink does with the byte it is handed.
+TEST_P(DecoderTest, SinkWritingToItsBufferChangesNothing) {
+  TStreamBuilder Builder;
+  BuilderStart(Builder);
+  BuilderLiteral(Builder, 'a');
+  BuilderMatch(Builder, 5, 0);
+  PrepareStreams(Builder.Bytes);
+  Streams.ScribbleOnSinkBuffer = true;
+  GetParam().Decode(6, TestSource, TestSink);
+  EXPECT_EQ(Streams.Output, Bytes("aaaaaa"));
 }
 
 TEST_P(DecoderTest, RunFlagClearedBeforehandDecodesNothing) {
