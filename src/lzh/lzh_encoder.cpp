@@ -67,14 +67,27 @@ void InitFinder(TMatchFinder& Finder, const TWindow& Window, unsigned SearchDept
   Finder.Inserted = 0;
 }
 
+// Eight bytes as a number, the first byte lowest, on any byte order.
+inline uint64_t EightBytes(const uint8_t* P) {
+  return uint64_t(P[0]) | uint64_t(P[1]) << 8 | uint64_t(P[2]) << 16 | uint64_t(P[3]) << 24 | uint64_t(P[4]) << 32 |
+         uint64_t(P[5]) << 40 | uint64_t(P[6]) << 48 | uint64_t(P[7]) << 56;
+}
+
+// The index of the lowest set bit of a non-zero value, by a de Bruijn sequence.
+inline unsigned LowestBit(uint64_t Value) {
+  static const uint8_t Index[64] = {0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38, 29, 17, 4,
+                                    62, 55, 59, 36, 53, 51, 43, 22, 45, 39, 33, 30, 24, 18, 12, 5,
+                                    63, 47, 56, 27, 60, 41, 37, 16, 54, 35, 52, 21, 44, 32, 23, 11,
+                                    46, 26, 40, 15, 34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6};
+  return Index[((Value & (0 - Value)) * 0x03F79D71B4CB0A89ull) >> 58];
+}
+
 // How far A and B agree from From on, up to Limit: eight bytes at a time while they can.
 inline unsigned CommonLength(const uint8_t* A, const uint8_t* B, unsigned From, unsigned Limit) {
   unsigned Length = From;
   while (Length + 8 <= Limit) {
-    uint64_t X, Y;
-    std::memcpy(&X, A + Length, 8);
-    std::memcpy(&Y, B + Length, 8);
-    if (X != Y) break;
+    uint64_t Differ = EightBytes(A + Length) ^ EightBytes(B + Length);
+    if (Differ) return Length + LowestBit(Differ) / 8;
     Length += 8;
   }
   while (Length < Limit && A[Length] == B[Length]) ++Length;

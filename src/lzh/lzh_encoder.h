@@ -12,11 +12,9 @@ enum TLzhParse { LzhParseGreedy, LzhParseLazy, LzhParseOptimal };
 struct TLzhEncodeOptions {
   TLzhParse Parse = LzhParseOptimal;
   unsigned SearchDepth = 32;  // how many earlier places the match finder looks at, at most, per place
-#ifdef NDEBUG
-  bool Verify = false;      // decode the stream again and compare it with the input
-#else
+  // Decode the stream again and compare it with the input before handing it out; costs a fifth of the
+  // encoding time and catches any fault of the encoder before it reaches a distribution.
   bool Verify = true;
-#endif
 };
 
 // The stream for Size bytes of Data (Size at most 2,147,483,647, the decoder's largest expected size).
