@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// How items are chosen. Greedy takes the longest match at each place; Lazy defers a match by one byte when
-// the next place has a longer one; Optimal weighs literals and matches by their current code lengths.
+// How items are chosen, all from the same match finder. Greedy takes the longest match at each place; Lazy
+// defers a match by one byte when the next place has a longer one; Optimal finds the cheapest sequence of
+// items through each block, pricing every symbol by its share of the adaptive tree's counts.
 enum TLzhParse { LzhParseGreedy, LzhParseLazy, LzhParseOptimal };
 
 struct TLzhEncodeOptions {
