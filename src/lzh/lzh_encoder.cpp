@@ -1,5 +1,5 @@
-// The LZH encoder: a hash-chain match finder over the 4096-byte ring, three ways of choosing items, and the
-// adaptive tree run in step with the decoder's so that every symbol is written with its current code.
+// The LZH encoder: a binary-tree match finder over the 4096-byte ring, three ways of choosing items, and
+// the adaptive tree run in step with the decoder's so that every symbol is written with its current code.
 #include "lzh/lzh_encoder.h"
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,8 @@ constexpr unsigned HashBits = 16;
 constexpr unsigned HashSize = 1u << HashBits;
 constexpr int32_t NoPlace = -1;
 constexpr unsigned MaxDistance = RingSize;  // position 4095 copies the byte about to be overwritten
-// The optimal parse plans this many places at a time with the code lengths of the block's start.
+// The optimal parse plans this many places at a time, priced with the tree as it stands at the block's
+// start; longer blocks lose less at their ends than the prices lose by growing old.
 constexpr unsigned PlanBlock = 16384;
 
 const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhEncode); }
@@ -247,6 +248,7 @@ void PutMatch(TCoder& Coder, const TMatch& Match) {
 
 inline unsigned PosBits(unsigned Distance) { return PosCode.Len[(Distance - 1) >> PosLowBits] + PosLowBits; }
 
+// The longest match at each place, or with Lazy a literal first when the next place has a longer one.
 void EncodeGreedy(const TWindow& Window, TMatchFinder& Finder, TCoder& Coder, bool Lazy) {
   const uint8_t* Bytes = Window.Bytes.data();
   TMatch Found[MaxMatch];
