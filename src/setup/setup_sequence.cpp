@@ -14,7 +14,6 @@
 static const char BackgroundClass[] = "QVSetUp";
 static const char BackgroundTitle[] = "Installation";
 static const char LogoName[] = "logo";
-static const int WindowsDirSize = 256;
 static const int GatheringStage = 3;   // the first stage that writes into the destination folder
 static const int UnpackStage = 4;
 
@@ -106,6 +105,7 @@ static void StartUp() {
   WNDCLASSA Class = {};
   Class.style = CS_PARENTDC;
   Class.lpfnWndProc = BackgroundWndProc;
+  Class.lpszClassName = BackgroundClass;
 
   char ModulePath[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, ModulePath, sizeof ModulePath);
@@ -121,13 +121,12 @@ static void StartUp() {
 
   // Registration, window, bitmap and Windows folder are not tested: the run goes on with what they gave.
   Class.hInstance = SetupState.Instance;
-  Class.lpszClassName = BackgroundClass;
   RegisterClassA(&Class);
   SetupState.BackgroundWnd =
       CreateWindowExA(0, BackgroundClass, BackgroundTitle, WS_POPUP | WS_VISIBLE, 0, 0, SetupState.ScreenWidth,
                       SetupState.ScreenHeight, nullptr, nullptr, SetupState.Instance, nullptr);
   SetupState.LogoBitmap = LoadBitmapA(SetupState.Instance, LogoName);
-  GetWindowsDirectoryA(SetupState.WindowsDir, WindowsDirSize);
+  GetWindowsDirectoryA(SetupState.WindowsDir, sizeof SetupState.WindowsDir);
 }
 
 static void FreeBuffers() {
