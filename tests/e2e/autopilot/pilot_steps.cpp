@@ -19,7 +19,6 @@ const DWORD PollMs = 10;
 // After "press ID stay": how long the window must stay usable to count as staying.
 const DWORD StaySettleMs = 300;
 const int MessageBoxTextId = 0xFFFF;
-const DWORD PaintSettleMs = 60;
 
 typedef bool (*TCondition)(void* Context);
 
@@ -345,15 +344,13 @@ bool StepExit(const TStep& Step, std::string& Failure) {
   return false;
 }
 
-// A window that has just appeared may not have painted its controls yet, and Wine copies what a program
-// drew to the screen a moment later: let the program's thread go round its message loop twice, then wait.
+// A window that has just appeared may not have painted its controls yet: two round trips through the
+// program's message loop (a sent message is taken before its paints, the second one after them).
 void LetProgramPaint() {
   DWORD_PTR Result;
-  for (int Round = 0; Round < 2; ++Round) {
+  for (int Round = 0; Round < 2; ++Round)
     if (Pilot.Current != nullptr && IsWindow(Pilot.Current))
       SendMessageTimeoutA(Pilot.Current, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, CrossProcessTimeoutMs, &Result);
-    Sleep(PaintSettleMs);
-  }
 }
 
 bool StepScreenshot(const TStep& Step, std::string& Failure) {
