@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pilot_files.h"
+#include "pilot_leftovers.h"
 #include "pilot_state.h"
 #include "pilot_windows.h"
 #include "screenshot.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
 
   Pilot.StartTick = GetTickCount();
   Pilot.HomeDesktop = GetThreadDesktop(GetCurrentThreadId());
+  NoteProgramsOnScreen();
   CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
 
   const std::string& Name = Pilot.Scenario.Name;
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
     PrintProgramState();
     SaveFailureScreenshot(Step.Line);
     StopProgram();
+    EndProgramsLeftOnScreen();
     return Pilot.LimitReached ? ExitLimit : ExitFailed;
   }
   if (Pilot.Program.hProcess != nullptr && ProgramStillRunning()) {
@@ -136,8 +139,10 @@ int main(int argc, char** argv) {
                 Name.c_str(), Pilot.ProgramName.c_str());
     PrintProgramState();
     StopProgram();
+    EndProgramsLeftOnScreen();
     return ExitFailed;
   }
+  EndProgramsLeftOnScreen();
   std::printf("autopilot: %s passed: %u steps in %.2f s\n", Name.c_str(),
               static_cast<unsigned>(Pilot.Scenario.Steps.size()), (GetTickCount() - Pilot.StartTick) / 1000.0);
   return ExitPassed;
