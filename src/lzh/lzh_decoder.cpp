@@ -127,7 +127,11 @@ inline unsigned DecodeSymbol(TBitReader& Reader, const TLzhTree& Tree) {
   unsigned Depth = 0;
   uintptr_t N = static_cast<uintptr_t>(Child[RootNode]);
   do {
-    N = static_cast<uintptr_t>(Child[N + (Bits >> (BufferBits - 1))]);
+    // Each level waits for the load before it. The bit picks the first or the second child's column
+    // while that load is under way, so that adding it is not one more step in the chain.
+    const int16_t* Column = Child + (Bits >> (BufferBits - 1));
+    asm("" : "+r"(Column));  // keeps the compiler from folding the bit back into the node's index
+    N = static_cast<uintptr_t>(Column[N]);
     Bits <<= 1;
     ++Depth;
   } while (N < LeafBase);
