@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_format.h"
 #include "lzh/lzh_memory.h"
@@ -16,13 +19,17 @@ const char* const TooLargeText = "LZH : Input too large for one stream";
 const char* const VerifyText = "LZH : Encoded stream does not decode to its input";
 
 constexpr size_t MaxInput = 0x7FFFFFFF;
-constexpr unsigned HashBits = 16;
+constexpr unsigned HashBits = 13;
 constexpr unsigned HashSize = 1u << HashBits;
 constexpr int32_t NoPlace = -1;
 constexpr unsigned MaxDistance = RingSize;  // position 4095 copies the byte about to be overwritten
 // The optimal parse plans this many places at a time, priced with the tree as it stands at the block's
 // start; longer blocks lose less at their ends than the prices lose by growing old.
 constexpr unsigned PlanBlock = 16384;
+// A place has at most one match of each length from MinMatch to MaxMatch.
+constexpr unsigned MaxMatchesPerPlace = MaxMatch - MinMatch + 1;
+// The optimal parse tries every length of a match up to this one, and beyond it the match's own length.
+constexpr unsigned DenseLengths = 32;
 
 const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhEncode); }
 
@@ -294,39 +301,51 @@ void SymbolPrices(const TLzhTree& Tree, uint32_t* Prices) {
   }
 }
 
-// One block of the optimal parse: the matches of every place in it, found once, and the cheapest way
-// through it at given prices.
+// The matches of every place of one block of the optimal parse, found once.
+struct TGathered {
+  std::vector<uint32_t> First;        // per place, its first entry in Matches; one more entry ends the last
+  std::unique_ptr<TMatch[]> Matches;  // left uninitialised: only the entries in use are ever touched
+};
+
+// The cheapest way through a block at given prices.
 struct TPlan {
-  std::vector<uint32_t> First;  // per place, its first entry in Matches; one more entry ends the last
-  std::vector<TMatch> Matches;
   std::vector<uint32_t> Cost;
   std::vector<TMatch> Step;     // how each place is best reached: Length 1 is a literal
   std::vector<TMatch> Items;    // the cheapest way, in order
 };
 
-// The matches of places Place .. Place + Count - 1. Every place is searched: a long match does not rule
-// out a longer or nearer one that starts inside it.
-void GatherMatches(TMatchFinder& Finder, size_t Place, unsigned Count, TPlan& Plan) {
-  Plan.First.resize(Count + 1);
-  Plan.Matches.clear();
-  TMatch Found[MaxMatch];
+// Room for the matches of a block of Count places, obtained before any gathering so that gathering itself
+// obtains no memory.
+void ReserveGathered(TGathered& Gathered, unsigned Count) {
+  Gathered.First.resize(Count + 1);
+  Gathered.Matches.reset(new TMatch[static_cast<size_t>(Count) * MaxMatchesPerPlace]);
+}
+
+// The matches of places Place .. Place + Count - 1. A long match does not rule out a longer or nearer one
+// that starts inside it, so every place is searched.
+void GatherMatches(TMatchFinder& Finder, size_t Place, unsigned Count, TGathered& Gathered) {
+  uint32_t* First = Gathered.First.data();
+  TMatch* Matches = Gathered.Matches.get();
+  uint32_t Used = 0;
   for (unsigned I = 0; I < Count; ++I) {
-    Plan.First[I] = static_cast<uint32_t>(Plan.Matches.size());
-    unsigned Got = FindMatches(Finder, Place + I, Found);
-    Plan.Matches.insert(Plan.Matches.end(), Found, Found + Got);
+    First[I] = Used;
+    Used += FindMatches(Finder, Place + I, Matches + Used);
   }
-  Plan.First[Count] = static_cast<uint32_t>(Plan.Matches.size());
+  First[Count] = Used;
 }
 
 // The cheapest way from the block's start to its end at the given prices. Literals reach every place, so
 // there always is one; matches that would run past the end are left out.
-void CheapestWay(const uint8_t* Bytes, unsigned Count, const uint32_t* Prices, TPlan& Plan) {
+void CheapestWay(const uint8_t* Bytes, unsigned Count, const uint32_t* Prices, const TGathered& Gathered,
+                 TPlan& Plan) {
   constexpr uint32_t Unreached = 0xFFFFFFFF;
   Plan.Cost.assign(Count + 1, Unreached);
   Plan.Step.resize(Count + 1);
   Plan.Cost[0] = 0;
   uint32_t* Cost = Plan.Cost.data();
   TMatch* Step = Plan.Step.data();
+  const uint32_t* First = Gathered.First.data();
+  const TMatch* Matches = Gathered.Matches.get();
   for (unsigned I = 0; I < Count; ++I) {
     uint32_t Here = Cost[I];
     uint32_t Literal = Here + Prices[Bytes[I]];
@@ -334,18 +353,33 @@ void CheapestWay(const uint8_t* Bytes, unsigned Count, const uint32_t* Prices, T
       Cost[I + 1] = Literal;
       Step[I + 1] = {1, 0};
     }
+    // Each match tries the lengths that the shorter matches before it could not reach, up to DenseLengths
+    // and then its own. A place inside a long match has that match as well, one shorter, so the lengths
+    // left out seldom are the ones that would have paid.
     unsigned Length = MinMatch;
     unsigned Room = Count - I;
-    for (uint32_t M = Plan.First[I]; M < Plan.First[I + 1]; ++M) {
-      const TMatch& Match = Plan.Matches[M];
+    uint32_t* Reached = Cost + I;
+    TMatch* Via = Step + I;
+    for (uint32_t M = First[I]; M < First[I + 1]; ++M) {
+      const TMatch& Match = Matches[M];
       uint32_t Position = Here + PosBits(Match.Distance) * PriceScale;
       unsigned Longest = Match.Length < Room ? Match.Length : Room;
-      for (; Length <= Longest; ++Length) {
+      unsigned DenseEnd = Longest < DenseLengths ? Longest : DenseLengths;
+      for (; Length <= DenseEnd; ++Length) {
         uint32_t Total = Position + Prices[MatchSymbol(Length)];
-        if (Total < Cost[I + Length]) {
-          Cost[I + Length] = Total;
-          Step[I + Length] = {Length, Match.Distance};
+        if (Total < Reached[Length]) {
+          Reached[Length] = Total;
+          Via[Length] = {Length, Match.Distance};
         }
+      }
+      if (Length <= Longest) {
+        Length = Longest;
+        uint32_t Total = Position + Prices[MatchSymbol(Length)];
+        if (Total < Reached[Length]) {
+          Reached[Length] = Total;
+          Via[Length] = {Length, Match.Distance};
+        }
+        ++Length;
       }
     }
   }
@@ -354,25 +388,131 @@ void CheapestWay(const uint8_t* Bytes, unsigned Count, const uint32_t* Prices, T
   std::reverse(Plan.Items.begin(), Plan.Items.end());
 }
 
-// Plans a block at a time, priced with the tree at the block's start, and writes the block's items.
-void EncodeOptimal(const TWindow& Window, TMatchFinder& Finder, TCoder& Coder) {
-  const uint8_t* Bytes = Window.Bytes.data();
-  TPlan Plan;
+// Prices the block with the tree at its start and writes its cheapest way.
+void WriteBlock(const uint8_t* Bytes, unsigned Count, const TGathered& Gathered, TPlan& Plan, TCoder& Coder) {
   uint32_t Prices[SymbolCount];
-  size_t Place = FirstWritePos;
-  while (Place < Window.End) {
-    size_t Left = Window.End - Place;
-    unsigned Count = Left < PlanBlock ? static_cast<unsigned>(Left) : PlanBlock;
-    GatherMatches(Finder, Place, Count, Plan);
-    SymbolPrices(Coder.Tree, Prices);
-    CheapestWay(Bytes + Place, Count, Prices, Plan);
-    for (const TMatch& Item : Plan.Items) {
-      if (Item.Length == 1)
-        PutLiteral(Coder, Bytes[Place]);
-      else
-        PutMatch(Coder, Item);
-      Place += Item.Length;
+  SymbolPrices(Coder.Tree, Prices);
+  CheapestWay(Bytes, Count, Prices, Gathered, Plan);
+  for (const TMatch& Item : Plan.Items) {
+    if (Item.Length == 1)
+      PutLiteral(Coder, *Bytes);
+    else
+      PutMatch(Coder, Item);
+    Bytes += Item.Length;
+  }
+}
+
+// Finding the matches takes more than half of the work, so it runs on other threads, a block per thread at
+// a time, while this one writes the blocks in order. Each block's matches come from trees of its own that
+// first take in the window before the block, so they are the same whichever thread finds them and however
+// many there are: the stream does not depend on the machine.
+struct TGatherPipe {
+  const TWindow* Window;
+  unsigned SearchDepth;
+  size_t Blocks;
+  std::vector<TGathered> Slots;   // block B is gathered into Slots[B % Slots.size()]
+  std::vector<size_t> SlotBlock;  // the block whose matches a slot holds, once they are complete
+  std::mutex Lock;
+  std::condition_variable Changed;
+  size_t NextBlock = 0;  // the first block no gatherer has taken
+  size_t Written = 0;    // blocks written, whose slots may be reused
+  bool Stop = false;     // the writer gave up; the gatherers end at once
+};
+
+constexpr size_t NoBlock = ~size_t(0);
+constexpr unsigned MaxGatherers = 4;
+
+size_t BlockStart(size_t Block) { return FirstWritePos + Block * PlanBlock; }
+
+unsigned BlockLength(const TWindow& Window, size_t Block) {
+  size_t Left = Window.End - BlockStart(Block);
+  return Left < PlanBlock ? static_cast<unsigned>(Left) : PlanBlock;
+}
+
+// The matches of one block from trees that hold the window before it and nothing older.
+void GatherBlock(const TWindow& Window, unsigned SearchDepth, size_t Block, TMatchFinder& Finder,
+                 TGathered& Gathered) {
+  size_t Start = BlockStart(Block);
+  InitFinder(Finder, Window, SearchDepth);
+  Finder.Inserted = Start > RingSize ? Start - RingSize : 0;
+  GatherMatches(Finder, Start, BlockLength(Window, Block), Gathered);
+}
+
+void Gatherer(TGatherPipe& Pipe, TMatchFinder& Finder) {
+  for (;;) {
+    size_t Block;
+    {
+      std::unique_lock<std::mutex> Hold(Pipe.Lock);
+      Pipe.Changed.wait(Hold, [&] {
+        return Pipe.Stop || Pipe.NextBlock == Pipe.Blocks || Pipe.NextBlock < Pipe.Written + Pipe.Slots.size();
+      });
+      if (Pipe.Stop || Pipe.NextBlock == Pipe.Blocks) return;
+      Block = Pipe.NextBlock++;
     }
+    size_t Slot = Block % Pipe.Slots.size();
+    GatherBlock(*Pipe.Window, Pipe.SearchDepth, Block, Finder, Pipe.Slots[Slot]);
+    std::lock_guard<std::mutex> Hold(Pipe.Lock);
+    Pipe.SlotBlock[Slot] = Block;
+    Pipe.Changed.notify_all();
+  }
+}
+
+// Stops and joins the gatherers whichever way the writer leaves.
+struct TGatherers {
+  TGatherPipe& Pipe;
+  std::vector<std::thread> Threads;
+  ~TGatherers() {
+    {
+      std::lock_guard<std::mutex> Hold(Pipe.Lock);
+      Pipe.Stop = true;
+    }
+    Pipe.Changed.notify_all();
+    for (std::thread& Thread : Threads) Thread.join();
+  }
+};
+
+// Plans a block at a time, priced with the tree at the block's start, and writes the block's items.
+void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, TCoder& Coder) {
+  const uint8_t* Bytes = Window.Bytes.data();
+  size_t Blocks = (Window.End - FirstWritePos + PlanBlock - 1) / PlanBlock;
+  TPlan Plan;
+  if (Blocks <= 1) {
+    TMatchFinder Finder;
+    TGathered Gathered;
+    ReserveGathered(Gathered, PlanBlock);
+    for (size_t B = 0; B < Blocks; ++B) {
+      GatherBlock(Window, SearchDepth, B, Finder, Gathered);
+      WriteBlock(Bytes + BlockStart(B), BlockLength(Window, B), Gathered, Plan, Coder);
+    }
+    return;
+  }
+  unsigned Cores = std::thread::hardware_concurrency();
+  unsigned Count = Cores > 1 ? Cores - 1 : 1;
+  if (Count > MaxGatherers) Count = MaxGatherers;
+  if (Count > Blocks) Count = static_cast<unsigned>(Blocks);
+  TGatherPipe Pipe;
+  Pipe.Window = &Window;
+  Pipe.SearchDepth = SearchDepth;
+  Pipe.Blocks = Blocks;
+  Pipe.Slots.resize(Count + 1);
+  Pipe.SlotBlock.assign(Count + 1, NoBlock);
+  for (TGathered& Slot : Pipe.Slots) ReserveGathered(Slot, PlanBlock);
+  // Every gatherer's trees are obtained here, so that no memory is obtained on the other threads.
+  std::vector<TMatchFinder> Finders(Count);
+  for (TMatchFinder& Finder : Finders) InitFinder(Finder, Window, SearchDepth);
+  TGatherers Gatherers = {Pipe, {}};
+  for (TMatchFinder& Finder : Finders)
+    Gatherers.Threads.emplace_back(Gatherer, std::ref(Pipe), std::ref(Finder));
+  for (size_t B = 0; B < Blocks; ++B) {
+    size_t Slot = B % Pipe.Slots.size();
+    {
+      std::unique_lock<std::mutex> Hold(Pipe.Lock);
+      Pipe.Changed.wait(Hold, [&] { return Pipe.SlotBlock[Slot] == B; });
+    }
+    WriteBlock(Bytes + BlockStart(B), BlockLength(Window, B), Pipe.Slots[Slot], Plan, Coder);
+    std::lock_guard<std::mutex> Hold(Pipe.Lock);
+    Pipe.Written = B + 1;
+    Pipe.Changed.notify_all();
   }
 }
 
@@ -386,14 +526,15 @@ std::vector<uint8_t> LzhEncode(const uint8_t* Data, size_t Size, const TLzhEncod
   Window.End = Window.Bytes.size();
   std::vector<uint8_t> Out;
   Out.reserve(Size / 2 + 64);
-  TMatchFinder Finder;
-  InitFinder(Finder, Window, Options.SearchDepth);
   std::unique_ptr<TCoder> Coder(new TCoder);
   InitCoder(*Coder, Out);
-  if (Options.Parse == LzhParseOptimal)
-    EncodeOptimal(Window, Finder, *Coder);
-  else
+  if (Options.Parse == LzhParseOptimal) {
+    EncodeOptimal(Window, Options.SearchDepth, *Coder);
+  } else {
+    TMatchFinder Finder;
+    InitFinder(Finder, Window, Options.SearchDepth);
     EncodeGreedy(Window, Finder, *Coder, Options.Parse == LzhParseLazy);
+  }
   FlushBits(Coder->Writer);
   if (Options.Verify) {
     std::vector<uint8_t> Decoded = LzhDecodeMemory(Out.data(), Out.size(), static_cast<int32_t>(Size));

@@ -7,7 +7,8 @@
 
 // How items are chosen, all from the same match finder. Greedy takes the longest match at each place; Lazy
 // defers a match by one byte when the next place has a longer one; Optimal finds the cheapest sequence of
-// items through each block, pricing every symbol by its share of the adaptive tree's counts.
+// items through each block, pricing every symbol by its share of the adaptive tree's counts; on inputs of
+// more than one block it finds the matches on up to four further threads, with the same stream as on one.
 enum TLzhParse { LzhParseGreedy, LzhParseLazy, LzhParseOptimal };
 
 struct TLzhEncodeOptions {
