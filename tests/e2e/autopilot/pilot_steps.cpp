@@ -19,6 +19,8 @@ const DWORD PollMs = 10;
 // After "press ID stay": how long the window must stay usable to count as staying.
 const DWORD StaySettleMs = 300;
 const int MessageBoxTextId = 0xFFFF;
+const int MaxPaintRounds = 200;
+const DWORD ScreenCopyMs = 100;
 
 typedef bool (*TCondition)(void* Context);
 
@@ -344,13 +346,33 @@ bool StepExit(const TStep& Step, std::string& Failure) {
   return false;
 }
 
-// A window that has just appeared may not have painted its controls yet: two round trips through the
-// program's message loop (a sent message is taken before its paints, the second one after them).
+BOOL CALLBACK FindUnpainted(HWND Window, LPARAM Param) {
+  DWORD Process = 0;
+  GetWindowThreadProcessId(Window, &Process);
+  if (Process != Pilot.Program.dwProcessId || !IsWindowVisible(Window) || !GetUpdateRect(Window, nullptr, FALSE))
+    return TRUE;
+  *reinterpret_cast<bool*>(Param) = true;
+  return FALSE;
+}
+
+bool ProgramWaitsForPaint() {
+  bool Waits = false;
+  EnumChildWindows(GetDesktopWindow(), FindUnpainted, reinterpret_cast<LPARAM>(&Waits));
+  return Waits;
+}
+
+// A window that has just appeared may not have painted itself, its controls or the windows it uncovered:
+// each round trip through the program's message loop lets it paint one window (a sent message is taken
+// before a paint), so go round until none of its windows waits for a paint. Wine copies what was drawn
+// to the screen a moment later.
 void LetProgramPaint() {
   DWORD_PTR Result;
-  for (int Round = 0; Round < 2; ++Round)
-    if (Pilot.Current != nullptr && IsWindow(Pilot.Current))
-      SendMessageTimeoutA(Pilot.Current, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, CrossProcessTimeoutMs, &Result);
+  for (int Round = 0; Round < MaxPaintRounds; ++Round) {
+    if (Pilot.Current == nullptr || !IsWindow(Pilot.Current)) break;
+    SendMessageTimeoutA(Pilot.Current, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, CrossProcessTimeoutMs, &Result);
+    if (Round > 0 && !ProgramWaitsForPaint()) break;
+  }
+  Sleep(ScreenCopyMs);
 }
 
 bool StepScreenshot(const TStep& Step, std::string& Failure) {
