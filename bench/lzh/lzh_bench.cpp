@@ -44,10 +44,13 @@ double MedianSeconds(int Runs, TWork Work) {
 
 double MegabytesPerSecond(size_t Bytes, double Seconds) { return Bytes / 1e6 / Seconds; }
 
-TLzhEncodeOptions ParseOptions(TLzhParse Parse) {
+// Encoding is timed without the encoder's own check, as the distribution builder runs it (it decodes the
+// written volumes instead); the optimal parse is also timed with the check and on the caller's thread only.
+TLzhEncodeOptions ParseOptions(TLzhParse Parse, bool Verify = false, unsigned FinderThreads = 4) {
   TLzhEncodeOptions Options;
   Options.Parse = Parse;
-  Options.Verify = false;
+  Options.Verify = Verify;
+  Options.FinderThreads = FinderThreads;
   return Options;
 }
 
@@ -122,6 +125,8 @@ int main(int Count, char** Args) {
   size_t Size = Input.size();
   std::vector<uint8_t> Optimal, Lazy, Greedy;
   double EncodeTime = MedianSeconds(Runs, [&] { Optimal = LzhEncode(Data, Size, ParseOptions(LzhParseOptimal)); });
+  double VerifiedTime = MedianSeconds(Runs, [&] { LzhEncode(Data, Size, ParseOptions(LzhParseOptimal, true)); });
+  double AloneTime = MedianSeconds(Runs, [&] { LzhEncode(Data, Size, ParseOptions(LzhParseOptimal, false, 0)); });
   double LazyTime = MedianSeconds(Runs, [&] { Lazy = LzhEncode(Data, Size, ParseOptions(LzhParseLazy)); });
   double GreedyTime = MedianSeconds(Runs, [&] { Greedy = LzhEncode(Data, Size, ParseOptions(LzhParseGreedy)); });
   std::vector<uint8_t> Fast, Plain;
@@ -132,10 +137,12 @@ int main(int Count, char** Args) {
     std::fprintf(stderr, "lzh_bench: '%s': decoded bytes differ from the input\n", Args[1]);
     return 1;
   }
-  // size, optimal/lazy/greedy bytes, encode MB/s for each, decode MB/s fast and baseline
-  std::printf("%zu\t%zu\t%zu\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", Size, Optimal.size(), Lazy.size(),
+  // size, optimal/lazy/greedy bytes, encode MB/s for each, decode MB/s fast and baseline, then optimal
+  // encode MB/s with the check and on one thread
+  std::printf("%zu\t%zu\t%zu\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", Size, Optimal.size(), Lazy.size(),
               Greedy.size(), MegabytesPerSecond(Size, EncodeTime), MegabytesPerSecond(Size, LazyTime),
               MegabytesPerSecond(Size, GreedyTime), MegabytesPerSecond(Size, FastTime),
-              MegabytesPerSecond(Size, PlainTime));
+              MegabytesPerSecond(Size, PlainTime), MegabytesPerSecond(Size, VerifiedTime),
+              MegabytesPerSecond(Size, AloneTime));
   return 0;
 }

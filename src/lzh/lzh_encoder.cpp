@@ -420,7 +420,6 @@ struct TGatherPipe {
 };
 
 constexpr size_t NoBlock = ~size_t(0);
-constexpr unsigned MaxGatherers = 4;
 
 size_t BlockStart(size_t Block) { return FirstWritePos + Block * PlanBlock; }
 
@@ -472,11 +471,11 @@ struct TGatherers {
 };
 
 // Plans a block at a time, priced with the tree at the block's start, and writes the block's items.
-void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, TCoder& Coder) {
+void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, unsigned FinderThreads, TCoder& Coder) {
   const uint8_t* Bytes = Window.Bytes.data();
   size_t Blocks = (Window.End - FirstWritePos + PlanBlock - 1) / PlanBlock;
   TPlan Plan;
-  if (Blocks <= 1) {
+  if (Blocks <= 1 || FinderThreads == 0) {
     TMatchFinder Finder;
     TGathered Gathered;
     ReserveGathered(Gathered, PlanBlock);
@@ -488,7 +487,7 @@ void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, TCoder& Coder) {
   }
   unsigned Cores = std::thread::hardware_concurrency();
   unsigned Count = Cores > 1 ? Cores - 1 : 1;
-  if (Count > MaxGatherers) Count = MaxGatherers;
+  if (Count > FinderThreads) Count = FinderThreads;
   if (Count > Blocks) Count = static_cast<unsigned>(Blocks);
   TGatherPipe Pipe;
   Pipe.Window = &Window;
@@ -529,7 +528,7 @@ std::vector<uint8_t> LzhEncode(const uint8_t* Data, size_t Size, const TLzhEncod
   std::unique_ptr<TCoder> Coder(new TCoder);
   InitCoder(*Coder, Out);
   if (Options.Parse == LzhParseOptimal) {
-    EncodeOptimal(Window, Options.SearchDepth, *Coder);
+    EncodeOptimal(Window, Options.SearchDepth, Options.FinderThreads, *Coder);
   } else {
     TMatchFinder Finder;
     InitFinder(Finder, Window, Options.SearchDepth);

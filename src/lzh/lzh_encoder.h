@@ -7,13 +7,15 @@
 
 // How items are chosen, all from the same match finder. Greedy takes the longest match at each place; Lazy
 // defers a match by one byte when the next place has a longer one; Optimal finds the cheapest sequence of
-// items through each block, pricing every symbol by its share of the adaptive tree's counts; on inputs of
-// more than one block it finds the matches on up to four further threads, with the same stream as on one.
+// items through each block, pricing every symbol by its share of the adaptive tree's counts.
 enum TLzhParse { LzhParseGreedy, LzhParseLazy, LzhParseOptimal };
 
 struct TLzhEncodeOptions {
   TLzhParse Parse = LzhParseOptimal;
   unsigned SearchDepth = 32;  // how many earlier places the match finder looks at, at most, per place
+  // At most this many threads besides the caller's find the optimal parse's matches, no more than the
+  // machine has cores to spare; 0 finds them on the caller's thread. The stream is the same either way.
+  unsigned FinderThreads = 4;
   // Decode the stream again and compare it with the input before handing it out; costs a fifth of the
   // encoding time and catches any fault of the encoder before it reaches a distribution.
   bool Verify = true;

@@ -268,7 +268,11 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   std::vector<uint8_t> TrailerBytes = EncodeTrailer(Trailer);
   Trailed.insert(Trailed.end(), TrailerBytes.begin(), TrailerBytes.end());
 
-  std::vector<uint8_t> Stream = LzhEncode(Image.data(), Image.size());
+  // The written volumes are decoded and compared with the image below; only when that is skipped does the
+  // encoder check its stream itself.
+  TLzhEncodeOptions Encoding;
+  Encoding.Verify = !Options.Verify;
+  std::vector<uint8_t> Stream = LzhEncode(Image.data(), Image.size(), Encoding);
   TVolumePlan Plan = PlanVolumes(Options, Stream.size(), Trailed.size());
 
   TStaging Staging;

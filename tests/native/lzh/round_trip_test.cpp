@@ -141,4 +141,15 @@ TEST(LzhEncode, OptimalParseIsNotLargerThanGreedyOnText) {
   EXPECT_LT(LzhEncode(Input.data(), Input.size(), Optimal).size(), LzhEncode(Input.data(), Input.size(), Greedy).size());
 }
 
+// Several blocks, their matches found on other threads and on the caller's: the stream must not depend
+// on which thread found what.
+TEST(LzhEncode, OptimalStreamDoesNotDependOnTheFinderThreads) {
+  TBytes Input = Text();
+  TBytes More = RandomBytes(30000, 4);
+  Input.insert(Input.end(), More.begin(), More.end());
+  TLzhEncodeOptions Threads, Alone;
+  Alone.FinderThreads = 0;
+  EXPECT_TRUE(LzhEncode(Input.data(), Input.size(), Threads) == LzhEncode(Input.data(), Input.size(), Alone));
+}
+
 }  // namespace
