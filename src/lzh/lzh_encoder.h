@@ -16,8 +16,9 @@ struct TLzhEncodeOptions {
   // At most this many threads besides the caller's find the optimal parse's matches, no more than the
   // machine has cores to spare; 0 finds them on the caller's thread. The stream is the same either way.
   unsigned FinderThreads = 4;
-  // Decode the stream again and compare it with the input before handing it out; costs a fifth of the
-  // encoding time and catches any fault of the encoder before it reaches a distribution.
+  // Decode the stream again and compare it with the input before handing it out; adds about a third to
+  // the encoding time and catches any fault of the encoder before it reaches a distribution. Off where
+  // the caller checks the written stream itself, as the distribution builder does.
   bool Verify = true;
 };
 
