@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_files.h"
+
 namespace {
 
 const char ProductDir[] = GLX_PRODUCT_DIR;
@@ -21,23 +23,6 @@ const char *const InstalledFiles[] = {"Glimmerix.Exe", "ReadMe.Txt", "Glimmerix.
                                       "Glimmerix.Dat"};
 
 bool Exists(const std::string &Path) { return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-void RemoveTree(const std::string &Folder) {
-  WIN32_FIND_DATAA Found;
-  HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
-  if (Search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string Name = Found.cFileName;
-      if (Name == "." || Name == "..") continue;
-      if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(Folder + "\\" + Name);
-      else
-        DeleteFileA((Folder + "\\" + Name).c_str());
-    } while (FindNextFileA(Search, &Found));
-    FindClose(Search);
-  }
-  RemoveDirectoryA(Folder.c_str());
-}
 
 std::string ReadString(HKEY Root, const char *Key, const char *Value) {
   HKEY Handle;

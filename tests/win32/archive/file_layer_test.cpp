@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "archive/file_layer.h"
-#include "archive_fixture.h"
+#include "scratch_files.h"
 #include "setup/errors.h"
 
 namespace {
@@ -32,11 +32,11 @@ class FileLayer : public testing::Test {
   std::string Folder;
   std::string Path;
   void SetUp() override {
-    Folder = MakeScratch("layer");
+    Folder = MakeScratchFolder("archive-layer");
     Path = Folder + "\\ten.bin";
-    WriteBytes(Path, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    WriteFileBytes(Path, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   }
-  void TearDown() override { RemoveScratch(Folder); }
+  void TearDown() override { RemoveTree(Folder); }
   HANDLE OpenForReading() { return FileOpen(Path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING); }
 };
 
@@ -109,7 +109,7 @@ TEST_F(FileLayer, WritesAndCuts) {
   FileSeek(File, 4);
   FileTruncate(File);
   FileClose(File);
-  EXPECT_EQ(ReadBytes(Path), (TBytes{0, 1, 2, 3}));
+  EXPECT_EQ(ReadFileBytes(Path), (TBytes{0, 1, 2, 3}));
 }
 
 TEST_F(FileLayer, FullDiskIsDiskFull) {

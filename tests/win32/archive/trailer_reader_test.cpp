@@ -4,7 +4,7 @@
 #include <sstream>
 #include "archive/file_directory.h"
 #include "archive/trailer_layout.h"
-#include "archive_fixture.h"
+#include "scratch_files.h"
 #include "setup/errors.h"
 
 namespace {
@@ -33,12 +33,12 @@ class TrailerReader : public testing::Test {
   std::string Folder;
   std::string Path;
   void SetUp() override {
-    Folder = MakeScratch("reader");
+    Folder = MakeScratchFolder("archive-reader");
     Path = Folder + "\\SETUP.EXE";
   }
   void TearDown() override {
     ReleaseFileDirectory();
-    RemoveScratch(Folder);
+    RemoveTree(Folder);
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
   // Leftovers behind the name of entry 1 ("file0.dat") stay out of its name.
   size_t First = File.size() - 5 - 255 * 28;
   for (size_t I = First + 1 + 9; I < First + 20; ++I) File[I] = 'X';
-  WriteBytes(Path, File);
+  WriteFileBytes(Path, File);
 
   ReadSetupTrailerFrom(Path);
   EXPECT_EQ(TotalSize, Offset);
@@ -72,10 +72,10 @@ TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
 }
 
 TEST_F(TrailerReader, StartsAFreshDirectoryEachTime) {
-  WriteBytes(Path, WithTrailer(10, {30, {Entry("a.txt", 10, 5), Entry("b.txt", 15, 15)}}));
+  WriteFileBytes(Path, WithTrailer(10, {30, {Entry("a.txt", 10, 5), Entry("b.txt", 15, 15)}}));
   ReadSetupTrailerFrom(Path);
   TFileEntry* Earlier = FileDirectory.Head;
-  WriteBytes(Path, WithTrailer(10, {11, {Entry("c.txt", 10, 1)}}));
+  WriteFileBytes(Path, WithTrailer(10, {11, {Entry("c.txt", 10, 1)}}));
   ReadSetupTrailerFrom(Path);
   EXPECT_EQ(Listing(), "TotalSize 11\nc.txt 10 1\n");
   // The earlier entries are not released by the reader: they are still there to be freed.
@@ -118,7 +118,7 @@ class TrailerReaderFailure : public TrailerReader, public testing::WithParamInte
 
 TEST_P(TrailerReaderFailure, EndsWithTheErrorBoxText) {
   const TFailure& Case = GetParam();
-  if (!Case.Missing) WriteBytes(Path, Case.File);
+  if (!Case.Missing) WriteFileBytes(Path, Case.File);
   try {
     ReadSetupTrailerFrom(Path);
     FAIL() << "no error raised";
@@ -165,9 +165,9 @@ TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
   const std::string Dist = WindowsPathOf(ARCHIVE_DIST_DIR);
   const std::string Input = WindowsPathOf(ARCHIVE_DIST_INPUT);
   std::string Expected;
-  int32_t Offset = static_cast<int32_t>(ReadBytes(Input + "\\main.bin").size());
+  int32_t Offset = static_cast<int32_t>(ReadFileBytes(Input + "\\main.bin").size());
   for (const char* Name : {"readme.txt", "guide.hlp", "notes.lib", "abcdefghijklmno.txt"}) {
-    int32_t Size = static_cast<int32_t>(ReadBytes(Input + "\\" + Name).size());
+    int32_t Size = static_cast<int32_t>(ReadFileBytes(Input + "\\" + Name).size());
     Expected += std::string(Name) + " " + std::to_string(Offset) + " " + std::to_string(Size) + "\n";
     Offset += Size;
   }
@@ -178,14 +178,14 @@ TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
   ASSERT_TRUE(CopyFileA((Dist + "\\SETUP.EXE").c_str(), Setup.c_str(), FALSE));
   std::string Output = Folder + "\\probe.txt";
   EXPECT_EQ(RunProbe(Setup, Output), 0);
-  EXPECT_EQ(TextOf(ReadBytes(Output)), Expected);
+  EXPECT_EQ(TextOf(ReadFileBytes(Output)), Expected);
 
-  TBytes Tampered = ReadBytes(Setup);
+  TBytes Tampered = ReadFileBytes(Setup);
   Tampered[Tampered.size() - 5 - 28 + 20] += 1;   // the last entry starts one byte late
-  WriteBytes(Setup, Tampered);
+  WriteFileBytes(Setup, Tampered);
   EXPECT_EQ(RunProbe(Setup, Output), 1);
-  EXPECT_EQ(TextOf(ReadBytes(Output)).rfind("EDamagedSetup: The setup file is damaged: entry 4 starts at", 0), 0u)
-      << TextOf(ReadBytes(Output));
+  EXPECT_EQ(TextOf(ReadFileBytes(Output)).rfind("EDamagedSetup: The setup file is damaged: entry 4 starts at", 0), 0u)
+      << TextOf(ReadFileBytes(Output));
 #endif
 }
 

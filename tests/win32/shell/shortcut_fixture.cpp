@@ -52,22 +52,3 @@ void DeleteProgramsValue() {
   RegDeleteValueA(Key, ProgramsName);
   RegCloseKey(Key);
 }
-
-void RemoveTree(const std::string& Folder) {
-  WIN32_FIND_DATAA Found;
-  HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
-  if (Search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string Name = Found.cFileName;
-      if (Name == "." || Name == "..") continue;
-      const std::string Path = Folder + "\\" + Name;
-      if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(Path);
-      } else {
-        DeleteFileA(Path.c_str());
-      }
-    } while (FindNextFileA(Search, &Found));
-    FindClose(Search);
-  }
-  RemoveDirectoryA(Folder.c_str());
-}

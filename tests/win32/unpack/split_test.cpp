@@ -22,8 +22,8 @@ class Split : public testing::Test {
   std::vector<TBytes> Payloads;
 
   void SetUp() override {
-    DestDir = MakeScratchFolder();
-    WindowsDir = MakeScratchFolder();
+    DestDir = MakeScratchFolder("unpack");
+    WindowsDir = MakeScratchFolder("unpack");
     CreateDirectoryA(Help().c_str(), nullptr);
     UseFolders(DestDir, WindowsDir);
     SetupConfig.MainExeName = "Glimmerix.Exe";

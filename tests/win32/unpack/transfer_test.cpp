@@ -18,7 +18,7 @@ class Transfer : public testing::Test {
  protected:
   std::string Folder;
   void SetUp() override {
-    Folder = MakeScratchFolder();
+    Folder = MakeScratchFolder("unpack");
     ResetTransfer();
   }
   void TearDown() override {

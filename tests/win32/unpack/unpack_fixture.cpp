@@ -1,4 +1,4 @@
-// The unpack tests' scratch folders, file helpers, transfer buffers and bitmap meter.
+// The unpack tests' byte pattern, transfer buffers and bitmap meter.
 #include "unpack_fixture.h"
 
 #include <cstring>
@@ -26,62 +26,6 @@ TBytes Pattern(size_t Size, uint8_t Seed) {
   TBytes Bytes(Size);
   for (size_t I = 0; I < Size; ++I) Bytes[I] = static_cast<uint8_t>(Seed + I * 7 + I / 2048);
   return Bytes;
-}
-
-void WriteFileBytes(const std::string& Path, const TBytes& Bytes) {
-  HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD Written = 0;
-  if (!Bytes.empty()) WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr);
-  CloseHandle(File);
-}
-
-TBytes ReadFileBytes(const std::string& Path) {
-  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (File == INVALID_HANDLE_VALUE) return TBytes();
-  TBytes Bytes(GetFileSize(File, nullptr));
-  DWORD Read = 0;
-  if (!Bytes.empty()) ReadFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Read, nullptr);
-  CloseHandle(File);
-  Bytes.resize(Read);
-  return Bytes;
-}
-
-std::string MakeScratchFolder() {
-  static int Serial = 0;
-  char Temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, Temp);
-  std::string Folder = std::string(Temp) + "unpack-" + std::to_string(GetCurrentProcessId()) + "-" +
-                       std::to_string(++Serial);
-  RemoveTree(Folder);
-  CreateDirectoryA(Folder.c_str(), nullptr);
-  return Folder;
-}
-
-void RemoveTree(const std::string& Path) {
-  WIN32_FIND_DATAA Found;
-  HANDLE Search = FindFirstFileA((Path + "\\*").c_str(), &Found);
-  if (Search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string Name = Found.cFileName;
-      if (Name == "." || Name == "..") continue;
-      std::string Child = Path + "\\" + Name;
-      if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(Child);
-      } else {
-        DeleteFileA(Child.c_str());
-      }
-    } while (FindNextFileA(Search, &Found));
-    FindClose(Search);
-  }
-  RemoveDirectoryA(Path.c_str());
-}
-
-std::string WindowsPathOf(const std::string& UnixPath) {
-  std::string Path = "Z:" + UnixPath;
-  for (char& C : Path)
-    if (C == '/') C = '\\';
-  return Path;
 }
 
 void ResetTransfer() {

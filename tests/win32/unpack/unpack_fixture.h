@@ -1,26 +1,14 @@
-// What the unpack tests share: a scratch folder per test, small file helpers, the transfer buffers and
-// a meter that paints into a bitmap, so a test can tell whether the stage drew.
+// What the unpack tests share: a byte pattern, the transfer buffers and a meter that paints into a
+// bitmap, so a test can tell whether the stage drew. Scratch folders and files come from scratch_files.h.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
-
-typedef std::vector<uint8_t> TBytes;
+#include "scratch_files.h"
 
 // Size bytes that differ from block to block, so a block written twice or skipped shows.
 TBytes Pattern(size_t Size, uint8_t Seed);
-
-void WriteFileBytes(const std::string& Path, const TBytes& Bytes);
-TBytes ReadFileBytes(const std::string& Path);   // empty when the file is missing
-
-// A fresh empty folder under the Wine temp folder, removed with everything in it by RemoveTree.
-std::string MakeScratchFolder();
-void RemoveTree(const std::string& Path);
-
-// The Windows form (Z:\...) of a Unix path of the build tree.
-std::string WindowsPathOf(const std::string& UnixPath);
 
 // Points the transfer buffers at fresh blocks filled with a stale-byte marker and sets the stage's state
 // and RunFlag as the work leaves them before decoding.

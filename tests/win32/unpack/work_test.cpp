@@ -27,7 +27,7 @@ class Work : public testing::Test {
  protected:
   std::string DestDir;
   void SetUp() override {
-    DestDir = MakeScratchFolder();
+    DestDir = MakeScratchFolder("unpack");
     SetupState.DestDir = DestDir;
     SetupConfig.MainExeName = "Glimmerix.Exe";
     SetupConfig.StagingName = "Glimmeri._CA";

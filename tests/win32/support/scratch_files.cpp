@@ -1,0 +1,59 @@
+// Scratch folders and whole-file helpers shared by the Win32 tests.
+#include "scratch_files.h"
+
+std::string MakeScratchFolder(const char* Label) {
+  static int Serial = 0;
+  char Temp[MAX_PATH];
+  GetTempPathA(sizeof Temp, Temp);
+  std::string Folder = std::string(Temp) + Label + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+                       std::to_string(++Serial);
+  RemoveTree(Folder);
+  CreateDirectoryA(Folder.c_str(), nullptr);
+  return Folder;
+}
+
+void RemoveTree(const std::string& Folder) {
+  WIN32_FIND_DATAA Found;
+  HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
+  if (Search != INVALID_HANDLE_VALUE) {
+    do {
+      std::string Name = Found.cFileName;
+      if (Name == "." || Name == "..") continue;
+      std::string Path = Folder + "\\" + Name;
+      if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(Path);
+      } else {
+        SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(Path.c_str());
+      }
+    } while (FindNextFileA(Search, &Found));
+    FindClose(Search);
+  }
+  RemoveDirectoryA(Folder.c_str());
+}
+
+void WriteFileBytes(const std::string& Path, const TBytes& Bytes) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD Written = 0;
+  if (!Bytes.empty()) WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr);
+  CloseHandle(File);
+}
+
+TBytes ReadFileBytes(const std::string& Path) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File == INVALID_HANDLE_VALUE) return TBytes();
+  TBytes Bytes(GetFileSize(File, nullptr));
+  DWORD Read = 0;
+  if (!Bytes.empty()) ReadFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Read, nullptr);
+  CloseHandle(File);
+  Bytes.resize(Read);
+  return Bytes;
+}
+
+std::string WindowsPathOf(const std::string& UnixPath) {
+  std::string Path = "Z:" + UnixPath;
+  for (char& C : Path)
+    if (C == '/') C = '\\';
+  return Path;
+}

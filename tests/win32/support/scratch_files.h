@@ -1,0 +1,20 @@
+// Scratch folders and whole-file helpers for the Win32 tests, written with plain Win32 calls so that they
+// never lean on the program's own file layer under test.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using TBytes = std::vector<uint8_t>;
+
+// A fresh empty folder under the Windows temp folder, named after Label and this process.
+std::string MakeScratchFolder(const char* Label);
+// Removes Folder with everything in it; a missing folder is fine.
+void RemoveTree(const std::string& Folder);
+
+void WriteFileBytes(const std::string& Path, const TBytes& Bytes);
+TBytes ReadFileBytes(const std::string& Path);   // empty when the file is missing
+
+// A Unix path of the build tree as Wine reaches it (drive Z:).
+std::string WindowsPathOf(const std::string& UnixPath);
