@@ -18,7 +18,7 @@ class Split : public testing::Test {
  protected:
   std::string DestDir, WindowsDir;
   TBytes Image;
-  std::vector<TEntrySpec> Entries;
+  std::vector<TEntryLayout> Entries;
   std::vector<TBytes> Payloads;
 
   void SetUp() override {

@@ -95,10 +95,10 @@ void TearDownMeterCanvas() {
   Meter.DC = nullptr;
 }
 
-void SetFileDirectory(const std::vector<TEntrySpec>& Entries) {
+void SetFileDirectory(const std::vector<TEntryLayout>& Entries) {
   ReleaseFileDirectory();
-  for (const TEntrySpec& Spec : Entries) {
-    TFileEntry* Entry = new TFileEntry{Spec.Name, Spec.Offset, Spec.Size, nullptr};
+  for (const TEntryLayout& Layout : Entries) {
+    TFileEntry* Entry = new TFileEntry{Layout.Name, Layout.Offset, Layout.Size, nullptr};
     if (FileDirectory.Tail) {
       FileDirectory.Tail->Next = Entry;
     } else {

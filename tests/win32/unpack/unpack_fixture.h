@@ -21,9 +21,9 @@ bool MeterPainted();
 void TearDownMeterCanvas();
 
 // FileDirectory made of (Name, Offset, Size) in order.
-struct TEntrySpec {
+struct TEntryLayout {
   const char* Name;
   int32_t Offset;
   int32_t Size;
 };
-void SetFileDirectory(const std::vector<TEntrySpec>& Entries);
+void SetFileDirectory(const std::vector<TEntryLayout>& Entries);
