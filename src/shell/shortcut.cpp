@@ -16,6 +16,12 @@ const char ShellFoldersKey[] = "Software\\microsoft\\windows\\currentversion\\ex
 const char ProgramsValue[] = "programs";
 const char LinkExtension[] = ".LNK";
 
+// The shell link object and its two interfaces. Written out here so that the program does not link the
+// system's whole table of identifiers (some 40 KB) for three of them.
+const CLSID ShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const IID ShellLinkAInterface = {0x000214EE, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const IID PersistFileInterface = {0x0000010B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
 // The wide path handed to Save holds at most this many characters before its terminating zero.
 constexpr int MaxLinkPathChars = 254;
 
@@ -44,13 +50,13 @@ void CreateProgramShortcut() {
   // Whatever CoInitialize says, the link object is asked for; only a start it made is undone.
   const bool ComStarted = SUCCEEDED(CoInitialize(nullptr));
   IShellLinkA* Link = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  if (SUCCEEDED(CoCreateInstance(ShellLinkClass, nullptr, CLSCTX_INPROC_SERVER, ShellLinkAInterface,
                                  reinterpret_cast<void**>(&Link)))) {
     Link->SetPath(PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str());
     Link->SetWorkingDirectory(SetupState.DestDir.c_str());
     Link->SetShowCmd(SW_SHOWNORMAL);
     IPersistFile* File = nullptr;
-    if (SUCCEEDED(Link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&File)))) {
+    if (SUCCEEDED(Link->QueryInterface(PersistFileInterface, reinterpret_cast<void**>(&File)))) {
       SaveLink(File, ProgramsDir);
       File->Release();
     }
