@@ -1,6 +1,7 @@
 // Times the LZH codec on one file: encoding with each parse, decoding with the decoder and with the plain
-// transcription, both through the byte callbacks over memory. Prints one tab-separated line that run-bench
-// turns into its table; with --decode-once it decodes a stream once, for counting instructions.
+// transcription, both through the byte callbacks over memory, and the decoder's floor. Prints one
+// tab-separated line that run-bench turns into its tables; with --decode-once it decodes a stream once, for
+// counting instructions.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "baseline_decoder.h"
+#include "decode_floor.h"
 #include "lzh/lzh_encoder.h"
 #include "lzh/lzh_format.h"
 #include "lzh/lzh_memory.h"
@@ -133,16 +135,24 @@ int main(int Count, char** Args) {
   double FastTime = MedianSeconds(Runs, [&] { BenchDecode(LzhDecode, Optimal, Fast, Size); });
   double PlainTime = MedianSeconds(Runs, [&] { BenchDecode(BaselineLzhDecode, Optimal, Plain, Size); });
   bool Same = SameStart(Fast, Input) && Plain == Fast;
+  std::vector<TSymbolCode> Codes = RecordSymbolCodes(Optimal, Size);
+  double WalkTime = MedianSeconds(Runs, [&] { Same &= WalkAndUpdate(Codes); });
+  std::vector<uint8_t> Sunk(Size);
+  double CallTime = MedianSeconds(Runs, [&] {
+    Bench = {Optimal.data(), Optimal.data() + Optimal.size(), Sunk.data()};
+    CallEveryByte(BenchSource, Optimal.size(), BenchSink, Size);
+  });
   if (!Same) {
     std::fprintf(stderr, "lzh_bench: '%s': decoded bytes differ from the input\n", Args[1]);
     return 1;
   }
-  // size, optimal/lazy/greedy bytes, encode MB/s for each, decode MB/s fast and baseline, then optimal
-  // encode MB/s with the check and on one thread
-  std::printf("%zu\t%zu\t%zu\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", Size, Optimal.size(), Lazy.size(),
-              Greedy.size(), MegabytesPerSecond(Size, EncodeTime), MegabytesPerSecond(Size, LazyTime),
+  // size, optimal/lazy/greedy bytes, encode MB/s for each, decode MB/s fast and baseline, optimal encode
+  // MB/s with the check and on one thread, then the decoder's floor: walk and update, and the callbacks
+  std::printf("%zu\t%zu\t%zu\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", Size, Optimal.size(),
+              Lazy.size(), Greedy.size(), MegabytesPerSecond(Size, EncodeTime), MegabytesPerSecond(Size, LazyTime),
               MegabytesPerSecond(Size, GreedyTime), MegabytesPerSecond(Size, FastTime),
               MegabytesPerSecond(Size, PlainTime), MegabytesPerSecond(Size, VerifiedTime),
-              MegabytesPerSecond(Size, AloneTime));
+              MegabytesPerSecond(Size, AloneTime), MegabytesPerSecond(Size, WalkTime),
+              MegabytesPerSecond(Size, CallTime));
   return 0;
 }
