@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 #include "baseline_decoder.h"
@@ -42,6 +43,21 @@ double MedianSeconds(int Runs, TWork Work) {
   }
   std::sort(Times.begin(), Times.end());
   return Times[Times.size() / 2];
+}
+
+// The median timing of each of Works, in seconds, taking turns so that a slow spell of a shared machine
+// falls on all of them alike.
+std::vector<double> MedianSecondsInTurn(int Runs, const std::vector<std::function<void()>>& Works) {
+  std::vector<std::vector<double>> Times(Works.size());
+  for (int I = 0; I < Runs; ++I) {
+    for (size_t W = 0; W < Works.size(); ++W) Times[W].push_back(MedianSeconds(1, Works[W]));
+  }
+  std::vector<double> Medians;
+  for (std::vector<double>& Each : Times) {
+    std::sort(Each.begin(), Each.end());
+    Medians.push_back(Each[Each.size() / 2]);
+  }
+  return Medians;
 }
 
 double MegabytesPerSecond(size_t Bytes, double Seconds) { return Bytes / 1e6 / Seconds; }
@@ -132,16 +148,20 @@ int main(int Count, char** Args) {
   double LazyTime = MedianSeconds(Runs, [&] { Lazy = LzhEncode(Data, Size, ParseOptions(LzhParseLazy)); });
   double GreedyTime = MedianSeconds(Runs, [&] { Greedy = LzhEncode(Data, Size, ParseOptions(LzhParseGreedy)); });
   std::vector<uint8_t> Fast, Plain;
-  double FastTime = MedianSeconds(Runs, [&] { BenchDecode(LzhDecode, Optimal, Fast, Size); });
-  double PlainTime = MedianSeconds(Runs, [&] { BenchDecode(BaselineLzhDecode, Optimal, Plain, Size); });
+  BenchDecode(LzhDecode, Optimal, Fast, Size);
+  BenchDecode(BaselineLzhDecode, Optimal, Plain, Size);
   bool Same = SameStart(Fast, Input) && Plain == Fast;
   std::vector<TSymbolCode> Codes = RecordSymbolCodes(Optimal, Size);
-  double WalkTime = MedianSeconds(Runs, [&] { Same &= WalkAndUpdate(Codes); });
   std::vector<uint8_t> Sunk(Size);
-  double CallTime = MedianSeconds(Runs, [&] {
-    Bench = {Optimal.data(), Optimal.data() + Optimal.size(), Sunk.data()};
-    CallEveryByte(BenchSource, Optimal.size(), BenchSink, Size);
-  });
+  std::vector<double> DecodeTimes = MedianSecondsInTurn(
+      Runs, {[&] { BenchDecode(LzhDecode, Optimal, Fast, Size); },
+             [&] { BenchDecode(BaselineLzhDecode, Optimal, Plain, Size); },
+             [&] { Same &= WalkAndUpdate(Codes); },
+             [&] {
+               Bench = {Optimal.data(), Optimal.data() + Optimal.size(), Sunk.data()};
+               CallEveryByte(BenchSource, Optimal.size(), BenchSink, Size);
+             }});
+  double FastTime = DecodeTimes[0], PlainTime = DecodeTimes[1], WalkTime = DecodeTimes[2], CallTime = DecodeTimes[3];
   if (!Same) {
     std::fprintf(stderr, "lzh_bench: '%s': decoded bytes differ from the input\n", Args[1]);
     return 1;
