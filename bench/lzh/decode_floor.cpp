@@ -62,10 +62,13 @@ bool WalkAndUpdate(const std::vector<TSymbolCode>& Codes) {
   InitTree(Tree);
   bool Same = true;
   for (const TSymbolCode& Item : Codes) {
+    // The decoder's own walk: the bit picks the column while the node's load is under way.
     uint64_t Code = Item.Code;
     uintptr_t N = static_cast<uintptr_t>(Tables.Child[RootNode]);
     do {
-      N = static_cast<uintptr_t>(Tables.Child[N + (Code >> 63)]);
+      const int16_t* Column = Tables.Child + (Code >> 63);
+      asm("" : "+r"(Column));
+      N = static_cast<uintptr_t>(Column[N]);
       Code <<= 1;
     } while (N < LeafBase);
     unsigned Symbol = static_cast<unsigned>(N - LeafBase);
