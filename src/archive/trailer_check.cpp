@@ -7,8 +7,6 @@ namespace {
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char Delete = 0x7F;
 
-std::string Damaged(const std::string& What) { return "The setup file is damaged: " + What + "."; }
-
 std::string EntryText(size_t Index) { return "entry " + std::to_string(Index + 1); }
 
 bool HasControlCharacter(const std::string& Name) {
@@ -21,6 +19,8 @@ bool HasControlCharacter(const std::string& Name) {
 
 }  // namespace
 
+std::string DamagedSetupText(const std::string& What) { return "The setup file is damaged: " + What + "."; }
+
 bool IsBareFileName(const std::string& Name) {
   if (Name.empty() || Name == "." || Name == "..") return false;
   if (Name.find_first_of("\\/:") != std::string::npos) return false;
@@ -28,28 +28,28 @@ bool IsBareFileName(const std::string& Name) {
 }
 
 std::string TrailerProblem(const TTrailer& Trailer) {
-  if (Trailer.Entries.empty()) return Damaged("it lists no files");
+  if (Trailer.Entries.empty()) return DamagedSetupText("it lists no files");
   // 64-bit sums: two large 32-bit values must not wrap into a seemingly sound end.
   int64_t End = Trailer.Entries.front().Offset;
   for (size_t I = 0; I < Trailer.Entries.size(); ++I) {
     const TTrailerEntry& Entry = Trailer.Entries[I];
-    if (Entry.NameLength == 0) return Damaged(EntryText(I) + " has no name");
+    if (Entry.NameLength == 0) return DamagedSetupText(EntryText(I) + " has no name");
     if (Entry.NameLength > TrailerNameField)
-      return Damaged(EntryText(I) + " has a name of " + std::to_string(Entry.NameLength) +
+      return DamagedSetupText(EntryText(I) + " has a name of " + std::to_string(Entry.NameLength) +
                      " characters, more than 19");
     if (!IsBareFileName(Entry.Name)) {
-      if (HasControlCharacter(Entry.Name)) return Damaged("the name of " + EntryText(I) + " has a control character");
-      return Damaged("the name \"" + Entry.Name + "\" of " + EntryText(I) + " is not a bare file name");
+      if (HasControlCharacter(Entry.Name)) return DamagedSetupText("the name of " + EntryText(I) + " has a control character");
+      return DamagedSetupText("the name \"" + Entry.Name + "\" of " + EntryText(I) + " is not a bare file name");
     }
-    if (Entry.Offset < 0) return Damaged(EntryText(I) + " has a negative offset");
-    if (Entry.Size < 0) return Damaged(EntryText(I) + " has a negative size");
+    if (Entry.Offset < 0) return DamagedSetupText(EntryText(I) + " has a negative offset");
+    if (Entry.Size < 0) return DamagedSetupText(EntryText(I) + " has a negative size");
     if (Entry.Offset != End)
-      return Damaged(EntryText(I) + " starts at " + std::to_string(Entry.Offset) + ", not where " +
+      return DamagedSetupText(EntryText(I) + " starts at " + std::to_string(Entry.Offset) + ", not where " +
                      EntryText(I - 1) + " ends (" + std::to_string(End) + ")");
     End = static_cast<int64_t>(Entry.Offset) + Entry.Size;
   }
   if (End != Trailer.TotalSize)
-    return Damaged("the files end at " + std::to_string(End) + ", but the image is " +
+    return DamagedSetupText("the files end at " + std::to_string(End) + ", but the image is " +
                    std::to_string(Trailer.TotalSize) + " bytes long");
   return "";
 }

@@ -8,6 +8,9 @@
 // unpack stage out of its folder.
 bool IsBareFileName(const std::string& Name);
 
+// "The setup file is damaged: " What ".": the text of every refusal of the setup file.
+std::string DamagedSetupText(const std::string& What);
+
 // What is wrong with Trailer as the text the error box shows, for example
 // "The setup file is damaged: entry 3 has no name."; empty when the trailer is sound. Entries count from 1.
 std::string TrailerProblem(const TTrailer& Trailer);

@@ -1,0 +1,97 @@
+// The extension area: typed blocks that the distribution builder writes between the program image and the
+// trailer, where the trailer's reader never looks. A setup file without it reads exactly as before.
+// Portable code: no files, no Windows; the setup program, mkdist and the fuzz target share it.
+//
+// Found from the trailer's start A backwards, by the fixed footer just before the trailer:
+//   A - 20 - Length  Length  the blocks, back to back
+//   A - 20           4       Length, unsigned 32-bit little-endian (at most ExtensionMaxLength)
+//   A - 16           2       format version, unsigned 16-bit little-endian (ExtensionVersion)
+//   A - 14           2       zero
+//   A - 12           4       CRC-32 of the blocks followed by the 8 bytes at A - 20
+//   A - 8            8       signature "XAREA\r\n\x1A" (a text-mode copy breaks the CR LF and the 0x1A)
+// One block:
+//   0   2   type, unsigned 16-bit little-endian
+//   2   2   zero
+//   4   4   payload length n, unsigned 32-bit little-endian
+//   8   n   payload
+// Type 0 pads the setup file to a multiple of 8 bytes, type 1 is the integrity block (below), type 2 the
+// product configuration; a reader skips every type it does not know.
+//
+// The integrity block's payload (type 1):
+//   0   16  the distribution's identity: the first 16 bytes of the SHA-256 of the compressed stream
+//   16  4   the image's length (TotalSize), signed 32-bit little-endian
+//   20  4   CRC-32 of the image
+//   24  4   CRC-32 of the trailer's 28 * N + 5 bytes
+//   28  1   the number of volumes k, 1 to 3
+//   29  3   zero
+//   32  8k  for each volume in order: its length, unsigned 32-bit, then its CRC-32
+// Later versions may append fields; a reader takes the ones it knows.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "archive/distribution_names.h"
+
+constexpr size_t ExtensionFooterSize = 20;
+constexpr size_t ExtensionBlockHeaderSize = 8;
+constexpr uint16_t ExtensionVersion = 1;
+constexpr uint32_t ExtensionMaxLength = 4u << 20;   // far above any product block; bounds what is read
+constexpr size_t IntegrityFixedSize = 32;
+constexpr size_t IntegrityVolumeSize = 8;
+constexpr size_t DistributionIdSize = 16;
+constexpr uint32_t SetupFileAlignment = 8;          // what a signing tool pads the file to
+
+enum TBlockType : uint16_t { PaddingBlock = 0, IntegrityBlock = 1, ProductBlock = 2 };
+
+struct TExtensionFooter {
+  uint32_t Length;    // bytes of blocks before the footer
+  uint16_t Version;
+  uint16_t Reserved;  // zero as written; under the CRC like the rest
+  uint32_t Crc;
+};
+
+struct TExtensionBlock {
+  uint16_t Type;
+  std::vector<uint8_t> Payload;
+};
+
+// The blocks of an area in their order, padding left out.
+struct TExtensionArea {
+  std::vector<TExtensionBlock> Blocks;
+};
+
+struct TIntegrity {
+  uint8_t Identity[DistributionIdSize];
+  int32_t ImageSize;
+  uint32_t ImageCrc;
+  uint32_t TrailerCrc;
+  int VolumeCount;
+  uint32_t VolumeSize[MaxVolumes];
+  uint32_t VolumeCrc[MaxVolumes];
+};
+
+// Whether the ExtensionFooterSize bytes at Bytes (those just before the trailer) end in the signature;
+// fills Footer when they do. No signature means no area: the setup file reads as the trailer alone says.
+bool ReadExtensionFooter(const uint8_t* Bytes, TExtensionFooter& Footer);
+
+// What is wrong with a footer whose signature matched, as the error box's text, or empty: a version
+// this reader does not know, a length above ExtensionMaxLength or beyond the BytesBefore bytes that
+// precede the footer in the file.
+std::string ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefore);
+
+// Checks the CRC over the Footer.Length bytes at Blocks and splits them into blocks; returns the problem
+// as the error box's text, or empty.
+std::string ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area);
+
+// The first block of Type, or nullptr.
+const TExtensionBlock* FindExtensionBlock(const TExtensionArea& Area, uint16_t Type);
+
+// The bytes of an area holding Blocks, padded so that BytesBefore + the area + TrailerBytes is a multiple
+// of SetupFileAlignment: a signing tool then adds nothing between the trailer and the signature.
+std::vector<uint8_t> EncodeExtensionArea(const std::vector<TExtensionBlock>& Blocks, uint32_t BytesBefore,
+                                         size_t TrailerBytes);
+
+std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity);
+// Fills Integrity from a type 1 payload; returns the problem as the error box's text, or empty.
+std::string DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Integrity);

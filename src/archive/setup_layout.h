@@ -1,0 +1,32 @@
+// A whole setup file taken apart as the setup program reads it: its logical end (before a signature),
+// the trailer there, and the extension area before the trailer. Used by mkdist and the fuzz target; the
+// setup program reads the same pieces from its own file one by one (file_directory.cpp).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include "archive/extension_area.h"
+#include "archive/setup_file_end.h"
+#include "archive/trailer_layout.h"
+
+struct TSetupLayout {
+  TCertificateTable Certificate;   // zeros when unsigned
+  uint32_t LogicalEnd;             // the file's length, or where a final certificate table begins
+  uint32_t TrailerStart;           // LogicalEnd - 28 * N - 5
+  TTrailer Trailer;                // as read; its rules are TrailerProblem's matter
+  bool HasArea;
+  uint32_t AreaStart;              // the first byte of the area's blocks
+  TExtensionArea Area;
+  bool HasIntegrity;
+  TIntegrity Integrity;
+};
+
+// Reads the Length bytes at File. Returns what is wrong, as the error box's text, or empty: a file too short
+// for its trailer, a damaged area or integrity block, or a trailer that the integrity block does not vouch
+// for (see TrailerIntegrityProblem).
+std::string ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout);
+
+// Whether the trailer's TrailerLength bytes at Trailer and its TotalSize are the ones the integrity block
+// was made with; the error box's text, or empty.
+std::string TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
+                                    int32_t TotalSize);

@@ -1,0 +1,310 @@
+// The extension area and the integrity block: their bytes as a fixture, round trips, every way an area
+// can be damaged, the CRC against zlib's, and the logical end of a signed setup file.
+#include <gtest/gtest.h>
+#include <zlib.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "archive/crc32.h"
+#include "archive/extension_area.h"
+#include "archive/setup_file_end.h"
+#include "archive/setup_layout.h"
+#include "archive/trailer_layout.h"
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+TBytes Concat(TBytes Front, const TBytes& Back) {
+  Front.insert(Front.end(), Back.begin(), Back.end());
+  return Front;
+}
+
+TBytes Noise(size_t Count, uint32_t Seed) {
+  TBytes Bytes(Count);
+  for (uint8_t& Byte : Bytes) {
+    Seed = Seed * 1103515245u + 12345u;
+    Byte = static_cast<uint8_t>(Seed >> 16);
+  }
+  return Bytes;
+}
+
+TEST(Crc32, AgreesWithZlib) {
+  const TBytes Check = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+  EXPECT_EQ(Crc32(0, Check.data(), Check.size()), 0xCBF43926u);   // the standard check value
+  EXPECT_EQ(Crc32(0, nullptr, 0), 0u);
+  for (size_t Size : {1u, 7u, 2048u, 100003u}) {
+    TBytes Bytes = Noise(Size, static_cast<uint32_t>(Size));
+    uLong Expected = crc32(0, Bytes.data(), static_cast<uInt>(Bytes.size()));
+    EXPECT_EQ(Crc32(0, Bytes.data(), Bytes.size()), Expected) << Size << " bytes";
+    // Carried on block by block, as the gathering stage computes it.
+    uint32_t Carried = 0;
+    for (size_t At = 0; At < Size; At += 2048)
+      Carried = Crc32(Carried, Bytes.data() + At, std::min<size_t>(2048, Size - At));
+    EXPECT_EQ(Carried, Expected) << Size << " bytes in blocks";
+  }
+}
+
+TIntegrity SampleIntegrity() {
+  TIntegrity Integrity{};
+  for (int I = 0; I < 16; ++I) Integrity.Identity[I] = static_cast<uint8_t>(0xA0 + I);
+  Integrity.ImageSize = 0x01020304;
+  Integrity.ImageCrc = 0x11223344;
+  Integrity.TrailerCrc = 0x55667788;
+  Integrity.VolumeCount = 2;
+  Integrity.VolumeSize[0] = 0x00000100;
+  Integrity.VolumeCrc[0] = 0xDEADBEEF;
+  Integrity.VolumeSize[1] = 0x00010000;
+  Integrity.VolumeCrc[1] = 0xCAFEF00D;
+  return Integrity;
+}
+
+// The integrity block of SampleIntegrity, byte for byte.
+const TBytes SampleIntegrityBytes = {
+    0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF,
+    0x04, 0x03, 0x02, 0x01,   // image size
+    0x44, 0x33, 0x22, 0x11,   // image CRC
+    0x88, 0x77, 0x66, 0x55,   // trailer CRC
+    2, 0, 0, 0,               // two volumes
+    0x00, 0x01, 0x00, 0x00, 0xEF, 0xBE, 0xAD, 0xDE,
+    0x00, 0x00, 0x01, 0x00, 0x0D, 0xF0, 0xFE, 0xCA};
+
+TEST(IntegrityBlock, BytesFollowTheLayout) {
+  EXPECT_EQ(EncodeIntegrity(SampleIntegrity()), SampleIntegrityBytes);
+  TIntegrity Read;
+  ASSERT_EQ(DecodeIntegrity(SampleIntegrityBytes, Read), "");
+  EXPECT_EQ(std::memcmp(Read.Identity, SampleIntegrity().Identity, 16), 0);
+  EXPECT_EQ(Read.ImageSize, 0x01020304);
+  EXPECT_EQ(Read.VolumeCount, 2);
+  EXPECT_EQ(Read.VolumeSize[1], 0x00010000u);
+  EXPECT_EQ(Read.VolumeCrc[1], 0xCAFEF00Du);
+}
+
+TEST(IntegrityBlock, LaterFieldsAreIgnoredAndBadCountsRefused) {
+  TIntegrity Read;
+  EXPECT_EQ(DecodeIntegrity(Concat(SampleIntegrityBytes, {1, 2, 3}), Read), "");
+  TBytes Short(SampleIntegrityBytes.begin(), SampleIntegrityBytes.end() - 1);
+  EXPECT_EQ(DecodeIntegrity(Short, Read),
+            "The setup file is damaged: its extension area has an integrity block that is too short.");
+  for (uint8_t Count : {0, 4, 255}) {
+    TBytes Bytes = SampleIntegrityBytes;
+    Bytes[28] = Count;
+    EXPECT_EQ(DecodeIntegrity(Bytes, Read), "The setup file is damaged: its extension area lists " +
+                                                std::to_string(Count) + " volumes, not 1 to 3.");
+  }
+}
+
+// An area with one block of type 7 and payload "ab", after 3 bytes of program and before a 33-byte
+// trailer: 8 + 2 bytes of block, 8 + 0 bytes of padding, 20 of footer; 3 + 38 + 33 = 74 is not a multiple
+// of 8, so the padding takes 6 bytes.
+TEST(ExtensionArea, BytesFollowTheLayout) {
+  TBytes Area = EncodeExtensionArea({{7, {'a', 'b'}}}, 3, 33);
+  TBytes Expected = {7, 0, 0, 0, 2, 0, 0, 0, 'a', 'b',
+                     0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                     24, 0, 0, 0,   // length of the blocks
+                     1, 0, 0, 0,    // version, zero
+                     0, 0, 0, 0,    // CRC, filled below
+                     'X', 'A', 'R', 'E', 'A', '\r', '\n', 0x1A};
+  uint32_t Crc = Crc32(Crc32(0, Expected.data(), 24), Expected.data() + 24, 8);
+  for (int I = 0; I < 4; ++I) Expected[32 + I] = static_cast<uint8_t>(Crc >> (8 * I));
+  EXPECT_EQ(Area, Expected);
+  EXPECT_EQ((3 + Area.size() + 33) % 8, 0u);
+}
+
+TEST(ExtensionArea, EndsTheFileOnTheAlignmentWhateverComesBefore) {
+  for (uint32_t Before = 0; Before < 16; ++Before)
+    for (size_t Trailer : {33u, 61u, 7145u}) {
+      TBytes Area = EncodeExtensionArea({{IntegrityBlock, SampleIntegrityBytes}}, Before, Trailer);
+      EXPECT_EQ((Before + Area.size() + Trailer) % SetupFileAlignment, 0u) << Before << " " << Trailer;
+    }
+}
+
+// Parses an area that ends at the end of Bytes.
+std::string ParseArea(const TBytes& Bytes, TExtensionArea& Area) {
+  TExtensionFooter Footer;
+  if (!ReadExtensionFooter(Bytes.data() + Bytes.size() - ExtensionFooterSize, Footer)) return "no signature";
+  uint32_t Before = static_cast<uint32_t>(Bytes.size() - ExtensionFooterSize);
+  std::string Problem = ExtensionFooterProblem(Footer, Before);
+  if (!Problem.empty()) return Problem;
+  return ParseExtensionBlocks(Bytes.data() + Before - Footer.Length, Footer, Area);
+}
+
+TEST(ExtensionArea, RoundTripSkipsPaddingAndKeepsUnknownTypesInOrder) {
+  std::vector<TExtensionBlock> Blocks = {{9, {1, 2, 3}}, {IntegrityBlock, SampleIntegrityBytes}, {ProductBlock, {}}};
+  TExtensionArea Area;
+  ASSERT_EQ(ParseArea(EncodeExtensionArea(Blocks, 5, 33), Area), "");
+  ASSERT_EQ(Area.Blocks.size(), 3u);
+  EXPECT_EQ(Area.Blocks[0].Type, 9);
+  EXPECT_EQ(Area.Blocks[0].Payload, TBytes({1, 2, 3}));
+  ASSERT_NE(FindExtensionBlock(Area, IntegrityBlock), nullptr);
+  EXPECT_EQ(FindExtensionBlock(Area, IntegrityBlock)->Payload, SampleIntegrityBytes);
+  EXPECT_EQ(FindExtensionBlock(Area, 42), nullptr);
+}
+
+TEST(ExtensionArea, EveryFlippedBitIsCaught) {
+  const TBytes Good = EncodeExtensionArea({{IntegrityBlock, SampleIntegrityBytes}}, 0, 33);
+  for (size_t At = 0; At < Good.size() - 8; ++At) {   // the signature's own bytes just hide the area
+    TBytes Bad = Good;
+    Bad[At] ^= 0x10;
+    TExtensionArea Area;
+    EXPECT_NE(ParseArea(Bad, Area), "") << "byte " << At;
+  }
+}
+
+// An area whose blocks are Raw, with a correct CRC: shows the block walk's own checks.
+TBytes AreaOf(const TBytes& Raw, uint16_t Version = ExtensionVersion, uint32_t Length = UINT32_MAX) {
+  if (Length == UINT32_MAX) Length = static_cast<uint32_t>(Raw.size());
+  TBytes Footer = {uint8_t(Length), uint8_t(Length >> 8), uint8_t(Length >> 16), uint8_t(Length >> 24),
+                   uint8_t(Version), uint8_t(Version >> 8), 0, 0};
+  uint32_t Crc = Crc32(Crc32(0, Raw.data(), Raw.size()), Footer.data(), 8);
+  for (int I = 0; I < 4; ++I) Footer.push_back(static_cast<uint8_t>(Crc >> (8 * I)));
+  Footer.insert(Footer.end(), {'X', 'A', 'R', 'E', 'A', '\r', '\n', 0x1A});
+  return Concat(Raw, Footer);
+}
+
+struct TDamagedArea {
+  const char* Label;
+  TBytes Bytes;
+  const char* Problem;
+};
+
+class DamagedArea : public testing::TestWithParam<TDamagedArea> {};
+
+TEST_P(DamagedArea, IsRefusedWithItsReason) {
+  TExtensionArea Area;
+  EXPECT_EQ(ParseArea(GetParam().Bytes, Area), std::string("The setup file is damaged: ") + GetParam().Problem);
+}
+
+const TDamagedArea DamagedAreas[] = {
+    {"NoVersion", AreaOf({}, 0), "its extension area has no format version."},
+    {"NewerVersion", AreaOf({}, 2),
+     "its extension area has format version 2, newer than this setup program reads (1)."},
+    {"LengthBeyondTheFile", AreaOf({1, 2, 3}, 1, 4), "its extension area claims 4 bytes, more than the file holds."},
+    {"LengthBeyondTheLimit", AreaOf({}, 1, ExtensionMaxLength + 1),
+     "its extension area claims 4194305 bytes, more than the file holds."},
+    {"TornBlockHeader", AreaOf({1, 0, 0, 0, 0}), "its extension area ends inside a block header."},
+    {"BlockLongerThanTheArea", AreaOf({1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b'}),
+     "its extension area has a block longer than the area."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedArea, testing::ValuesIn(DamagedAreas),
+                         [](const testing::TestParamInfo<TDamagedArea>& Info) { return Info.param.Label; });
+
+TEST(ExtensionArea, NoSignatureMeansNoArea) {
+  TExtensionFooter Footer;
+  TBytes Zeros(ExtensionFooterSize, 0);
+  EXPECT_FALSE(ReadExtensionFooter(Zeros.data(), Footer));
+}
+
+// A minimal PE32 header: "MZ", e_lfanew 0x40, "PE\0\0", a COFF header with a 224-byte optional header,
+// 16 data directories, the security entry at Offset, Size.
+TBytes PeHeader(uint32_t Offset, uint32_t Size, uint16_t Magic = 0x10B) {
+  TBytes Header(0x200, 0);
+  Header[0] = 'M';
+  Header[1] = 'Z';
+  Header[0x3C] = 0x40;
+  std::memcpy(&Header[0x40], "PE\0\0", 4);
+  const size_t Optional = 0x40 + 24;
+  const size_t Directories = Magic == 0x10B ? 96 : 112;
+  Header[0x40 + 4 + 16] = Magic == 0x10B ? 224 : 240;
+  Header[Optional] = static_cast<uint8_t>(Magic);
+  Header[Optional + 1] = static_cast<uint8_t>(Magic >> 8);
+  Header[Optional + Directories - 4] = 16;
+  for (int I = 0; I < 4; ++I) {
+    Header[Optional + Directories + 32 + I] = static_cast<uint8_t>(Offset >> (8 * I));
+    Header[Optional + Directories + 36 + I] = static_cast<uint8_t>(Size >> (8 * I));
+  }
+  return Header;
+}
+
+TEST(SetupFileEnd, CertificateTableAtTheEndMovesTheLogicalEnd) {
+  TBytes Header = PeHeader(0x1000, 0x300);
+  TCertificateTable Table = FindCertificateTable(Header.data(), Header.size());
+  EXPECT_EQ(Table.Offset, 0x1000u);
+  EXPECT_EQ(Table.Size, 0x300u);
+  EXPECT_EQ(SetupLogicalEnd(Table, 0x1300), 0x1000u);
+  EXPECT_EQ(SetupLogicalEnd(Table, 0x1400), 0x1400u);   // something follows the table: not ours to cut
+  EXPECT_EQ(SetupLogicalEnd({0, 0}, 0x1400), 0x1400u);
+  TBytes Plus = PeHeader(0x2000, 0x10, 0x20B);
+  EXPECT_EQ(FindCertificateTable(Plus.data(), Plus.size()).Offset, 0x2000u);
+}
+
+TEST(SetupFileEnd, WhatIsNoPeHeaderHasNoTable) {
+  TBytes Header = PeHeader(0x1000, 0x300);
+  struct TCase {
+    const char* Label;
+    size_t At;
+    uint8_t Value;
+  } const Cases[] = {{"not MZ", 0, 'X'}, {"not PE", 0x41, 'X'}, {"e_lfanew far out", 0x3D, 0x7F},
+                     {"unknown magic", 0x40 + 24, 0x07}, {"four directories", 0x40 + 24 + 92, 4}};
+  for (const TCase& Case : Cases) {
+    TBytes Bad = Header;
+    Bad[Case.At] = Case.Value;
+    TCertificateTable Table = FindCertificateTable(Bad.data(), Bad.size());
+    EXPECT_EQ(Table.Offset, 0u) << Case.Label;
+    EXPECT_EQ(Table.Size, 0u) << Case.Label;
+  }
+  EXPECT_EQ(FindCertificateTable(Header.data(), 0x40 + 24 + 100).Offset, 0u) << "header cut short";
+}
+
+// A setup file as mkdist writes it: program, area with the integrity block, trailer; optionally signed.
+struct TSample {
+  TBytes File;
+  TTrailer Trailer;
+};
+
+TSample SampleSetupFile(bool Signed) {
+  TSample Sample;
+  Sample.Trailer = {30, {{5, "a.txt", 20, 10}}};
+  TBytes Trailer = EncodeTrailer(Sample.Trailer);
+  TIntegrity Integrity = SampleIntegrity();
+  Integrity.ImageSize = 30;
+  Integrity.TrailerCrc = Crc32(0, Trailer.data(), Trailer.size());
+  TBytes Program = PeHeader(0, 0);
+  TBytes Area = EncodeExtensionArea({{IntegrityBlock, EncodeIntegrity(Integrity)}},
+                                    static_cast<uint32_t>(Program.size()), Trailer.size());
+  Sample.File = Concat(Concat(Program, Area), Trailer);
+  if (Signed) {
+    uint32_t Offset = static_cast<uint32_t>(Sample.File.size());
+    TBytes Header = PeHeader(Offset, 24);
+    std::copy(Header.begin(), Header.end(), Sample.File.begin());
+    Sample.File.insert(Sample.File.end(), 24, 0xEE);
+  }
+  return Sample;
+}
+
+TEST(SetupLayout, FindsTrailerAndAreaInPlainAndSignedFiles) {
+  for (bool Signed : {false, true}) {
+    TSample Sample = SampleSetupFile(Signed);
+    TSetupLayout Layout;
+    ASSERT_EQ(ReadSetupLayout(Sample.File.data(), Sample.File.size(), Layout), "") << Signed;
+    EXPECT_EQ(Layout.LogicalEnd, Sample.File.size() - (Signed ? 24 : 0));
+    EXPECT_EQ(Layout.LogicalEnd % 8, 0u);
+    EXPECT_EQ(Layout.Trailer.TotalSize, 30);
+    ASSERT_EQ(Layout.Trailer.Entries.size(), 1u);
+    EXPECT_EQ(Layout.Trailer.Entries[0].Name, "a.txt");
+    EXPECT_TRUE(Layout.HasArea);
+    EXPECT_TRUE(Layout.HasIntegrity);
+    EXPECT_EQ(Layout.Integrity.VolumeCount, 2);
+    EXPECT_EQ(Layout.AreaStart, 0x200u);
+  }
+}
+
+TEST(SetupLayout, TamperedTrailerIsRefusedByTheIntegrityBlock) {
+  TSample Sample = SampleSetupFile(false);
+  Sample.File[Sample.File.size() - 33 + 1] = 'b';   // a.txt becomes b.txt
+  TSetupLayout Layout;
+  EXPECT_EQ(ReadSetupLayout(Sample.File.data(), Sample.File.size(), Layout),
+            "The setup file is damaged: its trailer is not the one its integrity block was made for.");
+}
+
+TEST(SetupLayout, FileWithoutAreaReadsAsTheTrailerAlone) {
+  TBytes File = Concat(PeHeader(0, 0), EncodeTrailer({30, {{5, "a.txt", 20, 10}}}));
+  TSetupLayout Layout;
+  ASSERT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "");
+  EXPECT_FALSE(Layout.HasArea);
+  EXPECT_FALSE(Layout.HasIntegrity);
+  EXPECT_EQ(Layout.LogicalEnd, File.size());
+}
+
+}  // namespace
