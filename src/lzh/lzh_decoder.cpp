@@ -39,6 +39,9 @@ int16_t* ChildTable = nullptr;
 int16_t* ParentTable = nullptr;
 uint8_t* RingBuffer = nullptr;
 
+// The bits fetched but not used when the last decode returned.
+unsigned UnusedBits = 0;
+
 const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhDecode); }
 
 // Gives back whatever is held, newest first; false when any release failed.
@@ -187,11 +190,18 @@ void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
       P = (P + 1) & RingMask;
     } while (--Length != 0);
   }
+  UnusedBits = Reader.BitCount;
 }
 
 }  // namespace
 
+uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls) {
+  uint64_t Fetched = EmptyCalls * 8;
+  return Fetched > UnusedBits ? Fetched - UnusedBits : 0;
+}
+
 void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
+  UnusedBits = 0;
   AllocTables();
   try {
     DecodeStream(ExpectedSize, Source, Sink);

@@ -26,3 +26,9 @@ extern int32_t RunFlag;
 // Decodes one stream from its first bit until at least ExpectedSize bytes went to Sink (a last match is
 // emitted whole, up to 59 bytes more) or RunFlag is found cleared.
 void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink);
+
+// After LzhDecode: how many of the bits it used came from Source calls that delivered no byte, given the
+// number of such calls (EmptyCalls; they come last, once the input has ended). The reader runs a few bytes
+// ahead, so empty calls alone prove nothing. More than 0 means the input ended before ExpectedSize bytes
+// were decoded: a stream from a correct encoder never needs bits beyond its last byte.
+uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls);

@@ -152,4 +152,46 @@ TEST(LzhEncode, OptimalStreamDoesNotDependOnTheFinderThreads) {
   EXPECT_TRUE(LzhEncode(Input.data(), Input.size(), Threads) == LzhEncode(Input.data(), Input.size(), Alone));
 }
 
+// Whether a decode needed bits past the end of its input: never for a whole stream of the encoder's, always
+// for one cut short or asked for more than it holds. Counts the source calls that delivered nothing.
+struct TPastEnd {
+  const TBytes* Input;
+  size_t Next;
+  uint64_t Empty;
+};
+TPastEnd PastEnd;
+
+void CountingSource(uint8_t* Buffer, uint16_t, uint16_t& Done) {
+  Done = 0;
+  if (PastEnd.Next < PastEnd.Input->size()) {
+    *Buffer = (*PastEnd.Input)[PastEnd.Next++];
+    Done = 1;
+  } else {
+    ++PastEnd.Empty;
+  }
+}
+
+void DroppingSink(uint8_t*, uint16_t, uint16_t&) {}
+
+uint64_t BitsPastEnd(const TBytes& Stream, int32_t Size) {
+  PastEnd = {&Stream, 0, 0};
+  RunFlag = 1;
+  LzhDecode(Size, CountingSource, DroppingSink);
+  return LzhBitsUsedPastEnd(PastEnd.Empty);
+}
+
+TEST(LzhBitsUsedPastEnd, OnlyShortInputNeedsThem) {
+  for (const TBytes& Input : {Text(), RandomBytes(5000, 9), TBytes(1, 'x')}) {
+    TBytes Stream = LzhEncode(Input.data(), Input.size());
+    const int32_t Size = static_cast<int32_t>(Input.size());
+    EXPECT_EQ(BitsPastEnd(Stream, Size), 0u) << Input.size();
+    EXPECT_GT(BitsPastEnd(Stream, Size + 1000), 0u) << Input.size();
+    if (Stream.size() > 20) {
+      TBytes Short(Stream.begin(), Stream.end() - 10);
+      EXPECT_GT(BitsPastEnd(Short, Size), 0u) << Input.size();
+    }
+  }
+  EXPECT_EQ(BitsPastEnd(TBytes(), 0), 0u);
+}
+
 }  // namespace
