@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 #include "archive/file_layer.h"
+#include "archive/setup_extension.h"
 #include "archive/trailer_check.h"
 #include "archive/trailer_layout.h"
 
@@ -33,7 +34,8 @@ void Append(TFileEntry* Entry) {
 
 // Steps 3 to 7 of the reading; the entries as read are kept for the rules check.
 void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
-  uint32_t Length = FileSize(File);
+  // A signature added after the trailer is not part of it: the trailer ends where the signature begins.
+  uint32_t Length = SetupFileLogicalEnd(File);
   uint8_t Field[4];
   FileSeek(File, FromEnd(Length, TotalSizeFromEnd));
   FileReadExactly(File, Field, sizeof Field);
@@ -84,12 +86,7 @@ void ReadSetupTrailerFrom(const std::string& Path) {
   if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
 }
 
-void ReadSetupTrailer() {
-  // A name cut at MAX_PATH names no file: the open then fails and reports it.
-  char ModuleName[MAX_PATH + 1] = "";
-  GetModuleFileNameA(nullptr, ModuleName, sizeof ModuleName);
-  ReadSetupTrailerFrom(ModuleName);
-}
+void ReadSetupTrailer() { ReadSetupTrailerFrom(OwnModulePath()); }
 
 void ReleaseFileDirectory() {
   TFileEntry* Entry = FileDirectory.Head;

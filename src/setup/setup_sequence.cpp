@@ -4,6 +4,7 @@
 #include "setup/setup_sequence.h"
 #include <string>
 #include "archive/gathering_stage.h"
+#include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
 #include "screens/background.h"
 #include "screens/setup_dialogs.h"
@@ -100,6 +101,12 @@ void AbortCleanUp(int LastStage) {
   MessageBoxA(SetupState.BackgroundWnd, SetupConfig.AbortedText.c_str(), SetupConfig.ProductName.c_str(), MB_OK);
 }
 
+// What the setup file's extension area changes in the run: with an integrity block, DiskCount becomes the
+// number of volumes the distribution really has.
+static void ApplySetupExtension() {
+  if (SetupExtension.HasIntegrity) SetupConfig.DiskCount = SetupExtension.Integrity.VolumeCount;
+}
+
 // Start-up steps 1 to 9: the class record, the shared state, the background window and the logo.
 static void StartUp() {
   WNDCLASSA Class = {};
@@ -110,6 +117,9 @@ static void StartUp() {
   char ModulePath[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, ModulePath, sizeof ModulePath);
   SetupState.SourceDir = FolderOf(ModulePath);
+  // Before any window: a damaged setup file ends the run with the error box on an empty screen.
+  ReadSetupExtension();
+  ApplySetupExtension();
 
   SetupState.ReadBuffer = new uint8_t[TransferBufferSize];
   SetupState.WriteBuffer = new uint8_t[TransferBufferSize];

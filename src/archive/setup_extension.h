@@ -1,0 +1,30 @@
+// The setup file's extension area as the running program found it: read once at start-up, before any
+// window, from the program's own file. A file without the area leaves HasArea false and the run goes
+// exactly as the trailer alone says.
+#pragma once
+#include <windows.h>
+#include <string>
+#include "archive/extension_area.h"
+
+struct TSetupExtension {
+  bool HasArea;
+  TExtensionArea Area;      // every block but padding, in file order
+  bool HasIntegrity;
+  TIntegrity Integrity;     // the integrity block, when HasIntegrity
+};
+
+// Written by ReadSetupExtension at start-up only; read by the stages for the rest of the run.
+extern TSetupExtension SetupExtension;
+
+// Reads the area of the running program's own file into SetupExtension. File failures raise EInOutError,
+// an area, integrity block or trailer that fails its checks raises EDamagedSetup.
+void ReadSetupExtension();
+// The same over the file at Path.
+void ReadSetupExtensionFrom(const std::string& Path);
+
+// The open setup file's logical end: its length, or where a certificate table that ends the file begins
+// (a signature added after mkdist). The trailer is read backwards from here.
+uint32_t SetupFileLogicalEnd(HANDLE File);
+
+// The running program's own file name as the system reports it.
+std::string OwnModulePath();

@@ -1,0 +1,121 @@
+// The start-up read of the extension area from real files, and the trailer read at the logical end of a
+// signed setup file.
+#include <gtest/gtest.h>
+#include <cstring>
+#include "archive/crc32.h"
+#include "archive/file_directory.h"
+#include "archive/setup_extension.h"
+#include "archive/trailer_layout.h"
+#include "scratch_files.h"
+#include "setup/errors.h"
+
+namespace {
+
+// 512 bytes of a PE32 header whose security entry names Offset and Size.
+TBytes PeHeader(uint32_t Offset, uint32_t Size) {
+  TBytes Header(512, 0);
+  Header[0] = 'M';
+  Header[1] = 'Z';
+  Header[0x3C] = 0x40;
+  std::memcpy(&Header[0x40], "PE\0\0", 4);
+  Header[0x40 + 20] = 224;   // SizeOfOptionalHeader
+  const size_t Optional = 0x40 + 24;
+  Header[Optional] = 0x0B;
+  Header[Optional + 1] = 0x01;
+  Header[Optional + 92] = 16;
+  for (int I = 0; I < 4; ++I) {
+    Header[Optional + 128 + I] = static_cast<uint8_t>(Offset >> (8 * I));
+    Header[Optional + 132 + I] = static_cast<uint8_t>(Size >> (8 * I));
+  }
+  return Header;
+}
+
+const TTrailer Sample = {30, {{5, "a.txt", 20, 10}}};
+
+// Program, an area with an integrity block for Sample (two volumes), the trailer; a certificate table
+// of 40 bytes after it when Signed.
+TBytes SetupFile(bool Signed) {
+  TBytes Trailer = EncodeTrailer(Sample);
+  TIntegrity Integrity{};
+  Integrity.ImageSize = Sample.TotalSize;
+  Integrity.TrailerCrc = Crc32(0, Trailer.data(), Trailer.size());
+  Integrity.VolumeCount = 2;
+  Integrity.VolumeSize[0] = 100;
+  Integrity.VolumeSize[1] = 200;
+  TBytes File = PeHeader(0, 0);
+  TBytes Area = EncodeExtensionArea({{IntegrityBlock, EncodeIntegrity(Integrity)}, {77, {'z'}}},
+                                    static_cast<uint32_t>(File.size()), Trailer.size());
+  File.insert(File.end(), Area.begin(), Area.end());
+  File.insert(File.end(), Trailer.begin(), Trailer.end());
+  if (Signed) {
+    TBytes Header = PeHeader(static_cast<uint32_t>(File.size()), 40);
+    std::copy(Header.begin(), Header.end(), File.begin());
+    File.insert(File.end(), 40, 0xEE);
+  }
+  return File;
+}
+
+class SetupExtensionRead : public testing::Test {
+ protected:
+  std::string Folder;
+  std::string Path;
+  void SetUp() override {
+    Folder = MakeScratchFolder("setup-extension");
+    Path = Folder + "\\SETUP.EXE";
+  }
+  void TearDown() override {
+    ReleaseFileDirectory();
+    RemoveTree(Folder);
+  }
+  // The message of the EDamagedSetup that reading File raises, or what went otherwise.
+  std::string Refusal(const TBytes& File) {
+    WriteFileBytes(Path, File);
+    try {
+      ReadSetupExtensionFrom(Path);
+    } catch (const EProgramError& Error) {
+      return std::string(Error.Kind) + ": " + Error.Message;
+    }
+    return "no error";
+  }
+};
+
+TEST_F(SetupExtensionRead, PlainAndSignedFilesGiveTheBlocksAndTheTrailer) {
+  for (bool Signed : {false, true}) {
+    WriteFileBytes(Path, SetupFile(Signed));
+    ReadSetupExtensionFrom(Path);
+    EXPECT_TRUE(SetupExtension.HasArea) << Signed;
+    ASSERT_TRUE(SetupExtension.HasIntegrity) << Signed;
+    EXPECT_EQ(SetupExtension.Integrity.VolumeCount, 2);
+    EXPECT_EQ(SetupExtension.Integrity.VolumeSize[1], 200u);
+    ASSERT_EQ(SetupExtension.Area.Blocks.size(), 2u);
+    EXPECT_EQ(SetupExtension.Area.Blocks[1].Type, 77);
+    ReadSetupTrailerFrom(Path);
+    EXPECT_EQ(TotalSize, 30);
+    ASSERT_NE(FileDirectory.Head, nullptr);
+    EXPECT_EQ(FileDirectory.Head->Name, "a.txt");
+    ReleaseFileDirectory();
+  }
+  EXPECT_TRUE(DeleteFileA(Path.c_str())) << "the readers let go of the file";
+}
+
+TEST_F(SetupExtensionRead, FileWithoutAreaHasNone) {
+  TBytes File = PeHeader(0, 0);
+  TBytes Trailer = EncodeTrailer(Sample);
+  File.insert(File.end(), Trailer.begin(), Trailer.end());
+  EXPECT_EQ(Refusal(File), "no error");
+  EXPECT_FALSE(SetupExtension.HasArea);
+  EXPECT_FALSE(SetupExtension.HasIntegrity);
+}
+
+TEST_F(SetupExtensionRead, DamageIsRefusedBeforeAnythingElse) {
+  TBytes Flipped = SetupFile(false);
+  Flipped[530] ^= 1;   // inside the integrity block
+  EXPECT_EQ(Refusal(Flipped), "EDamagedSetup: The setup file is damaged: its extension area fails its CRC check.");
+  TBytes Tampered = SetupFile(false);
+  Tampered[Tampered.size() - 4] += 1;   // TotalSize
+  EXPECT_EQ(Refusal(Tampered),
+            "EDamagedSetup: The setup file is damaged: its trailer is not the one its integrity block was made for.");
+  EXPECT_TRUE(DeleteFileA(Path.c_str())) << "the reader let go of the file";
+}
+
+}  // namespace
