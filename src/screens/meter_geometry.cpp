@@ -1,8 +1,8 @@
 // The progress meter's arithmetic, kept apart from the drawing so that host tests reach it.
-// Rounding goes through lrint in the default rounding mode, which takes halves to the even neighbour.
+// The fractions are rounded exactly, in integers: a floating-point Done / Total is not exact for most
+// totals, and whether its product lands on, above or below a half then depends on the FPU's precision
+// (x87 in SETUP.EXE, SSE2 on the host), so the same bytes would read 57% in one build and 58% in another.
 #include "screens/meter_geometry.h"
-
-#include <cmath>
 
 TMeterGeometry MeterGeometry(const TScreenRect& Frame, const TScreenRect& Dialog, const TMeterMetrics& Metrics) {
   TMeterGeometry G;
@@ -18,18 +18,27 @@ TMeterGeometry MeterGeometry(const TScreenRect& Frame, const TScreenRect& Dialog
   return G;
 }
 
-// The fraction is taken first and scaled afterwards; scaling Done before dividing would round differently.
-static double Fraction(int32_t Done, int32_t Total) {
-  return static_cast<double>(Done) / static_cast<double>(Total);
+// Done x Scale / Total to the nearest integer, an exact half to the even neighbour. The product fits in
+// 64 bits for any 32-bit Done and Scale. With no Total there is no fraction: 0, where a division by zero
+// would end the process.
+static int32_t ScaledFraction(int32_t Done, int32_t Total, int32_t Scale) {
+  if (Total <= 0) return 0;
+  const int64_t Product = static_cast<int64_t>(Done) * Scale;
+  int64_t Quotient = Product / Total;
+  int64_t Remainder = Product % Total;
+  if (Remainder < 0) {   // from truncation toward zero to the floor, so that 0 <= Remainder < Total
+    --Quotient;
+    Remainder += Total;
+  }
+  if (2 * Remainder > Total || (2 * Remainder == Total && Quotient % 2 != 0)) ++Quotient;
+  return static_cast<int32_t>(Quotient);
 }
 
 int32_t MeterSplitX(int32_t Done, int32_t Total, int32_t Left, int32_t Width) {
-  return Left + static_cast<int32_t>(std::lrint(Fraction(Done, Total) * Width));
+  return Left + ScaledFraction(Done, Total, Width);
 }
 
-int32_t MeterPercent(int32_t Done, int32_t Total) {
-  return static_cast<int32_t>(std::lrint(Fraction(Done, Total) * 100));
-}
+int32_t MeterPercent(int32_t Done, int32_t Total) { return ScaledFraction(Done, Total, 100); }
 
 bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent) {
   switch (Mode) {

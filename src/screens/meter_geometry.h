@@ -26,8 +26,9 @@ struct TMeterGeometry {
 // Frame is the window rectangle of control 101, Dialog that of the dialog, both taken before it moves.
 TMeterGeometry MeterGeometry(const TScreenRect& Frame, const TScreenRect& Dialog, const TMeterMetrics& Metrics);
 
-// Done / Total scaled to the bar and to 100, each rounded to the nearest integer with halves to even.
-// Nothing is capped: Done above Total splits beyond Right and reads above 100.
+// Done / Total scaled to the bar and to 100, each rounded exactly to the nearest integer with halves to
+// even, the same in every build. Nothing is capped: Done above Total splits beyond Right and reads above
+// 100. A Total of 0 or below reads 0 and splits at Left.
 int32_t MeterSplitX(int32_t Done, int32_t Total, int32_t Left, int32_t Width);
 int32_t MeterPercent(int32_t Done, int32_t Total);
 

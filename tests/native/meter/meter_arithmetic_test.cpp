@@ -1,5 +1,6 @@
 // The meter's arithmetic: the bar's rectangle and text position from the frame, the split and percentage
-// with halves to even and no cap, and which updates draw in each mode.
+// with halves to even and no cap, and which updates draw in each mode. The same table runs in the host,
+// sanitizer and Win32 builds: the rounding must not depend on the FPU.
 #include <gtest/gtest.h>
 
 #include "screens/meter_geometry.h"
@@ -49,6 +50,13 @@ const TUpdateCase UpdateCases[] = {
     {"HalfOfOddWidth", 1, 2, 5, 12, 50},                // 2.5 -> 2
     {"HalfOfWidthThree", 1, 2, 3, 12, 50},              // 1.5 -> 2
     {"FractionBeforeScaling", 1, 3, 3, 11, 33},         // (1/3) * 3 rounds to 1
+    // Halves of fractions that a double cannot hold: 0.575 and 0.545 are stored a hair below, and what
+    // the product then rounds to depends on the FPU's precision. Exactly, they go to the even neighbour.
+    {"TwentyThreeFortieths", 23, 40, 180, 114, 58},          // 57.5 -> 58, 103.5 -> 104
+    {"HundredNineTwoHundredths", 109, 200, 100, 64, 54},     // 54.5 -> 54 in both
+    {"TwentyThirdFlushOfFortyBlocks", 23 * 2048, 40 * 2048, 180, 114, 58},
+    {"LargestCounts", 2147483647, 2147483647, 247, 257, 100},   // Done x 100 is beyond 32 bits
+    {"NoTotal", 0, 0, 247, 10, 0},                       // an empty image's last flush
 };
 
 class MeterUpdateTable : public ::testing::TestWithParam<TUpdateCase> {};
@@ -57,6 +65,10 @@ TEST_P(MeterUpdateTable, SplitAndPercent) {
   const TUpdateCase& C = GetParam();
   EXPECT_EQ(MeterSplitX(C.Done, C.Total, 10, C.Width), C.SplitX);
   EXPECT_EQ(MeterPercent(C.Done, C.Total), C.Percent);
+}
+
+void PrintTo(const TUpdateCase& Case, std::ostream* Out) {
+  *Out << Case.Done << " of " << Case.Total << " on a bar " << Case.Width << " wide";
 }
 
 std::string UpdateCaseName(const ::testing::TestParamInfo<TUpdateCase>& Info) { return Info.param.Name; }
