@@ -86,7 +86,7 @@ void ReadSetupTrailerFrom(const std::string& Path) {
   if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
 }
 
-void ReadSetupTrailer() { ReadSetupTrailerFrom(OwnModulePath()); }
+void ReadSetupTrailer() { ReadSetupTrailerFrom(SetupFilePath()); }
 
 void ReleaseFileDirectory() {
   TFileEntry* Entry = FileDirectory.Head;

@@ -25,6 +25,8 @@ std::string OwnModulePath() {
   return Path;
 }
 
+std::string (*SetupFilePath)() = OwnModulePath;
+
 namespace {
 
 // Reads Count bytes at Position; a position before the file's start raises like the trailer reader's.
@@ -81,4 +83,4 @@ void ReadSetupExtensionFrom(const std::string& Path) {
   FileClose(File);
 }
 
-void ReadSetupExtension() { ReadSetupExtensionFrom(OwnModulePath()); }
+void ReadSetupExtension() { ReadSetupExtensionFrom(SetupFilePath()); }

@@ -28,3 +28,7 @@ uint32_t SetupFileLogicalEnd(HANDLE File);
 
 // The running program's own file name as the system reports it.
 std::string OwnModulePath();
+
+// The setup file that the extension area and the trailer are read from: OwnModulePath in the program. A
+// test that runs the gathering stage inside its own process points it at a setup file it wrote.
+extern std::string (*SetupFilePath)();

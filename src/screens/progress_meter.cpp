@@ -8,6 +8,7 @@
 
 // The one meter. Set up and torn down by each progress stage; LastPercent outlives the stages (0 at start).
 TProgressMeter Meter;
+TMeterWatch MeterWatch = nullptr;
 
 static const COLORREF MeterRed = RGB(255, 0, 0);
 static const COLORREF MeterWhite = RGB(255, 255, 255);
@@ -56,9 +57,9 @@ void MeterSetUp(HWND Dialog) {
 void MeterUpdate(int32_t Done, int32_t Total, TMeterMode Mode) {
   const int32_t SplitX = MeterSplitX(Done, Total, Meter.Left, Meter.Width);
   Meter.Percent = MeterPercent(Done, Total);
-  if (MeterShouldDraw(Mode, Meter.Percent, Meter.LastPercent)) {
-    MeterDraw(SplitX);
-  }
+  const bool Draws = MeterShouldDraw(Mode, Meter.Percent, Meter.LastPercent);
+  if (Draws) MeterDraw(SplitX);
+  if (MeterWatch) MeterWatch(Done, Total, Draws);
 }
 
 void MeterDraw(int32_t SplitX) {

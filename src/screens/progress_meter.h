@@ -20,6 +20,11 @@ struct TProgressMeter {
 
 extern TProgressMeter Meter;
 
+// Told of every update once it is handled, and whether it drew: a test watches a whole stage's meter
+// through it. Null in the program.
+typedef void (*TMeterWatch)(int32_t Done, int32_t Total, bool Drew);
+extern TMeterWatch MeterWatch;
+
 // Takes the DC and the bar from control 101, creates the pens, brushes and font, centres the dialog and
 // sets RunFlag to 1. Draws nothing.
 void MeterSetUp(HWND Dialog);

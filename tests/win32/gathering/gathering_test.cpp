@@ -1,0 +1,173 @@
+// The volume gathering stage as the program runs it: the "IProgress" dialog over volumes written into a
+// scratch medium, its meter watched update by update, its disk prompts answered by the dialog driver.
+// What the meter shows per volume, what the staging file holds and what VolumeName names afterwards.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "archive/file_directory.h"
+#include "archive/gathering_stage.h"
+#include "archive/setup_extension.h"
+#include "archive/trailer_layout.h"
+#include "dialog_driver.h"
+#include "screens/progress_meter.h"
+#include "scratch_files.h"
+#include "setup/setup_state.h"
+
+namespace {
+
+const int32_t MeterMark = 1330000;   // what the gathering meter shows as 100 %
+const char VolumeNames[3][13] = {"Glimmeri.001", "Glimmeri.002", "Glimmeri.003"};
+
+std::string SetupFile;
+std::string ScratchSetupFile() { return SetupFile; }
+
+struct TUpdate {
+  int32_t Done, Total;
+  bool Drew;
+};
+std::vector<TUpdate> Updates;
+void Watch(int32_t Done, int32_t Total, bool Drew) { Updates.push_back({Done, Total, Drew}); }
+
+TBytes VolumeBytes(size_t Size, int Number) {
+  TBytes Bytes(Size);
+  for (size_t I = 0; I < Size; ++I) Bytes[I] = static_cast<uint8_t>(Number * 31 + I * 7 + I / 2048);
+  return Bytes;
+}
+
+class Gathering : public testing::Test {
+ protected:
+  std::string Medium, Dest;
+  const TSetupConfig Configured = SetupConfig;
+
+  void SetUp() override {
+    Medium = MakeScratchFolder("gather-medium");
+    Dest = MakeScratchFolder("gather-dest");
+    SetupState.SourceDir = Medium + "\\";
+    SetupState.DestDir = Dest;
+    SetupState.ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+    SetupState.ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // A setup file of its own: a trailer with one entry, no extension area.
+    SetupFile = Medium + "\\SETUP.EXE";
+    TBytes File(512, 0xCC);
+    const TBytes Trailer = EncodeTrailer({100, {{13, "Glimmerix.Exe", 0, 100}}});
+    File.insert(File.end(), Trailer.begin(), Trailer.end());
+    WriteFileBytes(SetupFile, File);
+    SetupFilePath = ScratchSetupFile;
+    SetupExtension = TSetupExtension();
+    MeterWatch = Watch;
+    Updates.clear();
+    Meter.LastPercent = 0;
+  }
+  void TearDown() override {
+    MeterWatch = nullptr;
+    SetupFilePath = OwnModulePath;
+    SetupConfig = Configured;
+    ReleaseFileDirectory();
+    RemoveTree(Medium);
+    RemoveTree(Dest);
+  }
+  // Volumes of the given sizes in the medium; a negative size leaves that volume out.
+  TBytes PutVolumes(const std::vector<int>& Sizes) {
+    TBytes All;
+    for (size_t I = 0; I < Sizes.size(); ++I) {
+      if (Sizes[I] < 0) continue;
+      const TBytes Bytes = VolumeBytes(static_cast<size_t>(Sizes[I]), static_cast<int>(I + 1));
+      WriteFileBytes(Medium + "\\" + VolumeNames[I], Bytes);
+      All.insert(All.end(), Bytes.begin(), Bytes.end());
+    }
+    return All;
+  }
+  INT_PTR Gather(int DiskCount, std::vector<TStep> Script) {
+    SetupConfig.DiskCount = DiskCount;
+    return RunDialog("IProgress", GatheringDlgProc, std::move(Script));
+  }
+  TBytes Staging() const { return ReadFileBytes(Dest + "\\Glimmeri._CA"); }
+};
+
+struct TMeterCase {
+  const char* Name;
+  int DiskCount;
+  std::vector<int> Sizes;          // bytes of volumes 1, 2, 3
+  std::vector<int> Updates;        // meter updates during each volume: one per block
+  std::vector<int> Draws;          // of which drew
+  int32_t LastPercent;             // the percentage the meter shows at the end
+};
+
+// Volume 1 draws after every block, also past 100 %; volumes 2 and 3 only on a new percentage up to
+// 100. The count runs on across the volumes and is measured against the fixed 1,330,000.
+const TMeterCase MeterCases[] = {
+    // 1,400,000 bytes: 684 blocks, each one drawn, the last at 105 %.
+    {"PastTheMarkInVolume1", 1, {1400000}, {684}, {684}, 105},
+    // Volume 1 ends at 75 %; volume 2 draws 76 % to 100 % and nothing after, though it ends at 105 %.
+    {"PastTheMarkInVolume2", 2, {1000000, 400000}, {489, 196}, {489, 25}, 100},
+    // An empty volume adds nothing and draws nothing; volume 3 goes on from volume 1's 10,000 bytes and
+    // draws at 2 % and 3 %.
+    {"EmptyVolumeBetween", 3, {10000, 0, 30000}, {5, 0, 15}, {5, 0, 2}, 3},
+};
+
+class GatheringMeter : public Gathering, public testing::WithParamInterface<TMeterCase> {};
+
+TEST_P(GatheringMeter, DrawsPerVolumeAsItsModeSays) {
+  const TMeterCase& Case = GetParam();
+  const TBytes All = PutVolumes(Case.Sizes);
+  EXPECT_EQ(Gather(Case.DiskCount, {}), 1);
+  EXPECT_EQ(Staging(), All);
+
+  std::vector<int> UpdatesSeen(Case.Sizes.size()), DrawsSeen(Case.Sizes.size());
+  int32_t VolumeEnd = 0;
+  size_t Next = 0;
+  for (size_t Volume = 0; Volume < Case.Sizes.size(); ++Volume) {
+    VolumeEnd += Case.Sizes[Volume];
+    for (; Next < Updates.size() && Updates[Next].Done <= VolumeEnd; ++Next) {
+      ++UpdatesSeen[Volume];
+      DrawsSeen[Volume] += Updates[Next].Drew;
+      EXPECT_EQ(Updates[Next].Total, MeterMark);
+    }
+  }
+  EXPECT_EQ(Next, Updates.size());
+  EXPECT_EQ(UpdatesSeen, Case.Updates);
+  EXPECT_EQ(DrawsSeen, Case.Draws);
+  ASSERT_FALSE(Updates.empty());
+  EXPECT_EQ(Updates.back().Done, static_cast<int32_t>(All.size()));
+  EXPECT_EQ(Meter.LastPercent, Case.LastPercent);
+}
+
+void PrintTo(const TMeterCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Volumes, GatheringMeter, testing::ValuesIn(MeterCases),
+                         [](const testing::TestParamInfo<TMeterCase>& Info) { return std::string(Info.param.Name); });
+
+struct TPromptCase {
+  const char* Name;
+  int DiskCount;
+  std::vector<int> Sizes;   // the missing volume has size -1
+  const char* Prompt;
+  const char* VolumeName;   // after the stage
+};
+
+// Cancel at the prompt with the disk still out ends the stage with 0; VolumeName keeps the name of the
+// volume asked for, and the staging file holds the volumes copied before it.
+const TPromptCase PromptCases[] = {
+    {"Disk2", 2, {5000, -1}, "Please Insert Disk number 2", "Glimmeri.002"},
+    {"Disk3", 3, {5000, 3000, -1}, "Please Insert Disk number 3", "Glimmeri.003"},
+};
+
+class GatheringPrompt : public Gathering, public testing::WithParamInterface<TPromptCase> {};
+
+TEST_P(GatheringPrompt, CancelKeepsTheNameOfTheVolumeAskedFor) {
+  const TPromptCase& Case = GetParam();
+  const TBytes Copied = PutVolumes(Case.Sizes);
+  EXPECT_EQ(Gather(Case.DiskCount, {Answer("Glimmerix", Case.Prompt, IDCANCEL)}), 0);
+  EXPECT_EQ(SetupConfig.VolumeName, Case.VolumeName);
+  EXPECT_EQ(Staging(), Copied);
+}
+
+void PrintTo(const TPromptCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Volumes, GatheringPrompt, testing::ValuesIn(PromptCases),
+                         [](const testing::TestParamInfo<TPromptCase>& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
