@@ -1,9 +1,11 @@
 // The completion question and the abort clean-up, run in-process with their real message boxes answered
-// by the dialog driver: the exact texts and captions, and which files each abort point removes.
+// by the dialog driver: the exact texts and captions, and which files each abort point removes. The
+// launch of the installed program, seen by a marker program standing in for it.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
 #include "dialog_driver.h"
+#include "scratch_files.h"
 #include "setup/setup_sequence.h"
 #include "setup/setup_state.h"
 
@@ -90,6 +92,34 @@ TEST_F(AbortCleanUpTest, LeavesAFolderOfTheStagingName) {
   RunScript({Answer("Glimmerix", "The Installation process has been terminated.", IDOK)}, [] { AbortCleanUp(5); });
   EXPECT_TRUE(Exists(Staging()));
   RemoveDirectoryA(Staging().c_str());
+}
+
+std::string Upper(std::string Text) {
+  CharUpperBuffA(&Text[0], static_cast<DWORD>(Text.size()));
+  return Text;
+}
+
+// The process's current folder is somewhere else, as it may be: the program is started in DestDir all
+// the same, shown with SW_SHOW.
+TEST(Launch, StartsTheInstalledProgramInTheDestinationShown) {
+  const std::string Dest = MakeScratchFolder("launch-dest");
+  const std::string Elsewhere = MakeScratchFolder("launch-elsewhere");
+  ASSERT_TRUE(CopyFileA(WindowsPathOf(LAUNCH_MARKER).c_str(), (Dest + "\\Glimmerix.Exe").c_str(), FALSE));
+  SetCurrentDirectoryA(Elsewhere.c_str());
+  SetupState.DestDir = Dest;
+  HANDLE Started = CreateEventA(nullptr, TRUE, FALSE, "GlxLaunchMarker");
+
+  LaunchInstalledProgram();
+  ASSERT_EQ(WaitForSingleObject(Started, 20000), WAIT_OBJECT_0) << "the marker program did not start";
+  const TBytes Marker = ReadFileBytes(Dest + "\\started.txt");
+  EXPECT_EQ(Upper(std::string(Marker.begin(), Marker.end())),
+            Upper("folder=" + Dest + "\r\nprogram=" + Dest + "\\Glimmerix.Exe\r\nshow=5\r\n"));
+  EXPECT_EQ(ReadFileBytes(Elsewhere + "\\started.txt"), TBytes());
+
+  CloseHandle(Started);
+  SetCurrentDirectoryA("C:\\");
+  RemoveTree(Dest);
+  RemoveTree(Elsewhere);
 }
 
 }  // namespace
