@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pilot_files.h"
+#include "pilot_looks.h"
 #include "pilot_state.h"
 #include "pilot_windows.h"
 #include "screenshot.h"
@@ -375,6 +376,18 @@ void LetProgramPaint() {
   Sleep(ScreenCopyMs);
 }
 
+bool StepBoxStyle(const TStep& Step, std::string& Failure) {
+  if (!NeedCurrent(Failure)) return false;
+  LetProgramPaint();   // the icon is told by its pixels
+  return CheckBoxStyle(Pilot.Current, Step.Args[0], Step.Args[1],
+                       std::vector<std::string>(Step.Args.begin() + 2, Step.Args.end()), Failure);
+}
+
+bool StepWindowStyle(const TStep& Step, std::string& Failure) {
+  if (!NeedProgram(Failure)) return false;
+  return CheckWindowStyle(Pilot.Program.dwProcessId, Step.Args[0], Step.Args[1], Step.Args[2], Step.Args[3], Failure);
+}
+
 bool StepScreenshot(const TStep& Step, std::string& Failure) {
   LetProgramPaint();
   std::string Path = WindowsPath(Step.Args[0]);
@@ -452,7 +465,8 @@ const struct {
   {"mkdir", StepMkdir},           {"rmdir", StepRmdir},            {"wait-file", StepWaitFile},
   {"file-exists", StepFileExists}, {"file-absent", StepFileAbsent}, {"file-size", StepFileSize},
   {"file-same", StepFileSame},    {"reg-value", StepRegValue},     {"reg-absent", StepRegAbsent},
-  {"reg-delete", StepRegDelete},  {"reg-set", StepRegSet},
+  {"reg-delete", StepRegDelete},  {"reg-set", StepRegSet},       {"box-style", StepBoxStyle},
+  {"window-style", StepWindowStyle},
 };
 
 }  // namespace

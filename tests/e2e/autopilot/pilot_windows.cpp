@@ -69,10 +69,14 @@ HWND FindProgramWindow(DWORD ProcessId, const std::string& CaptionPattern, int C
   return Search.Found;
 }
 
-bool ProgramHasCaption(DWORD ProcessId, const std::string& CaptionPattern) {
+HWND FindAnyProgramWindow(DWORD ProcessId, const std::string& CaptionPattern) {
   TWindowSearch Search = {ProcessId, &CaptionPattern, -1, false, nullptr};
   EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&Search));
-  return Search.Found != nullptr;
+  return Search.Found;
+}
+
+bool ProgramHasCaption(DWORD ProcessId, const std::string& CaptionPattern) {
+  return FindAnyProgramWindow(ProcessId, CaptionPattern) != nullptr;
 }
 
 std::string WindowText(HWND Window) {

@@ -13,6 +13,9 @@ const UINT CrossProcessTimeoutMs = 2000;
 // and, when ControlId >= 0, that has a control with that id. Null when there is none (yet).
 HWND FindProgramWindow(DWORD ProcessId, const std::string& CaptionPattern, int ControlId);
 
+// A top-level window of ProcessId (visible or not, enabled or not) whose caption matches, or null.
+HWND FindAnyProgramWindow(DWORD ProcessId, const std::string& CaptionPattern);
+
 // True when ProcessId has a top-level window (visible or not) whose caption matches.
 bool ProgramHasCaption(DWORD ProcessId, const std::string& CaptionPattern);
 

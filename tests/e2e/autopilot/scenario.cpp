@@ -26,6 +26,7 @@ const TVerbRule VerbRules[] = {
   {"wait-file", 1, 1, true},    {"file-exists", 1, 1, false}, {"file-absent", 1, 1, false},
   {"file-size", 2, 2, false},   {"file-same", 2, 2, false},   {"reg-value", 3, 3, false},
   {"reg-absent", 1, 2, false},  {"reg-delete", 1, 1, false},  {"reg-set", 3, 3, false},
+  {"box-style", 3, -1, false},  {"window-style", 4, 4, false},
 };
 
 const struct {
@@ -141,6 +142,12 @@ bool ParseControlId(const std::string& Token, int& Id) {
   if (Token.empty() || *End != '\0' || Value < 0 || Value > 0xFFFF) return false;
   Id = static_cast<int>(Value);
   return true;
+}
+
+std::string ControlIdName(int Id) {
+  for (const auto& Button : ButtonNames)
+    if (Button.Id == Id) return Button.Name;
+  return std::to_string(Id);
 }
 
 bool ParseScenario(const std::string& Name, const std::string& Text, TLookupVariable Lookup, TScenario& Scenario,

@@ -35,3 +35,5 @@ bool TextMatches(const std::string& Pattern, const std::string& Text);
 
 // Button names a step may use instead of numbers: OK 1, Cancel 2, Abort 3, Retry 4, Ignore 5, Yes 6, No 7.
 bool ParseControlId(const std::string& Token, int& Id);
+// The button name of Id where it has one ("Yes"), else the number.
+std::string ControlIdName(int Id);
