@@ -96,6 +96,19 @@ TEST_F(Transfer, FirstRedrawWaitsForAPercentageOtherThanTheLastOneDrawn) {
   TearDownMeterCanvas();
 }
 
+// 23 of 40 blocks is 57.5 %, a half that a double cannot hold: it reads 58 %, the even neighbour.
+TEST_F(Transfer, TwentyThirdFlushOfFortyBlocksReadsTheEvenNeighbourOfTheHalf) {
+  SetUpMeterCanvas();
+  Meter.LastPercent = 0;
+  TotalSize = 40 * 2048;
+  Unpack.ImageHandle = Open("image", GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+  for (int I = 0; I < 23 * 2048 + 1; ++I) Sink(static_cast<uint8_t>(I));   // the last byte flushes block 23
+  EXPECT_EQ(Unpack.WrittenTotal, 23 * 2048);
+  EXPECT_EQ(Meter.Percent, 58);
+  EXPECT_EQ(Meter.LastPercent, 58);
+  TearDownMeterCanvas();
+}
+
 struct TSinkFailure {
   const char* Label;
   bool OnFullDisk;     // else a handle opened for reading only
