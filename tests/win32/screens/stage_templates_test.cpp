@@ -12,7 +12,7 @@
 
 namespace {
 
-struct TItemSpec {
+struct TItemLayout {
   int Id;
   const char* Class;
   const char* Text;   // null: any text (a placeholder the dialog replaces)
@@ -20,13 +20,13 @@ struct TItemSpec {
   DWORD Style;
 };
 
-struct TTemplateSpec {
+struct TTemplateLayout {
   const char* Name;   // as the sequence asks for it
   DWORD Style;
   const char* Caption;
   bool Placed;        // whether X and Y are fixed (a progress dialog's place is the meter's centring)
   int X, Y, W, H;
-  std::vector<TItemSpec> Items;
+  std::vector<TItemLayout> Items;
 };
 
 const DWORD StageStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
@@ -37,7 +37,7 @@ const DWORD Note = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READON
 const DWORD Frame = WS_CHILD | WS_VISIBLE | SS_BLACKFRAME;
 const DWORD UntabbedCancel = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
 
-const TTemplateSpec Templates[] = {
+const TTemplateLayout Templates[] = {
     {"Main", StageStyle, "Installation", true, 6, 19, 223, 111,
      {{1, "BUTTON", "OK", 55, 82, 53, 14, DefaultPush},
       {2, "BUTTON", "Cancel", 115, 82, 53, 14, Push},
@@ -123,7 +123,7 @@ std::string Hex(DWORD Value) {
   return Out.str();
 }
 
-std::string Describe(const TItemSpec& Item, const std::string& Text) {
+std::string Describe(const TItemLayout& Item, const std::string& Text) {
   std::ostringstream Out;
   Out << Item.Id << " " << Item.Class << " \"" << Text << "\" at " << Item.X << "," << Item.Y << " " << Item.W << "x"
       << Item.H << " style " << Hex(Item.Style) << "\n";
@@ -131,32 +131,32 @@ std::string Describe(const TItemSpec& Item, const std::string& Text) {
 }
 
 // The template as found, in the words of the table, and the table's entry in the same words.
-void Compare(const TTemplateSpec& Spec, const uint8_t* Start) {
+void Compare(const TTemplateLayout& Layout, const uint8_t* Start) {
   TReader Read{Start};
   const uint32_t Style = Read.Dword();
-  ASSERT_NE(Style & 0xFFFF0000u, 0xFFFF0000u) << Spec.Name << " is an extended template";
-  EXPECT_EQ(Hex(Style), Hex(Spec.Style)) << Spec.Name;
-  EXPECT_EQ(Read.Dword(), 0u) << Spec.Name << ": extended style";
+  ASSERT_NE(Style & 0xFFFF0000u, 0xFFFF0000u) << Layout.Name << " is an extended template";
+  EXPECT_EQ(Hex(Style), Hex(Layout.Style)) << Layout.Name;
+  EXPECT_EQ(Read.Dword(), 0u) << Layout.Name << ": extended style";
   const uint16_t Count = Read.Word();
   const int X = static_cast<int16_t>(Read.Word()), Y = static_cast<int16_t>(Read.Word());
   const int W = static_cast<int16_t>(Read.Word()), H = static_cast<int16_t>(Read.Word());
-  if (Spec.Placed) {
-    EXPECT_EQ(X, Spec.X) << Spec.Name;
-    EXPECT_EQ(Y, Spec.Y) << Spec.Name;
+  if (Layout.Placed) {
+    EXPECT_EQ(X, Layout.X) << Layout.Name;
+    EXPECT_EQ(Y, Layout.Y) << Layout.Name;
   }
-  EXPECT_EQ(W, Spec.W) << Spec.Name;
-  EXPECT_EQ(H, Spec.H) << Spec.Name;
-  EXPECT_EQ(Read.NameOrOrdinal(), "") << Spec.Name << ": menu";
-  EXPECT_EQ(Read.NameOrOrdinal(), "") << Spec.Name << ": class";
-  EXPECT_EQ(Read.Text(), Spec.Caption) << Spec.Name;
-  ASSERT_TRUE(Style & DS_SETFONT) << Spec.Name;
-  EXPECT_EQ(Read.Word(), 8) << Spec.Name << ": font size";
-  EXPECT_EQ(Read.Text(), "MS Sans Serif") << Spec.Name;
+  EXPECT_EQ(W, Layout.W) << Layout.Name;
+  EXPECT_EQ(H, Layout.H) << Layout.Name;
+  EXPECT_EQ(Read.NameOrOrdinal(), "") << Layout.Name << ": menu";
+  EXPECT_EQ(Read.NameOrOrdinal(), "") << Layout.Name << ": class";
+  EXPECT_EQ(Read.Text(), Layout.Caption) << Layout.Name;
+  ASSERT_TRUE(Style & DS_SETFONT) << Layout.Name;
+  EXPECT_EQ(Read.Word(), 8) << Layout.Name << ": font size";
+  EXPECT_EQ(Read.Text(), "MS Sans Serif") << Layout.Name;
 
   std::string Found, Wanted;
   for (uint16_t I = 0; I < Count; ++I) {
     Read.AlignToDword(Start);
-    TItemSpec Item{};
+    TItemLayout Item{};
     Item.Style = Read.Dword();
     const uint32_t ExStyle = Read.Dword();
     Item.X = static_cast<int16_t>(Read.Word());
@@ -170,13 +170,13 @@ void Compare(const TTemplateSpec& Spec, const uint8_t* Start) {
     const uint16_t Extra = Read.Word();
     Read.At += Extra;
     Found += Describe(Item, Text) + (ExStyle || Extra ? "  with extended style or creation data\n" : "");
-    if (I < Spec.Items.size()) {
-      const TItemSpec& Expected = Spec.Items[I];
+    if (I < Layout.Items.size()) {
+      const TItemLayout& Expected = Layout.Items[I];
       Wanted += Describe(Expected, Expected.Text ? Expected.Text : Text);
     }
   }
-  for (size_t I = Count; I < Spec.Items.size(); ++I) Wanted += Describe(Spec.Items[I], Spec.Items[I].Text);
-  EXPECT_EQ(Found, Wanted) << Spec.Name;
+  for (size_t I = Count; I < Layout.Items.size(); ++I) Wanted += Describe(Layout.Items[I], Layout.Items[I].Text);
+  EXPECT_EQ(Found, Wanted) << Layout.Name;
 }
 
 std::string ProgramPath() {
@@ -186,7 +186,7 @@ std::string ProgramPath() {
   return Folder.substr(0, Folder.find_last_of('\\') + 1) + "SETUP.EXE";
 }
 
-class StageTemplates : public testing::TestWithParam<TTemplateSpec> {};
+class StageTemplates : public testing::TestWithParam<TTemplateLayout> {};
 
 TEST_P(StageTemplates, AsTheProgramCarriesThem) {
   HMODULE Program = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -197,9 +197,9 @@ TEST_P(StageTemplates, AsTheProgramCarriesThem) {
   FreeLibrary(Program);
 }
 
-void PrintTo(const TTemplateSpec& Spec, std::ostream* Out) { *Out << Spec.Name; }
+void PrintTo(const TTemplateLayout& Layout, std::ostream* Out) { *Out << Layout.Name; }
 
 INSTANTIATE_TEST_SUITE_P(Program, StageTemplates, testing::ValuesIn(Templates),
-                         [](const testing::TestParamInfo<TTemplateSpec>& Info) { return std::string(Info.param.Name); });
+                         [](const testing::TestParamInfo<TTemplateLayout>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
