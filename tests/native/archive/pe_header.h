@@ -25,11 +25,3 @@ inline std::vector<uint8_t> PeHeader(uint32_t Offset, uint32_t Size, uint16_t Ma
   return Header;
 }
 
-// The security entry of a header made by PeHeader (PE32), set to Offset, Size in place.
-inline void SetSecurityEntry(std::vector<uint8_t>& File, uint32_t Offset, uint32_t Size) {
-  const size_t Entry = 0x40 + 24 + 96 + 32;
-  for (int I = 0; I < 4; ++I) {
-    File[Entry + I] = static_cast<uint8_t>(Offset >> (8 * I));
-    File[Entry + 4 + I] = static_cast<uint8_t>(Size >> (8 * I));
-  }
-}
