@@ -7,6 +7,9 @@
 #include <vector>
 #include "archive/setup_layout.h"
 
+// The standard CRC-32 (the setup program's Crc32) by zlib, several times as fast for the tool's large images.
+uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count);
+
 // PROGRAM as build takes it, without a trailer. A signed program is refused (build appends to it, which
 // breaks the signature); a trailer at its end is refused unless ReplaceTrailer, which cuts it off together
 // with the extension area before it.

@@ -1,7 +1,6 @@
 // mkdist list's and verify's side of the extension area: a setup file read at its logical end (before a
 // signature), the area shown, and each volume and the decoded image held against the integrity block.
 #include <cstdio>
-#include "archive/crc32.h"
 #include "archive/distribution_names.h"
 #include "mkdist_area.h"
 #include "mkdist_files.h"
@@ -107,7 +106,7 @@ std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& 
       continue;
     }
     std::vector<uint8_t> Volume = ReadWholeFile(Path);
-    const uint32_t Crc = Crc32(0, Volume.data(), Volume.size());
+    const uint32_t Crc = ZlibCrc32(Volume.data(), Volume.size());
     const uint32_t Size = Integrity.VolumeSize[Number - 1];
     std::string Verdict = "as built";
     if (Volume.size() != Size) {
@@ -138,7 +137,7 @@ std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& 
 }
 
 std::string ImageProblem(const TIntegrity& Integrity, const std::vector<uint8_t>& Image) {
-  const uint32_t Crc = Crc32(0, Image.data(), Image.size());
+  const uint32_t Crc = ZlibCrc32(Image.data(), Image.size());
   if (Crc == Integrity.ImageCrc) return "";
   return "the volumes decode to an image that does not match its CRC (" + Hex32(Crc) + ", it should be " +
          Hex32(Integrity.ImageCrc) + ")";

@@ -1,12 +1,16 @@
 // mkdist build's side of the extension area: the program it starts from, the integrity block (the identity
 // from the stream's SHA-256, the CRCs) and SETUP.EXE put together so that a signing tool adds no padding.
 #include <openssl/evp.h>
+#include <zlib.h>
 #include <algorithm>
 #include <cstring>
-#include "archive/crc32.h"
 #include "archive/trailer_check.h"
 #include "mkdist_area.h"
 #include "mkdist_files.h"
+
+uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count) {
+  return static_cast<uint32_t>(crc32_z(0, Bytes, Count));
+}
 
 std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrailer) {
   std::vector<uint8_t> Program = ReadWholeFile(Path);
@@ -39,8 +43,8 @@ TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector
     throw TToolError{"the stream's SHA-256 cannot be computed (libcrypto failed)"};
   std::memcpy(Integrity.Identity, Digest, DistributionIdSize);
   Integrity.ImageSize = static_cast<int32_t>(Image.size());
-  Integrity.ImageCrc = Crc32(0, Image.data(), Image.size());
-  Integrity.TrailerCrc = Crc32(0, TrailerBytes.data(), TrailerBytes.size());
+  Integrity.ImageCrc = ZlibCrc32(Image.data(), Image.size());
+  Integrity.TrailerCrc = ZlibCrc32(TrailerBytes.data(), TrailerBytes.size());
   return Integrity;
 }
 
@@ -49,7 +53,7 @@ void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, co
   size_t At = 0;
   for (size_t I = 0; I < Sizes.size() && I < MaxVolumes; ++I) {
     Integrity.VolumeSize[I] = static_cast<uint32_t>(Sizes[I]);
-    Integrity.VolumeCrc[I] = Crc32(0, Stream.data() + At, Sizes[I]);
+    Integrity.VolumeCrc[I] = ZlibCrc32(Stream.data() + At, Sizes[I]);
     At += Sizes[I];
   }
 }
