@@ -1,5 +1,5 @@
 // mkdist build: the image (main program, then the other files in the order given), its compressed
-// stream cut into volumes, and SETUP.EXE with the trailer. Everything is written into a temporary folder
+// stream cut into volumes, and SETUP.EXE with its area and trailer. Everything is written into a temporary folder
 // inside DIR, checked there, and only then moved into place, so a refusal leaves DIR as it was.
 #include <unistd.h>
 #include <cerrno>
@@ -11,6 +11,7 @@
 #include "archive/distribution_names.h"
 #include "archive/trailer_check.h"
 #include "lzh/lzh_encoder.h"
+#include "mkdist_area.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
 #include "setup/paths.h"
@@ -23,10 +24,13 @@ const char* const BuildHelp =
     "                    [--replace-trailer] [--no-verify]\n"
     "\n"
     "Packs FILE (the product's main program) and the other FILEs, in the order given, into\n"
-    "one compressed stream and writes DIR/SETUP.EXE (PROGRAM with the trailer appended) and\n"
-    "the volumes DIR/Glimmeri.001, .002, .003.\n"
+    "one compressed stream and writes DIR/SETUP.EXE (PROGRAM, then the extension area with\n"
+    "the integrity block: the distribution's identity and each volume's size and CRC-32,\n"
+    "then the trailer) and the volumes DIR/Glimmeri.001, .002, .003. The same inputs give\n"
+    "the same files, byte for byte. SETUP.EXE's length is a multiple of 8, so a signing tool\n"
+    "adds nothing before its signature: sign SETUP.EXE after building, never PROGRAM before.\n"
     "\n"
-    "  --setup PROGRAM     the setup program as built, without a trailer\n"
+    "  --setup PROGRAM     the setup program as built, without a trailer and unsigned\n"
     "  --main FILE         the product's main program; the setup program installs it under\n"
     "                      its own configured name\n"
     "  --out DIR           the distribution folder (made when missing)\n"
@@ -35,7 +39,8 @@ const char* const BuildHelp =
     "                      counted in whole 512-byte sectors (1457664 is a 1.44 MB floppy)\n"
     "  --volume-name NAME  the name of volume 1 (default Glimmeri.001); it must equal the\n"
     "                      setup program's configured VolumeName\n"
-    "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer is replaced\n"
+    "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer and extension area\n"
+    "                      are replaced\n"
     "  --no-verify         skip decoding the written volumes and comparing them with the image\n"
     "\n"
     "Each FILE's name (without its folder) becomes its entry: 1 to 19 characters, a bare\n"
@@ -131,19 +136,6 @@ void CheckImageSize(const TBuildOptions& Options) {
   }
 }
 
-// PROGRAM without a trailer. A valid-looking trailer at its end is refused unless it is to be replaced.
-std::vector<uint8_t> LoadProgram(const TBuildOptions& Options) {
-  std::vector<uint8_t> Program = ReadWholeFile(Options.Setup);
-  TTrailer Old;
-  bool HasTrailer = ParseTrailer(Program.data(), Program.size(), Old).empty() && TrailerProblem(Old).empty();
-  if (HasTrailer && !Options.ReplaceTrailer)
-    throw TToolError{Options.Setup + ": already carries a trailer of " + std::to_string(Old.Entries.size()) +
-                     " entries (use --replace-trailer to replace it)"};
-  if (HasTrailer) Program.resize(Program.size() - TrailerSize(Old.Entries.size()));
-  if (Program.empty()) throw TToolError{Options.Setup + ": is empty"};
-  return Program;
-}
-
 struct TVolumePlan {
   std::vector<size_t> Sizes;
 };
@@ -208,10 +200,12 @@ void MakeStaging(TStaging& Staging, const std::string& Out) {
 void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames,
                    const std::vector<uint8_t>& Image, const TTrailer& Trailer) {
   std::vector<uint8_t> Setup = ReadWholeFile(Folder / SetupFileName);
-  TTrailer Read;
-  std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Read);
+  TSetupLayout Layout;
+  std::string Problem = ReadSetupLayout(Setup.data(), Setup.size(), Layout);
+  const TTrailer& Read = Layout.Trailer;
   if (Problem.empty()) Problem = TrailerProblem(Read);
-  if (!Problem.empty() || Read.TotalSize != Trailer.TotalSize || Read.Entries.size() != Trailer.Entries.size())
+  if (!Problem.empty() || !Layout.HasIntegrity || Read.TotalSize != Trailer.TotalSize ||
+      Read.Entries.size() != Trailer.Entries.size())
     throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
   std::vector<uint8_t> Stream;
   for (const std::string& Name : VolumeNames) {
@@ -248,7 +242,7 @@ double Percent(size_t Part, size_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Pa
 int BuildCommand(const std::vector<std::string>& Arguments) {
   TBuildOptions Options = ParseBuildOptions(Arguments);
   CheckNames(Options.Files);
-  std::vector<uint8_t> Program = LoadProgram(Options);
+  std::vector<uint8_t> Program = LoadSetupProgram(Options.Setup, Options.ReplaceTrailer);
 
   CheckImageSize(Options);
   std::vector<uint8_t> Image = ReadWholeFile(Options.Main);
@@ -264,21 +258,28 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   }
   Trailer.TotalSize = static_cast<int32_t>(Image.size());
 
-  std::vector<uint8_t> Trailed = Program;
   std::vector<uint8_t> TrailerBytes = EncodeTrailer(Trailer);
-  Trailed.insert(Trailed.end(), TrailerBytes.begin(), TrailerBytes.end());
 
   // The written volumes are decoded and compared with the image below; only when that is skipped does the
   // encoder check its stream itself.
   TLzhEncodeOptions Encoding;
   Encoding.Verify = !Options.Verify;
   std::vector<uint8_t> Stream = LzhEncode(Image.data(), Image.size(), Encoding);
-  TVolumePlan Plan = PlanVolumes(Options, Stream.size(), Trailed.size());
+  // SETUP.EXE fills part of disk 1 and its area lists every volume: plan again until the count holds.
+  TIntegrity Integrity = StreamIntegrity(Stream, Image, TrailerBytes);
+  TVolumePlan Plan;
+  for (size_t Listed = 1;; Listed = Plan.Sizes.size()) {
+    Integrity.VolumeCount = static_cast<int>(Listed);
+    Plan = PlanVolumes(Options, Stream.size(), AssembleSetupFile(Program, Integrity, TrailerBytes).size());
+    if (Plan.Sizes.size() == Listed) break;
+  }
+  RecordVolumes(Integrity, Stream, Plan.Sizes);
+  std::vector<uint8_t> Setup = AssembleSetupFile(Program, Integrity, TrailerBytes);
 
   TStaging Staging;
   MakeStaging(Staging, Options.Out);
   std::vector<std::string> VolumeNames;
-  WriteWholeFile(Staging.Folder / SetupFileName, Trailed.data(), Trailed.size());
+  WriteWholeFile(Staging.Folder / SetupFileName, Setup.data(), Setup.size());
   size_t At = 0;
   for (size_t I = 0; I < Plan.Sizes.size(); ++I) {
     VolumeNames.push_back(VolumeFileName(Options.VolumeName, static_cast<int>(I) + 1));
@@ -301,11 +302,12 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   for (size_t I = 0; I < VolumeNames.size(); ++I) {
     std::printf("  %-19s  %10zu bytes", VolumeNames[I].c_str(), Plan.Sizes[I]);
     if (Options.DiskSize != 0 && I == 0)
-      std::printf("  disk 1 with SETUP.EXE (%zu bytes)", Trailed.size());
+      std::printf("  disk 1 with SETUP.EXE (%zu bytes)", Setup.size());
     else if (Options.DiskSize != 0)
       std::printf("  disk %zu", I + 1);
     std::printf("\n");
   }
+  std::printf("Distribution: %s (the stream's SHA-256, first 16 bytes)\n", IdentityText(Integrity).c_str());
   std::printf(Options.Verify ? "Verified: the volumes decode to the image.\n" : "Not verified (--no-verify).\n");
   std::printf("SETUP.EXE must be built with DiskCount = %zu.\n", VolumeNames.size());
   return 0;

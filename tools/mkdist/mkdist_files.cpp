@@ -59,24 +59,21 @@ namespace {
 struct TDecoding {
   const std::vector<uint8_t>* Stream;
   size_t Next;
-  uint8_t PastEnd;   // what the source pretends follows the stream
+  uint64_t EmptyCalls;   // source calls after the stream's end, which delivered nothing
   std::vector<uint8_t>* Image;
   size_t Wanted;
 };
 
 TDecoding Decoding;
 
+// Like the setup program's byte source: after the stream's last byte it reports no byte.
 void StreamSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   Done = 0;
-  for (uint16_t I = 0; I < Count; ++I) {
-    if (Decoding.Next < Decoding.Stream->size()) {
-      Buffer[I] = (*Decoding.Stream)[Decoding.Next++];
-      ++Done;
-    } else if (Decoding.PastEnd != 0) {
-      Buffer[I] = Decoding.PastEnd;
-      ++Done;
-    }
+  for (uint16_t I = 0; I < Count && Decoding.Next < Decoding.Stream->size(); ++I) {
+    Buffer[I] = (*Decoding.Stream)[Decoding.Next++];
+    ++Done;
   }
+  if (Done == 0) ++Decoding.EmptyCalls;
 }
 
 void ImageCollector(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
@@ -85,24 +82,17 @@ void ImageCollector(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   Done = Count;
 }
 
-size_t DecodeOnce(const std::vector<uint8_t>& Stream, int32_t ExpectedSize, uint8_t PastEnd,
-                  std::vector<uint8_t>& Image) {
-  Image.clear();
-  Image.reserve(static_cast<size_t>(ExpectedSize));
-  Decoding = {&Stream, 0, PastEnd, &Image, static_cast<size_t>(ExpectedSize)};
-  RunFlag = 1;
-  LzhDecode(ExpectedSize, StreamSource, ImageCollector);
-  return Decoding.Next;
-}
-
 }  // namespace
 
 TDecoded DecodeStream(const std::vector<uint8_t>& Stream, int32_t ExpectedSize) {
   TDecoded Decoded;
-  Decoded.Consumed = DecodeOnce(Stream, ExpectedSize, 0, Decoded.Image);
-  std::vector<uint8_t> Other;
-  DecodeOnce(Stream, ExpectedSize, 0xFF, Other);
-  Decoded.EndsEarly = Other != Decoded.Image;
+  const size_t Wanted = ExpectedSize > 0 ? static_cast<size_t>(ExpectedSize) : 0;
+  Decoded.Image.reserve(Wanted);
+  Decoding = {&Stream, 0, 0, &Decoded.Image, Wanted};
+  RunFlag = 1;
+  LzhDecode(ExpectedSize, StreamSource, ImageCollector);
+  Decoded.Consumed = Decoding.Next;
+  Decoded.EndsEarly = LzhBitsUsedPastEnd(Decoding.EmptyCalls) > 0;
   return Decoded;
 }
 

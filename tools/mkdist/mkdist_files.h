@@ -34,11 +34,11 @@ std::string Printable(const std::string& Text);
 struct TDecoded {
   std::vector<uint8_t> Image;   // the first ExpectedSize bytes produced
   size_t Consumed;              // stream bytes the decoder took
-  bool EndsEarly;               // the image depends on bits after the stream's end
+  bool EndsEarly;               // the decoder used bits after the stream's end
 };
 
-// Decodes Stream as the setup program does (nothing after its end but zero bits) and once more with one
-// bits after the end: when the two images differ, the stream is short of the image.
+// Decodes Stream as the setup program does (its source reports no byte after the stream's end); EndsEarly
+// when the decoder needed bits beyond that end, which a stream of the encoder never does.
 TDecoded DecodeStream(const std::vector<uint8_t>& Stream, int32_t ExpectedSize);
 
 // What is wrong with a decoded stream beyond its content: it ran short, or left bytes unused.

@@ -1,10 +1,12 @@
-// mkdist list and mkdist verify: a setup file's trailer as a table, and a whole distribution checked
-// the way the setup program will read it, optionally laid out as an install would place its files.
+// mkdist list and mkdist verify: a setup file's trailer as a table with its extension area, and a whole
+// distribution checked the way the setup program will read it, optionally laid out as an install would
+// place its files.
 #include <cstdio>
 #include <filesystem>
 #include "archive/distribution_names.h"
 #include "archive/placement_rules.h"
 #include "archive/trailer_check.h"
+#include "mkdist_area.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
 
@@ -14,15 +16,23 @@ const char* const ListHelp =
     "Usage: mkdist list SETUP.EXE\n"
     "\n"
     "Shows the trailer of a setup file: the number of entries, TotalSize (the length of the\n"
-    "decoded image) and each entry's name, offset, size and where the setup program puts it.\n"
-    "Exits with 1 when the trailer breaks the rules the setup program holds it to.\n";
+    "decoded image) and each entry's name, offset, size and where the setup program puts it;\n"
+    "whether the file is signed (the trailer is then read where the signature begins); the\n"
+    "extension area's blocks (type, length) and the integrity block's fields: the\n"
+    "distribution's identity, the image's size and CRC-32, the trailer's CRC-32 and each\n"
+    "volume's size and CRC-32. Exits with 1 when the trailer breaks the rules the setup\n"
+    "program holds it to, or the area is damaged or does not vouch for the trailer.\n";
 
 const char* const VerifyHelp =
     "Usage: mkdist verify DIR [--extract TARGET] [--volume-name NAME] [--main-name NAME]\n"
     "\n"
     "Checks the distribution in DIR as the setup program will read it: the trailer of\n"
-    "DIR/SETUP.EXE and its rules, the volumes present in order, and their joined stream\n"
-    "decoding to TotalSize bytes. Exits with 0 only when all of it holds.\n"
+    "DIR/SETUP.EXE (signed or not) and its rules, the extension area, each volume's size and\n"
+    "CRC-32 against the integrity block (naming a volume that is short, long, damaged or from\n"
+    "another distribution), the joined stream decoding to TotalSize bytes without needing\n"
+    "bits past its end, and the decoded image's CRC-32. A SETUP.EXE without the area (an\n"
+    "older distribution) has its volumes checked by decoding alone. Exits with 0 only when\n"
+    "all of it holds.\n"
     "\n"
     "  --extract TARGET    also lay the files out in TARGET as an install would: the main\n"
     "                      program, the packed files, help files (.hlp) in TARGET/Help, and\n"
@@ -31,17 +41,6 @@ const char* const VerifyHelp =
     "  --main-name NAME    the name the main program is installed under (default Glimmerix.Exe)\n";
 
 namespace {
-
-TTrailer ReadTrailerOf(const fs::path& Path) {
-  std::vector<uint8_t> File = ReadWholeFile(Path);
-  TTrailer Trailer;
-  std::string Problem = ParseTrailer(File.data(), File.size(), Trailer);
-  if (!Problem.empty()) throw TToolError{Path.string() + ": no trailer: " + Problem};
-  // A setup program as linked ends in padding: a count of 0 there means no trailer rather than a damaged one.
-  if (Trailer.Entries.empty() && Trailer.TotalSize == 0)
-    throw TToolError{Path.string() + ": carries no trailer (its last 5 bytes are zero)"};
-  return Trailer;
-}
 
 void CheckRules(const fs::path& Path, const TTrailer& Trailer) {
   std::string Problem = TrailerProblem(Trailer);
@@ -139,27 +138,40 @@ void Extract(const fs::path& Target, const std::string& MainName, const TTrailer
 int ListCommand(const std::vector<std::string>& Arguments) {
   if (Arguments.size() != 1) throw TUsageError{"give one setup file"};
   fs::path Path = Arguments[0];
-  TTrailer Trailer = ReadTrailerOf(Path);
+  TSetupRead Read = ReadSetupOf(Path);
+  const TTrailer& Trailer = Read.Layout.Trailer;
   std::printf("%s: %zu entries, TotalSize %d bytes\n", Path.string().c_str(), Trailer.Entries.size(),
               Trailer.TotalSize);
   if (!Trailer.Entries.empty() && Trailer.Entries.front().Offset >= 0)
     std::printf("Main program: image bytes 0 to %d, installed in the destination\n",
                 Trailer.Entries.front().Offset - 1);
   PrintEntries(Trailer, true);
+  PrintSetupArea(Read);
   CheckRules(Path, Trailer);
+  if (!Read.Problem.empty()) throw TToolError{Path.string() + ": " + Read.Problem};
   return 0;
 }
 
 int VerifyCommand(const std::vector<std::string>& Arguments) {
   TVerifyOptions Options = ParseVerifyOptions(Arguments);
   fs::path Setup = fs::path(Options.Dir) / SetupFileName;
-  TTrailer Trailer = ReadTrailerOf(Setup);
+  TSetupRead Read = ReadSetupOf(Setup);
+  const TTrailer& Trailer = Read.Layout.Trailer;
   CheckRules(Setup, Trailer);
-  std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold\n", Setup.string().c_str(),
-              Trailer.Entries.size(), Trailer.TotalSize);
-  std::vector<uint8_t> Stream = JoinVolumes(Options);
+  if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
+  std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),
+              Trailer.Entries.size(), Trailer.TotalSize,
+              Read.Layout.LogicalEnd < Read.File.size() ? " (signed: read before the signature)" : "");
+  const bool Vouched = Read.Layout.HasIntegrity;
+  if (Vouched)
+    std::printf("Integrity block: distribution %s\n", IdentityText(Read.Layout.Integrity).c_str());
+  else
+    std::printf("No integrity block (an older distribution): the volumes are checked by decoding alone\n");
+  std::vector<uint8_t> Stream =
+      Vouched ? JoinCheckedVolumes(Options.Dir, Options.VolumeName, Read.Layout.Integrity) : JoinVolumes(Options);
   TDecoded Decoded = DecodeStream(Stream, Trailer.TotalSize);
   std::string Problem = StreamProblem(Decoded, Stream.size());
+  if (Problem.empty() && Vouched) Problem = ImageProblem(Read.Layout.Integrity, Decoded.Image);
   if (!Problem.empty()) throw TToolError{Options.Dir + ": " + Problem};
   std::printf("Stream: %zu bytes, decodes to %d bytes\n", Stream.size(), Trailer.TotalSize);
   if (!Options.Extract.empty()) {

@@ -17,12 +17,12 @@ constexpr int ExitUsage = 2;
 const char* const MainHelp =
     "Usage: mkdist COMMAND [OPTIONS]\n"
     "\n"
-    "Builds and checks distributions of the setup program: SETUP.EXE with its trailer\n"
-    "and one to three compressed volumes.\n"
+    "Builds and checks distributions of the setup program: SETUP.EXE with its extension\n"
+    "area and trailer, and one to three compressed volumes.\n"
     "\n"
     "Commands:\n"
     "  build    pack the product files into SETUP.EXE and volumes\n"
-    "  list     show the trailer of a setup file\n"
+    "  list     show the trailer and extension area of a setup file\n"
     "  verify   check a distribution folder as the setup program will read it\n"
     "\n"
     "'mkdist COMMAND --help' describes each command.\n";

@@ -10,6 +10,7 @@
 #include "archive/setup_file_end.h"
 #include "archive/setup_layout.h"
 #include "archive/trailer_layout.h"
+#include "pe_header.h"
 
 namespace {
 
@@ -194,27 +195,6 @@ TEST(ExtensionArea, NoSignatureMeansNoArea) {
   TExtensionFooter Footer;
   TBytes Zeros(ExtensionFooterSize, 0);
   EXPECT_FALSE(ReadExtensionFooter(Zeros.data(), Footer));
-}
-
-// A minimal PE32 header: "MZ", e_lfanew 0x40, "PE\0\0", a COFF header with a 224-byte optional header,
-// 16 data directories, the security entry at Offset, Size.
-TBytes PeHeader(uint32_t Offset, uint32_t Size, uint16_t Magic = 0x10B) {
-  TBytes Header(0x200, 0);
-  Header[0] = 'M';
-  Header[1] = 'Z';
-  Header[0x3C] = 0x40;
-  std::memcpy(&Header[0x40], "PE\0\0", 4);
-  const size_t Optional = 0x40 + 24;
-  const size_t Directories = Magic == 0x10B ? 96 : 112;
-  Header[0x40 + 4 + 16] = Magic == 0x10B ? 224 : 240;
-  Header[Optional] = static_cast<uint8_t>(Magic);
-  Header[Optional + 1] = static_cast<uint8_t>(Magic >> 8);
-  Header[Optional + Directories - 4] = 16;
-  for (int I = 0; I < 4; ++I) {
-    Header[Optional + Directories + 32 + I] = static_cast<uint8_t>(Offset >> (8 * I));
-    Header[Optional + Directories + 36 + I] = static_cast<uint8_t>(Size >> (8 * I));
-  }
-  return Header;
 }
 
 TEST(SetupFileEnd, CertificateTableAtTheEndMovesTheLogicalEnd) {

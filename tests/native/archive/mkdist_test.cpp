@@ -1,9 +1,13 @@
 // mkdist driven as a vendor drives it: build, list, verify and extract round trips for each way of
-// cutting volumes, and the refusals, which must leave the output folder as it was.
+// cutting volumes, the extension area they carry, damaged media, signing after building, and the refusals,
+// which must leave the output folder as it was.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sys/wait.h>
+#include <zlib.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +16,10 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "archive/setup_layout.h"
 #include "archive/trailer_check.h"
 #include "archive/trailer_layout.h"
+#include "pe_header.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +52,50 @@ struct TRun {
   std::string Output;
 };
 
+// Runs Command in the folder Root, its standard output and error together.
+TRun Shell(const fs::path& Root, const std::string& Command) {
+  fs::path Output = Root / "output.txt";
+  std::string Line = "cd '" + Root.string() + "' && " + Command + " >'" + Output.string() + "' 2>&1";
+  int Status = std::system(Line.c_str());
+  TBytes Text = ReadFile(Output);
+  return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, std::string(Text.begin(), Text.end())};
+}
+
+TRun RunMkdist(const fs::path& Root, const std::string& Arguments) {
+  return Shell(Root, "'" MKDIST_PATH "' " + Arguments);
+}
+
+// The product files of the fixture, under Folder, with content picked by Seed.
+void WriteProduct(const fs::path& Folder, unsigned Seed) {
+  WriteFile(Folder / "main.exe", Content(5000, Seed + 2));
+  WriteFile(Folder / "Glimmerix.dll", Content(9000, Seed + 3));
+  WriteFile(Folder / "guide.hlp", Content(2100, Seed + 4));
+  WriteFile(Folder / "notes.lib", Content(0, Seed + 5));
+  WriteFile(Folder / "abcdefghijklmno.txt", Content(700, Seed + 6));   // 19 characters
+}
+
+std::string BuildFrom(const std::string& In, const std::string& Out, const std::string& Extra) {
+  return "build --setup in/setup.exe --main " + In + "/main.exe --out " + Out + " " + Extra + " " + In +
+         "/Glimmerix.dll " + In + "/guide.hlp " + In + "/notes.lib " + In + "/abcdefghijklmno.txt";
+}
+
+// The setup file's parts, as the setup program finds them.
+TSetupLayout LayoutOf(const fs::path& Setup) {
+  TBytes File = ReadFile(Setup);
+  TSetupLayout Layout;
+  EXPECT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "") << Setup;
+  return Layout;
+}
+
+// SETUP.EXE as an earlier mkdist wrote it: the extension area cut out.
+void StripArea(const fs::path& Setup) {
+  TSetupLayout Layout = LayoutOf(Setup);
+  ASSERT_TRUE(Layout.HasArea);
+  TBytes File = ReadFile(Setup);
+  File.erase(File.begin() + Layout.AreaStart, File.begin() + Layout.TrailerStart);
+  WriteFile(Setup, File);
+}
+
 class Mkdist : public testing::Test {
  protected:
   fs::path Root;
@@ -57,33 +107,20 @@ class Mkdist : public testing::Test {
     Root = fs::temp_directory_path() / ("mkdist-test-" + std::to_string(getpid()) + "-" + Name);
     fs::remove_all(Root);
     fs::create_directories(Root / "in");
-    // A program whose end holds no trailer: zeros, as a linker's padding leaves it.
-    TBytes Program = Content(3000, 1);
-    Program[0] = 'M';
-    Program[1] = 'Z';
+    // An unsigned PE whose end holds no trailer: zeros, as a linker's padding leaves it.
+    TBytes Program = PeHeader(0, 0);
+    TBytes Body = Content(2487, 1);
+    Program.insert(Program.end(), Body.begin(), Body.end());
     Program.insert(Program.end(), 64, 0);
     WriteFile(Root / "in/setup.exe", Program);
-    WriteFile(Root / "in/main.exe", Content(5000, 2));
-    WriteFile(Root / "in/Glimmerix.dll", Content(9000, 3));
-    WriteFile(Root / "in/guide.hlp", Content(2100, 4));
-    WriteFile(Root / "in/notes.lib", Content(0, 5));
-    WriteFile(Root / "in/abcdefghijklmno.txt", Content(700, 6));   // 19 characters
+    WriteProduct(Root / "in", 0);
   }
 
   void TearDown() override { fs::remove_all(Root); }
 
-  TRun Run(const std::string& Arguments) {
-    fs::path Output = Root / "output.txt";
-    std::string Command = "cd '" + Root.string() + "' && '" MKDIST_PATH "' " + Arguments + " >'" + Output.string() + "' 2>&1";
-    int Status = std::system(Command.c_str());
-    TBytes Text = ReadFile(Output);
-    return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, std::string(Text.begin(), Text.end())};
-  }
+  TRun Run(const std::string& Arguments) { return RunMkdist(Root, Arguments); }
 
-  std::string Build(const std::string& Extra) {
-    return "build --setup in/setup.exe --main in/main.exe --out dist " + Extra +
-           " in/Glimmerix.dll in/guide.hlp in/notes.lib in/abcdefghijklmno.txt";
-  }
+  std::string Build(const std::string& Extra) { return BuildFrom("in", "dist", Extra); }
 };
 
 struct TCut {
@@ -104,6 +141,36 @@ class MkdistRoundTrip : public Mkdist, public testing::WithParamInterface<TCut> 
 
 int64_t InSectors(int64_t Bytes) { return (Bytes + 511) / 512 * 512; }
 
+uint32_t ZlibCrc(const TBytes& Bytes) {
+  return static_cast<uint32_t>(crc32(0, Bytes.data(), static_cast<uInt>(Bytes.size())));
+}
+
+TBytes Sha256(const TBytes& Bytes) {
+  TBytes Digest(EVP_MAX_MD_SIZE);
+  unsigned int Size = 0;
+  EVP_Digest(Bytes.data(), Bytes.size(), Digest.data(), &Size, EVP_sha256(), nullptr);
+  Digest.resize(Size);
+  return Digest;
+}
+
+std::string Text(const char* Format, ...) {
+  char Buffer[256];
+  va_list Arguments;
+  va_start(Arguments, Format);
+  std::vsnprintf(Buffer, sizeof Buffer, Format, Arguments);
+  va_end(Arguments);
+  return Buffer;
+}
+
+TBytes Cat(const std::vector<fs::path>& Paths) {
+  TBytes All;
+  for (const fs::path& Path : Paths) {
+    TBytes Part = ReadFile(Path);
+    All.insert(All.end(), Part.begin(), Part.end());
+  }
+  return All;
+}
+
 TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   const TCut& Cut = GetParam();
   TRun Built = Run(Build(Cut.Options));
@@ -114,17 +181,44 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   for (size_t I = 0; I < 3; ++I) EXPECT_EQ(fs::exists(Root / "dist" / Names[I]), I < Cut.Volumes) << Names[I];
   EXPECT_EQ(std::distance(fs::directory_iterator(Root / "dist"), fs::directory_iterator()), Cut.Volumes + 1);
 
-  // SETUP.EXE is the program unchanged, then the trailer.
+  // SETUP.EXE is the program unchanged, the extension area, then the trailer, ending on a multiple of 8.
   TBytes Program = ReadFile(Root / "in/setup.exe");
   TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
-  ASSERT_EQ(Setup.size(), Program.size() + TrailerSize(4));
   EXPECT_TRUE(std::equal(Program.begin(), Program.end(), Setup.begin()));
-  TTrailer Trailer;
-  ASSERT_EQ(ParseTrailer(Setup.data(), Setup.size(), Trailer), "");
+  EXPECT_EQ(Setup.size() % 8, 0u);
+  TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  EXPECT_EQ(Layout.AreaStart, Program.size());
+  EXPECT_EQ(Layout.TrailerStart, Setup.size() - TrailerSize(4));
+  const TTrailer& Trailer = Layout.Trailer;
   EXPECT_EQ(TrailerProblem(Trailer), "");
   EXPECT_EQ(Trailer.Entries[0].Offset, 5000);
   EXPECT_EQ(Trailer.Entries[3].Name, "abcdefghijklmno.txt");
   EXPECT_EQ(Trailer.TotalSize, 5000 + 9000 + 2100 + 0 + 700);
+
+  // The integrity block, held against zlib's CRC-32 and libcrypto's SHA-256 of what was written.
+  ASSERT_TRUE(Layout.HasIntegrity);
+  const TIntegrity& Integrity = Layout.Integrity;
+  ASSERT_EQ(Integrity.VolumeCount, static_cast<int>(Cut.Volumes));
+  std::vector<fs::path> Volumes;
+  for (size_t I = 0; I < Cut.Volumes; ++I) {
+    Volumes.push_back(Root / "dist" / Names[I]);
+    EXPECT_EQ(Integrity.VolumeSize[I], fs::file_size(Volumes.back())) << Names[I];
+    EXPECT_EQ(Integrity.VolumeCrc[I], ZlibCrc(ReadFile(Volumes.back()))) << Names[I];
+  }
+  TBytes Digest = Sha256(Cat(Volumes));
+  EXPECT_TRUE(std::equal(Integrity.Identity, Integrity.Identity + 16, Digest.begin()));
+  const char* Inputs[] = {"main.exe", "Glimmerix.dll", "guide.hlp", "notes.lib", "abcdefghijklmno.txt"};
+  std::vector<fs::path> Image;
+  for (const char* Input : Inputs) Image.push_back(Root / "in" / Input);
+  EXPECT_EQ(Integrity.ImageCrc, ZlibCrc(Cat(Image)));
+  EXPECT_EQ(Integrity.ImageSize, Trailer.TotalSize);
+  TBytes TrailerBytes(Setup.end() - TrailerSize(4), Setup.end());
+  EXPECT_EQ(Integrity.TrailerCrc, ZlibCrc(TrailerBytes));
+
+  // The same inputs give the same distribution, byte for byte.
+  ASSERT_EQ(Run(BuildFrom("in", "again", Cut.Options)).ExitCode, 0);
+  for (const char* Name : {"SETUP.EXE", "Glimmeri.001", "Glimmeri.002", "Glimmeri.003"})
+    EXPECT_EQ(ReadFile(Root / "again" / Name), ReadFile(Root / "dist" / Name)) << Name;
 
   if (Cut.DiskSize != 0) {
     EXPECT_LE(InSectors(static_cast<int64_t>(Setup.size())) +
@@ -136,8 +230,15 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
 
   TRun Listed = Run("list dist/SETUP.EXE");
   ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
-  for (const char* Expected : {"4 entries, TotalSize 16800", "Glimmerix.dll", "Windows Help folder",
-                               "kept when it exists", "abcdefghijklmno.txt"})
+  std::string Identity;
+  for (size_t I = 0; I < 16; ++I) Identity += Text("%02x", Digest[I]);
+  const std::string Shown[] = {
+      "4 entries, TotalSize 16800", "Glimmerix.dll", "Windows Help folder", "kept when it exists",
+      "abcdefghijklmno.txt", "Signed: no", Text("block type 1 (integrity): %zu bytes", 32 + 8 * Cut.Volumes),
+      "distribution  " + Identity, Text("image         16800 bytes, CRC 0x%08X", Integrity.ImageCrc),
+      Text("volumes       %zu", Cut.Volumes),
+      Text("1  %10u bytes, CRC 0x%08X", Integrity.VolumeSize[0], Integrity.VolumeCrc[0])};
+  for (const std::string& Expected : Shown)
     EXPECT_NE(Listed.Output.find(Expected), std::string::npos) << Expected << "\n" << Listed.Output;
 
   TRun Verified = Run("verify dist --extract target");
@@ -169,15 +270,20 @@ TEST_F(Mkdist, RebuildWithFewerVolumesRemovesTheStaleOnes) {
   EXPECT_EQ(Run("verify dist").ExitCode, 0);
 }
 
+// The earlier trailer and the area before it both go: the program is followed by one area only.
 TEST_F(Mkdist, ReplaceTrailerTakesAnEarlierSetupFile) {
-  ASSERT_EQ(Run(Build("")).ExitCode, 0);
+  ASSERT_EQ(Run(Build("--volumes 3")).ExitCode, 0);
   fs::rename(Root / "dist/SETUP.EXE", Root / "in/old-setup.exe");
   TRun Built = Run("build --setup in/old-setup.exe --main in/main.exe --out dist2 --replace-trailer in/guide.hlp");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   TBytes Program = ReadFile(Root / "in/setup.exe");
   TBytes Setup = ReadFile(Root / "dist2/SETUP.EXE");
-  ASSERT_EQ(Setup.size(), Program.size() + TrailerSize(1));
   EXPECT_TRUE(std::equal(Program.begin(), Program.end(), Setup.begin()));
+  TSetupLayout Layout = LayoutOf(Root / "dist2/SETUP.EXE");
+  EXPECT_EQ(Layout.AreaStart, Program.size());
+  EXPECT_EQ(Layout.Integrity.VolumeCount, 1);
+  EXPECT_EQ(Layout.TrailerStart, Setup.size() - TrailerSize(1));
+  EXPECT_EQ(Run("verify dist2").ExitCode, 0);
 }
 
 struct TRefusal {
@@ -226,6 +332,17 @@ const TRefusal Refusals[] = {
        WriteFile(Root / "in/setup.exe", Program);
      },
      "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp", "--replace-trailer"},
+    {"SignedProgram",
+     [](const fs::path& Root) {
+       TBytes Program = ReadFile(Root / "in/setup.exe");
+       TBytes Signed = PeHeader(static_cast<uint32_t>(Program.size()), 16);
+       Signed.insert(Signed.end(), Program.begin() + Signed.size(), Program.end());
+       Signed.insert(Signed.end(), 16, 0xEE);
+       WriteFile(Root / "in/setup.exe", Signed);
+     },
+     "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp",
+     "in/setup.exe: is signed (a certificate table of 16 bytes); build from the unsigned program and sign "
+     "SETUP.EXE after mkdist build"},
     {"MissingFile", Nothing, "build --setup in/setup.exe --main in/main.exe --out dist in/missing.txt",
      "in/missing.txt: cannot be read"},
     {"MissingProgram", Nothing, "build --setup in/none.exe --main in/main.exe --out dist in/guide.hlp",
@@ -262,7 +379,8 @@ TEST_F(Mkdist, RefusalLeavesNoFolderBehind) {
   EXPECT_FALSE(fs::exists(Root / "fresh"));
 }
 
-// A distribution broken after it was built: verify names what the setup program would trip over.
+// An older distribution (no extension area) broken after it was built: verify names what the setup program
+// would trip over, from the trailer and the decoding alone.
 struct TBreakage {
   const char* Label;
   void (*Break)(const fs::path& Dist);
@@ -310,6 +428,7 @@ class MkdistVerify : public Mkdist, public testing::WithParamInterface<TBreakage
 
 TEST_P(MkdistVerify, NamesTheBreakage) {
   ASSERT_EQ(Run(Build("--volumes 3")).ExitCode, 0);
+  StripArea(Root / "dist/SETUP.EXE");
   GetParam().Break(Root / "dist");
   TRun Verified = Run("verify dist --extract target");
   EXPECT_EQ(Verified.ExitCode, 1) << Verified.Output;
@@ -319,6 +438,148 @@ TEST_P(MkdistVerify, NamesTheBreakage) {
 
 INSTANTIATE_TEST_SUITE_P(Breakages, MkdistVerify, testing::ValuesIn(Breakages),
                          [](const testing::TestParamInfo<TBreakage>& Info) { return Info.param.Label; });
+
+TEST_F(Mkdist, OlderDistributionWithoutTheAreaVerifiesAsBefore) {
+  ASSERT_EQ(Run(Build("--volumes 2")).ExitCode, 0);
+  StripArea(Root / "dist/SETUP.EXE");
+  TRun Verified = Run("verify dist");
+  EXPECT_EQ(Verified.ExitCode, 0) << Verified.Output;
+  EXPECT_NE(Verified.Output.find("No integrity block"), std::string::npos) << Verified.Output;
+  TRun Listed = Run("list dist/SETUP.EXE");
+  EXPECT_EQ(Listed.ExitCode, 0) << Listed.Output;
+  EXPECT_NE(Listed.Output.find("Extension area: none"), std::string::npos) << Listed.Output;
+}
+
+// Damaged, short, long, swapped and foreign media, as floppies and copied CDs go: verify names the volume and
+// what is wrong with it against the integrity block, or the image that does not decode to its CRC.
+enum TWrong { WrongSize, WrongCrc, WrongImage };
+
+struct TDamage {
+  const char* Label;
+  void (*Break)(const fs::path& Root);
+  const char* Volume;   // the volume named first
+  TWrong Wrong;
+};
+
+void FlipByte(const fs::path& Path, size_t At) {
+  TBytes Bytes = ReadFile(Path);
+  Bytes[At] ^= 0x01;
+  WriteFile(Path, Bytes);
+}
+
+// The image CRC in the integrity block changed, the area's own CRC made right again: only decoding shows it.
+void WrongImageCrc(const fs::path& Root) {
+  const fs::path Setup = Root / "dist/SETUP.EXE";
+  TSetupLayout Layout = LayoutOf(Setup);
+  TBytes File = ReadFile(Setup);
+  const size_t Integrity = Layout.AreaStart + 8;   // the first block's payload
+  File[Integrity + 20] ^= 0x01;                    // image CRC
+  const size_t Footer = Layout.TrailerStart - 20;
+  const uLong Blocks = crc32(0, File.data() + Layout.AreaStart, static_cast<uInt>(Footer - Layout.AreaStart));
+  const uint32_t Crc = static_cast<uint32_t>(crc32(Blocks, File.data() + Footer, 8));
+  for (int I = 0; I < 4; ++I) File[Footer + 8 + I] = static_cast<uint8_t>(Crc >> (8 * I));
+  WriteFile(Setup, File);
+}
+
+const char* const DamageCut = "--disk-size 6144";   // volume 2 fills its disk, so a foreign one has its size
+
+const TDamage Damages[] = {
+    {"ByteFlippedInVolume2", [](const fs::path& Root) { FlipByte(Root / "dist/Glimmeri.002", 3000); },
+     "Glimmeri.002", WrongCrc},
+    {"Volume3ShortBy1000", [](const fs::path& Root) { TruncateBy(Root / "dist/Glimmeri.003", 1000); },
+     "Glimmeri.003", WrongSize},
+    {"Volume3Empty", [](const fs::path& Root) { fs::resize_file(Root / "dist/Glimmeri.003", 0); },
+     "Glimmeri.003", WrongSize},
+    {"Volume1Cut", [](const fs::path& Root) { fs::resize_file(Root / "dist/Glimmeri.001", 500); },
+     "Glimmeri.001", WrongSize},
+    {"Volume1With100BytesMore",
+     [](const fs::path& Root) {
+       TBytes Volume = ReadFile(Root / "dist/Glimmeri.001");
+       Volume.insert(Volume.end(), 100, 0x5A);
+       WriteFile(Root / "dist/Glimmeri.001", Volume);
+     },
+     "Glimmeri.001", WrongSize},
+    {"Volumes2And3Swapped",
+     [](const fs::path& Root) {
+       fs::rename(Root / "dist/Glimmeri.002", Root / "dist/swap");
+       fs::rename(Root / "dist/Glimmeri.003", Root / "dist/Glimmeri.002");
+       fs::rename(Root / "dist/swap", Root / "dist/Glimmeri.003");
+     },
+     "Glimmeri.002", WrongSize},
+    {"Volume2FromAnotherDistribution",
+     [](const fs::path& Root) {
+       WriteProduct(Root / "other", 100);
+       ASSERT_EQ(RunMkdist(Root, BuildFrom("other", "otherdist", DamageCut)).ExitCode, 0);
+       ASSERT_EQ(fs::file_size(Root / "otherdist/Glimmeri.002"), fs::file_size(Root / "dist/Glimmeri.002"));
+       fs::copy_file(Root / "otherdist/Glimmeri.002", Root / "dist/Glimmeri.002", fs::copy_options::overwrite_existing);
+     },
+     "Glimmeri.002", WrongCrc},
+    {"ImageCrcWrong", WrongImageCrc, "", WrongImage},
+};
+
+class MkdistDamagedMedia : public Mkdist, public testing::WithParamInterface<TDamage> {};
+
+TEST_P(MkdistDamagedMedia, VerifyNamesTheVolumeAndWhatIsWrong) {
+  ASSERT_EQ(Run(Build(DamageCut)).ExitCode, 0);
+  const TDamage& Damage = GetParam();
+  const fs::path Volume = Root / "dist" / Damage.Volume;
+  const uintmax_t Built = Damage.Wrong == WrongSize ? fs::file_size(Volume) : 0;
+  Damage.Break(Root);
+  TRun Verified = Run("verify dist --extract target");
+  EXPECT_EQ(Verified.ExitCode, 1) << Verified.Output;
+  std::string Expected;
+  if (Damage.Wrong == WrongSize)
+    Expected = "mkdist verify: dist/" + std::string(Damage.Volume) + " is " + std::to_string(fs::file_size(Volume)) +
+               " bytes, it should be " + std::to_string(Built);
+  else if (Damage.Wrong == WrongCrc)
+    Expected = "mkdist verify: dist/" + std::string(Damage.Volume) +
+               " does not match its CRC: damaged, or from another distribution";
+  else
+    Expected = "mkdist verify: dist: the volumes decode to an image that does not match its CRC";
+  EXPECT_NE(Verified.Output.find(Expected), std::string::npos) << Expected << "\n" << Verified.Output;
+  EXPECT_EQ(Verified.Output.find("sound"), std::string::npos) << Verified.Output;
+  EXPECT_FALSE(fs::exists(Root / "target"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, MkdistDamagedMedia, testing::ValuesIn(Damages),
+                         [](const testing::TestParamInfo<TDamage>& Info) { return Info.param.Label; });
+
+// Signing is the last step of shipping: a throwaway certificate, osslsigncode, and the signed SETUP.EXE still
+// lists and verifies; the signature covers the area and the trailer, so a byte changed there breaks both.
+TEST_F(Mkdist, SignedAfterBuildingStillReadsAndTheSignatureCoversTheTrailer) {
+  ASSERT_EQ(Run(Build("--volumes 2")).ExitCode, 0);
+  const TBytes Unsigned = ReadFile(Root / "dist/SETUP.EXE");
+  TRun Made = Shell(Root, "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=Glimmerix-test "
+                          "-keyout key.pem -out cert.pem");
+  ASSERT_EQ(Made.ExitCode, 0) << Made.Output;
+  TRun Signed = Shell(Root, "osslsigncode sign -certs cert.pem -key key.pem -in dist/SETUP.EXE -out signed.exe");
+  ASSERT_EQ(Signed.ExitCode, 0) << Signed.Output;
+  fs::rename(Root / "signed.exe", Root / "dist/SETUP.EXE");
+  const std::string Check = "osslsigncode verify -CAfile cert.pem -in dist/SETUP.EXE";
+  TRun Checked = Shell(Root, Check);
+  EXPECT_EQ(Checked.ExitCode, 0) << Checked.Output;
+
+  // The signature begins right after the trailer: nothing padded in between, everything mkdist wrote kept.
+  TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  EXPECT_EQ(Layout.LogicalEnd, Unsigned.size());
+  EXPECT_EQ(Layout.Certificate.Offset, Unsigned.size());
+  TBytes File = ReadFile(Root / "dist/SETUP.EXE");
+  EXPECT_TRUE(std::equal(Unsigned.begin() + Layout.AreaStart, Unsigned.end(), File.begin() + Layout.AreaStart));
+
+  TRun Listed = Run("list dist/SETUP.EXE");
+  EXPECT_EQ(Listed.ExitCode, 0) << Listed.Output;
+  EXPECT_NE(Listed.Output.find("Signed: yes"), std::string::npos) << Listed.Output;
+  EXPECT_NE(Listed.Output.find("Integrity block:"), std::string::npos) << Listed.Output;
+  TRun Verified = Run("verify dist");
+  EXPECT_EQ(Verified.ExitCode, 0) << Verified.Output;
+
+  FlipByte(Root / "dist/SETUP.EXE", Layout.TrailerStart + 3);   // a character of the first entry's name
+  EXPECT_NE(Shell(Root, Check).ExitCode, 0);
+  Verified = Run("verify dist");
+  EXPECT_EQ(Verified.ExitCode, 1) << Verified.Output;
+  EXPECT_NE(Verified.Output.find("its trailer is not the one its integrity block was made for"), std::string::npos)
+      << Verified.Output;
+}
 
 TEST_F(Mkdist, ListRefusesADamagedTrailerAfterShowingIt) {
   ASSERT_EQ(Run(Build("")).ExitCode, 0);

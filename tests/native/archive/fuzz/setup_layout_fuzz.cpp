@@ -1,0 +1,20 @@
+// Fuzz target: arbitrary bytes as a whole setup file, taken apart by the readers the setup program and
+// mkdist list/verify share (logical end, trailer, extension area, integrity block, trailer rules). None may
+// read outside the bytes; what they report must fit inside the file.
+#include <cstdint>
+#include <cstdlib>
+#include "archive/setup_layout.h"
+#include "archive/trailer_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  TSetupLayout Layout;
+  std::string Problem = ReadSetupLayout(Data, Size, Layout);
+  TrailerProblem(Layout.Trailer);
+  if (Layout.LogicalEnd > Size || Layout.TrailerStart > Layout.LogicalEnd) std::abort();
+  if (!Problem.empty()) return 0;
+  if (Layout.TrailerStart + TrailerSize(Layout.Trailer.Entries.size()) != Layout.LogicalEnd) std::abort();
+  if (Layout.HasArea && Layout.AreaStart + ExtensionFooterSize > Layout.TrailerStart) std::abort();
+  if (Layout.HasIntegrity && (Layout.Integrity.VolumeCount < 1 || Layout.Integrity.VolumeCount > MaxVolumes))
+    std::abort();
+  return 0;
+}

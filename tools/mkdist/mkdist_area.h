@@ -1,0 +1,52 @@
+// The extension area as mkdist writes it (build) and reads it back (list, verify): the program taken in,
+// the integrity block of a distribution, SETUP.EXE assembled, and a setup file taken apart and checked.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "archive/setup_layout.h"
+
+// The standard CRC-32 (the setup program's Crc32) by zlib, several times as fast for the tool's large images.
+uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count);
+
+// PROGRAM as build takes it, without a trailer. A signed program is refused (build appends to it, which
+// breaks the signature); a trailer at its end is refused unless ReplaceTrailer, which cuts it off together
+// with the extension area before it.
+std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrailer);
+
+// The integrity block's fields that the stream, the image and the trailer decide; no volumes yet.
+TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector<uint8_t>& Image,
+                           const std::vector<uint8_t>& TrailerBytes);
+
+// Lists the volumes that Sizes cut from Stream, in order, with their CRCs.
+void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, const std::vector<size_t>& Sizes);
+
+// SETUP.EXE: Program, the extension area holding Integrity, then the trailer; its length a multiple of 8.
+std::vector<uint8_t> AssembleSetupFile(const std::vector<uint8_t>& Program, const TIntegrity& Integrity,
+                                       const std::vector<uint8_t>& TrailerBytes);
+
+// A setup file read whole and taken apart as the setup program reads it.
+struct TSetupRead {
+  std::vector<uint8_t> File;
+  TSetupLayout Layout;
+  std::string Problem;   // what ReadSetupLayout found wrong with the area or the integrity block, or empty
+};
+
+// Throws TToolError when Path holds no trailer at its logical end.
+TSetupRead ReadSetupOf(const std::filesystem::path& Path);
+
+// Whether the file is signed, and the area with its blocks and the integrity block's fields, as list shows them.
+void PrintSetupArea(const TSetupRead& Read);
+
+// The distribution's identity as 32 hex digits.
+std::string IdentityText(const TIntegrity& Integrity);
+
+// Volumes 1 to Integrity.VolumeCount of DIR joined, each held against its size and CRC in the block; prints a
+// line for each. Throws TToolError naming the first volume that is missing, of the wrong size or of another
+// content.
+std::vector<uint8_t> JoinCheckedVolumes(const std::filesystem::path& Dir, const std::string& VolumeName,
+                                        const TIntegrity& Integrity);
+
+// What is wrong when the decoded Image is not the one the block was made for, or empty.
+std::string ImageProblem(const TIntegrity& Integrity, const std::vector<uint8_t>& Image);

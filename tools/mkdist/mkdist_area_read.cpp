@@ -1,0 +1,144 @@
+// mkdist list's and verify's side of the extension area: a setup file read at its logical end (before a
+// signature), the area shown, and each volume and the decoded image held against the integrity block.
+#include <cstdio>
+#include "archive/distribution_names.h"
+#include "mkdist_area.h"
+#include "mkdist_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* BlockTypeName(uint16_t Type) {
+  switch (Type) {
+    case IntegrityBlock: return "integrity";
+    case ProductBlock: return "product configuration";
+    default: return "unknown, skipped by the setup program";
+  }
+}
+
+std::string Hex32(uint32_t Value) {
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "0x%08X", Value);
+  return Text;
+}
+
+void PrintSigning(const TSetupLayout& Layout, size_t FileLength) {
+  const TCertificateTable& Table = Layout.Certificate;
+  if (Table.Size == 0)
+    std::printf("Signed: no\n");
+  else if (Layout.LogicalEnd < FileLength)
+    std::printf("Signed: yes, a certificate table of %u bytes follows the trailer at byte %u\n", Table.Size,
+                Table.Offset);
+  else
+    std::printf("Signed: a certificate table of %u bytes at byte %u does not end the file; the trailer is read "
+                "at the file's end\n", Table.Size, Table.Offset);
+}
+
+}  // namespace
+
+TSetupRead ReadSetupOf(const fs::path& Path) {
+  TSetupRead Read;
+  Read.File = ReadWholeFile(Path);
+  Read.Problem = ReadSetupLayout(Read.File.data(), Read.File.size(), Read.Layout);
+  TTrailer Trailer;
+  std::string Problem = ParseTrailer(Read.File.data(), Read.Layout.LogicalEnd, Trailer);
+  if (!Problem.empty()) throw TToolError{Path.string() + ": no trailer: " + Problem};
+  // A setup program as linked ends in padding: a count of 0 there means no trailer rather than a damaged one.
+  if (Trailer.Entries.empty() && Trailer.TotalSize == 0)
+    throw TToolError{Path.string() + ": carries no trailer (its last 5 bytes are zero)"};
+  return Read;
+}
+
+std::string IdentityText(const TIntegrity& Integrity) {
+  std::string Text;
+  for (uint8_t Byte : Integrity.Identity) {
+    char Digits[3];
+    std::snprintf(Digits, sizeof Digits, "%02x", Byte);
+    Text += Digits;
+  }
+  return Text;
+}
+
+void PrintSetupArea(const TSetupRead& Read) {
+  const TSetupLayout& Layout = Read.Layout;
+  PrintSigning(Layout, Read.File.size());
+  if (!Layout.HasArea) {
+    std::printf("Extension area: none (an older distribution: nothing vouches for its volumes)\n");
+    return;
+  }
+  // Past a damaged footer or block walk the fields mean nothing; the caller reports the problem.
+  if (!Read.Problem.empty()) {
+    std::printf("Extension area: damaged\n");
+    return;
+  }
+  const uint32_t Blocks = Layout.TrailerStart - static_cast<uint32_t>(ExtensionFooterSize) - Layout.AreaStart;
+  std::printf("Extension area: bytes %u to %u, %u bytes of blocks and a %zu-byte footer\n", Layout.AreaStart,
+              Layout.TrailerStart - 1, Blocks, ExtensionFooterSize);
+  uint32_t Listed = 0;
+  for (const TExtensionBlock& Block : Layout.Area.Blocks) {
+    std::printf("  block type %u (%s): %zu bytes\n", Block.Type, BlockTypeName(Block.Type), Block.Payload.size());
+    Listed += static_cast<uint32_t>(ExtensionBlockHeaderSize + Block.Payload.size());
+  }
+  std::printf("  padding (type 0): %u bytes with its headers\n", Blocks - Listed);
+  if (!Layout.HasIntegrity) return;
+  const TIntegrity& Integrity = Layout.Integrity;
+  std::printf("Integrity block:\n");
+  std::printf("  distribution  %s\n", IdentityText(Integrity).c_str());
+  std::printf("  image         %d bytes, CRC %s\n", Integrity.ImageSize, Hex32(Integrity.ImageCrc).c_str());
+  std::printf("  trailer       CRC %s\n", Hex32(Integrity.TrailerCrc).c_str());
+  std::printf("  volumes       %d\n", Integrity.VolumeCount);
+  for (int I = 0; I < Integrity.VolumeCount; ++I)
+    std::printf("    %d  %10u bytes, CRC %s\n", I + 1, Integrity.VolumeSize[I], Hex32(Integrity.VolumeCrc[I]).c_str());
+}
+
+std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& VolumeName,
+                                        const TIntegrity& Integrity) {
+  std::vector<uint8_t> Stream;
+  std::vector<std::string> Problems;
+  for (int Number = 1; Number <= Integrity.VolumeCount; ++Number) {
+    const std::string Path = (Dir / VolumeFileName(VolumeName, Number)).string();
+    std::error_code Error;
+    if (!fs::exists(Path, Error)) {
+      Problems.push_back(Path + ": volume " + std::to_string(Number) + " of " +
+                         std::to_string(Integrity.VolumeCount) + " is missing");
+      std::printf("Volume %d: %s is missing\n", Number, Path.c_str());
+      continue;
+    }
+    std::vector<uint8_t> Volume = ReadWholeFile(Path);
+    const uint32_t Crc = ZlibCrc32(Volume.data(), Volume.size());
+    const uint32_t Size = Integrity.VolumeSize[Number - 1];
+    std::string Verdict = "as built";
+    if (Volume.size() != Size) {
+      Problems.push_back(Path + " is " + std::to_string(Volume.size()) + " bytes, it should be " +
+                         std::to_string(Size));
+      Verdict = "should be " + std::to_string(Size) + " bytes";
+    } else if (Crc != Integrity.VolumeCrc[Number - 1]) {
+      Problems.push_back(Path + " does not match its CRC: damaged, or from another distribution");
+      Verdict = "should have CRC " + Hex32(Integrity.VolumeCrc[Number - 1]);
+    }
+    std::printf("Volume %d: %s, %zu bytes, CRC %s: %s\n", Number, Path.c_str(), Volume.size(), Hex32(Crc).c_str(),
+                Verdict.c_str());
+    Stream.insert(Stream.end(), Volume.begin(), Volume.end());
+  }
+  // The setup program reads as many volumes as it was built for; one more here is left from something else.
+  for (int Number = Integrity.VolumeCount + 1; Number <= MaxVolumes; ++Number) {
+    fs::path Extra = Dir / VolumeFileName(VolumeName, Number);
+    std::error_code Error;
+    if (fs::exists(Extra, Error))
+      std::printf("Note: %s is not part of this distribution of %d volumes\n", Extra.string().c_str(),
+                  Integrity.VolumeCount);
+  }
+  std::printf("Volumes: %d (SETUP.EXE's DiskCount must be %d)\n", Integrity.VolumeCount, Integrity.VolumeCount);
+  if (Problems.size() == 1) throw TToolError{Problems.front()};
+  if (Problems.size() > 1)
+    throw TToolError{Problems.front() + " (and " + std::to_string(Problems.size() - 1) + " more, listed above)"};
+  return Stream;
+}
+
+std::string ImageProblem(const TIntegrity& Integrity, const std::vector<uint8_t>& Image) {
+  const uint32_t Crc = ZlibCrc32(Image.data(), Image.size());
+  if (Crc == Integrity.ImageCrc) return "";
+  return "the volumes decode to an image that does not match its CRC (" + Hex32(Crc) + ", it should be " +
+         Hex32(Integrity.ImageCrc) + ")";
+}

@@ -1,0 +1,69 @@
+// mkdist build's side of the extension area: the program it starts from, the integrity block (the identity
+// from the stream's SHA-256, the CRCs) and SETUP.EXE put together so that a signing tool adds no padding.
+#include <openssl/evp.h>
+#include <zlib.h>
+#include <algorithm>
+#include <cstring>
+#include "archive/trailer_check.h"
+#include "mkdist_area.h"
+#include "mkdist_files.h"
+
+uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count) {
+  return static_cast<uint32_t>(crc32_z(0, Bytes, Count));
+}
+
+std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrailer) {
+  std::vector<uint8_t> Program = ReadWholeFile(Path);
+  TCertificateTable Table = FindCertificateTable(Program.data(), std::min(Program.size(), PeHeaderSpan));
+  if (Table.Size != 0)
+    throw TToolError{Path + ": is signed (a certificate table of " + std::to_string(Table.Size) +
+                     " bytes); build from the unsigned program and sign SETUP.EXE after mkdist build"};
+  TTrailer Old;
+  bool HasTrailer = ParseTrailer(Program.data(), Program.size(), Old).empty() && TrailerProblem(Old).empty();
+  if (HasTrailer && !ReplaceTrailer)
+    throw TToolError{Path + ": already carries a trailer of " + std::to_string(Old.Entries.size()) +
+                     " entries (use --replace-trailer to replace it)"};
+  if (HasTrailer) {
+    TSetupLayout Layout;
+    std::string Problem = ReadSetupLayout(Program.data(), Program.size(), Layout);
+    // A damaged area leaves unknown where the program ends.
+    if (!Problem.empty()) throw TToolError{Path + ": " + Problem};
+    Program.resize(Layout.HasArea ? Layout.AreaStart : Layout.TrailerStart);
+  }
+  if (Program.empty()) throw TToolError{Path + ": is empty"};
+  return Program;
+}
+
+TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector<uint8_t>& Image,
+                           const std::vector<uint8_t>& TrailerBytes) {
+  TIntegrity Integrity{};
+  unsigned char Digest[EVP_MAX_MD_SIZE];
+  unsigned int DigestSize = 0;
+  if (EVP_Digest(Stream.data(), Stream.size(), Digest, &DigestSize, EVP_sha256(), nullptr) != 1)
+    throw TToolError{"the stream's SHA-256 cannot be computed (libcrypto failed)"};
+  std::memcpy(Integrity.Identity, Digest, DistributionIdSize);
+  Integrity.ImageSize = static_cast<int32_t>(Image.size());
+  Integrity.ImageCrc = ZlibCrc32(Image.data(), Image.size());
+  Integrity.TrailerCrc = ZlibCrc32(TrailerBytes.data(), TrailerBytes.size());
+  return Integrity;
+}
+
+void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, const std::vector<size_t>& Sizes) {
+  Integrity.VolumeCount = static_cast<int>(Sizes.size());
+  size_t At = 0;
+  for (size_t I = 0; I < Sizes.size() && I < MaxVolumes; ++I) {
+    Integrity.VolumeSize[I] = static_cast<uint32_t>(Sizes[I]);
+    Integrity.VolumeCrc[I] = ZlibCrc32(Stream.data() + At, Sizes[I]);
+    At += Sizes[I];
+  }
+}
+
+std::vector<uint8_t> AssembleSetupFile(const std::vector<uint8_t>& Program, const TIntegrity& Integrity,
+                                       const std::vector<uint8_t>& TrailerBytes) {
+  std::vector<uint8_t> Setup = Program;
+  std::vector<uint8_t> Area = EncodeExtensionArea({{IntegrityBlock, EncodeIntegrity(Integrity)}},
+                                                  static_cast<uint32_t>(Program.size()), TrailerBytes.size());
+  Setup.insert(Setup.end(), Area.begin(), Area.end());
+  Setup.insert(Setup.end(), TrailerBytes.begin(), TrailerBytes.end());
+  return Setup;
+}
