@@ -1,6 +1,6 @@
 // The program's error types and the texts the error box shows for them.
 #include "setup/errors.h"
-#include <cstdio>
+#include "setup/number_text.h"
 
 EProgramError::EProgramError(const char* Kind, std::string Message, const void* Address)
     : Kind(Kind), Message(std::move(Message)), Address(Address) {}
@@ -23,18 +23,21 @@ std::string InOutErrorText(int32_t Code) {
     case DiskFull: return "Disk full";
     case 106: return "Invalid numeric input";
   }
-  char Text[32];
-  std::snprintf(Text, sizeof Text, "I/O error %d", static_cast<int>(Code));
-  return Text;
+  return std::string("I/O error ") + DecimalText(Code).Text;
 }
 
 std::string FatalErrorText(const EProgramError& Error, const std::string& ModuleName) {
   const std::string& Message = Error.Message;
   const char* Stop = !Message.empty() && Message.back() == '.' ? "" : ".";
-  int Length = std::snprintf(nullptr, 0, "Exception %s in module %s at %p.\n%s%s", Error.Kind,
-                             ModuleName.c_str(), Error.Address, Message.c_str(), Stop);
-  std::string Text(static_cast<size_t>(Length), '\0');
-  std::snprintf(&Text[0], Text.size() + 1, "Exception %s in module %s at %p.\n%s%s", Error.Kind,
-                ModuleName.c_str(), Error.Address, Message.c_str(), Stop);
+  // "Exception %s in module %s at %p.\n%s%s", written out piece by piece.
+  std::string Text = "Exception ";
+  Text += Error.Kind;
+  Text += " in module ";
+  Text += ModuleName;
+  Text += " at ";
+  Text += AddressText(Error.Address).Text;
+  Text += ".\n";
+  Text += Message;
+  Text += Stop;
   return Text;
 }

@@ -1,0 +1,34 @@
+// The number texts of the error box and the volume names, written digit by digit.
+#include "setup/number_text.h"
+
+// Value's digits in Base, with zeros in front up to Width digits, after a "-" when Negative.
+static TNumberText DigitsText(uint64_t Value, unsigned Base, int Width, bool Negative) {
+  static const char Digits[] = "0123456789abcdef";
+  char Reversed[NumberTextSize];
+  int Count = 0;
+  do {
+    Reversed[Count++] = Digits[Value % Base];
+    Value /= Base;
+  } while (Value != 0);
+  while (Count < Width) Reversed[Count++] = '0';
+  TNumberText Result;
+  int Length = 0;
+  if (Negative) Result.Text[Length++] = '-';
+  while (Count > 0) Result.Text[Length++] = Reversed[--Count];
+  Result.Text[Length] = '\0';
+  return Result;
+}
+
+TNumberText DecimalText(int32_t Value) {
+  // Widened first, so that the most negative value has a magnitude too.
+  int64_t Wide = Value;
+  return DigitsText(static_cast<uint64_t>(Wide < 0 ? -Wide : Wide), 10, 1, Wide < 0);
+}
+
+TNumberText PaddedDecimalText(uint32_t Value, int Width) {
+  return DigitsText(Value, 10, Width > 10 ? 10 : Width, false);
+}
+
+TNumberText AddressText(const void* Address) {
+  return DigitsText(reinterpret_cast<uintptr_t>(Address), 16, 2 * static_cast<int>(sizeof Address), false);
+}
