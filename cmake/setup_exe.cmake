@@ -2,6 +2,119 @@
 # SETUP.EXE and its test variants: the same sources, the configuration record and the resource script
 # compiled with the given definitions (another DiskCount, another MainExeName, a template left out).
 # The result is a stripped GUI program, linked statically, that imports only system DLLs.
+#
+# SETUP.EXE is compiled and linked apart from the tests, for size: by the win32 thread-model compiler (the
+# posix one links winpthread into the exception runtime) and with link-time optimisation (which GCC 12
+# cannot do for the GoogleTest programs). The tests keep the posix compiler, so every static library
+# that setup_sequence reaches is compiled a second time for SETUP.EXE, as "<library>_exe", with the same
+# sources and settings; the copies are made once every folder has defined its libraries.
+include_guard(GLOBAL)
+
+find_program(GLX_SETUP_CXX i686-w64-mingw32-g++-win32 REQUIRED)
+find_program(GLX_SETUP_AR i686-w64-mingw32-gcc-ar-win32 REQUIRED)
+find_program(GLX_SETUP_RANLIB i686-w64-mingw32-gcc-ranlib-win32 REQUIRED)
+# CMake checked the posix compiler only; its findings hold for the win32 one when both are one GCC release.
+file(WRITE ${CMAKE_BINARY_DIR}/CMakeFiles/glx_gcc_version.cpp "__GNUC__.__GNUC_MINOR__.__GNUC_PATCHLEVEL__\n")
+execute_process(COMMAND ${GLX_SETUP_CXX} -E -P ${CMAKE_BINARY_DIR}/CMakeFiles/glx_gcc_version.cpp
+                OUTPUT_VARIABLE glx_setup_cxx_version)
+string(REGEX REPLACE "[ \n]" "" glx_setup_cxx_version "${glx_setup_cxx_version}")
+if(NOT glx_setup_cxx_version STREQUAL CMAKE_CXX_COMPILER_VERSION)
+  message(FATAL_ERROR "${GLX_SETUP_CXX} is GCC ${glx_setup_cxx_version}, the tests' compiler "
+                      "${CMAKE_CXX_COMPILER_VERSION}: install both from the same mingw-w64 release")
+endif()
+
+# Settings that SETUP.EXE's own objects and its library copies share: compiled and linked by
+# GLX_SETUP_CXX in place of the configured compiler.
+function(glx_setup_exe_build target)
+  set(launcher ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/other-compiler ${GLX_SETUP_CXX})
+  set_target_properties(${target} PROPERTIES
+    CXX_COMPILER_LAUNCHER "${launcher}"
+    CXX_LINKER_LAUNCHER "${launcher}"
+    INTERPROCEDURAL_OPTIMIZATION ON)
+endfunction()
+
+# The copy of one link item for SETUP.EXE: a static library of the project becomes its "_exe" copy
+# (made here on first use), anything else (a system library, a link flag) stays as it is.
+function(glx_setup_exe_item item out)
+  set(inner "${item}")
+  set(link_only OFF)
+  if(item MATCHES "^\\$<LINK_ONLY:(.*)>$")
+    set(inner "${CMAKE_MATCH_1}")
+    set(link_only ON)
+  endif()
+  if(TARGET "${inner}")
+    get_target_property(type ${inner} TYPE)
+    get_target_property(imported ${inner} IMPORTED)
+    if(type STREQUAL "STATIC_LIBRARY" AND NOT imported)
+      glx_setup_exe_library(${inner})
+      set(inner ${inner}_exe)
+    endif()
+  endif()
+  if(link_only)
+    set(inner "$<LINK_ONLY:${inner}>")
+  endif()
+  set(${out} "${inner}" PARENT_SCOPE)
+endfunction()
+
+function(glx_setup_exe_items items out)
+  set(copied "")
+  foreach(item IN LISTS items)
+    if(item MATCHES "^::@")   # the marker of the folder a link call came from; names are global here
+      continue()
+    endif()
+    glx_setup_exe_item("${item}" copied_item)
+    list(APPEND copied "${copied_item}")
+  endforeach()
+  set(${out} "${copied}" PARENT_SCOPE)
+endfunction()
+
+function(glx_setup_exe_library library)
+  if(TARGET ${library}_exe)
+    return()
+  endif()
+  get_target_property(folder ${library} SOURCE_DIR)
+  get_target_property(sources ${library} SOURCES)
+  set(absolute "")
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${folder})
+    list(APPEND absolute ${path})
+    # Source file properties belong to the folder that set them; the copy lives in the top folder.
+    foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES)
+      get_source_file_property(value ${path} DIRECTORY ${folder} ${property})
+      if(value)
+        set_source_files_properties(${path} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${property} "${value}")
+      endif()
+    endforeach()
+  endforeach()
+  add_library(${library}_exe STATIC ${absolute})
+  foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES COMPILE_FEATURES
+                   INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS INTERFACE_INCLUDE_DIRECTORIES
+                   INTERFACE_COMPILE_FEATURES INTERFACE_LINK_OPTIONS)
+    get_target_property(value ${library} ${property})
+    if(value)
+      set_property(TARGET ${library}_exe PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(value ${library} ${property})
+    if(value)
+      glx_setup_exe_items("${value}" copied)
+      set_property(TARGET ${library}_exe PROPERTY ${property} "${copied}")
+    endif()
+  endforeach()
+  glx_setup_exe_build(${library}_exe)
+endfunction()
+
+# Run at the end of the top folder: by then every folder has defined its libraries.
+macro(glx_setup_exe_libraries)
+  # Archives of link-time objects need the index that the compiler's own archiver writes.
+  set(CMAKE_CXX_ARCHIVE_CREATE_IPO "\"${GLX_SETUP_AR}\" cr <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND_IPO "\"${GLX_SETUP_AR}\" r <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_FINISH_IPO "\"${GLX_SETUP_RANLIB}\" <TARGET>")
+  glx_setup_exe_library(setup_sequence)
+endmacro()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL glx_setup_exe_libraries)
+
 function(add_setup_exe target)
   cmake_parse_arguments(A "" "OUTPUT_NAME" "DEFINES" ${ARGN})
   add_executable(${target} WIN32
@@ -11,7 +124,8 @@ function(add_setup_exe target)
   target_compile_definitions(${target} PRIVATE ${A_DEFINES})
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Os>)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources ${CMAKE_BINARY_DIR}/src/resources)
-  target_link_libraries(${target} PRIVATE setup_sequence)
+  target_link_libraries(${target} PRIVATE setup_sequence_exe)
+  glx_setup_exe_build(${target})
   add_dependencies(${target} setup_resources)
   target_link_options(${target} PRIVATE -s -mwindows)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/resources/setup.rc PROPERTIES OBJECT_DEPENDS

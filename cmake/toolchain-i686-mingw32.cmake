@@ -1,4 +1,5 @@
 # Cross build for 32-bit Windows with Debian's mingw-w64 (posix thread model: GoogleTest needs std::mutex).
+# SETUP.EXE itself is compiled by the win32 thread-model compiler (cmake/setup_exe.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
