@@ -1,15 +1,17 @@
 // The volume gathering stage: the "IProgress" dialog reads the trailer and joins the volumes, asking for
-// disks 2 and 3 when they are not there, into the staging file in the destination folder.
+// disks 2 and 3 when they are not there, into the staging file in the destination folder. With an
+// integrity block in the setup file, each volume is held against it: a wrong disk 2 or 3 is asked for
+// again, a damaged volume 1 ends the run.
 // Every file failure raises through the file layer and ends the run at the dialog's edge; nothing more runs.
 #include "archive/gathering_stage.h"
 
-#include <cstdint>
-#include <string>
-
+#include "archive/crc32.h"
+#include "archive/distribution_check.h"
 #include "archive/distribution_names.h"
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
+#include "archive/setup_extension.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
@@ -29,34 +31,95 @@ static HANDLE OpenVolume() {
   return FileOpen(VolumePath(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
-// Copied counts the bytes of all volumes so far; the meter's fraction runs across the volumes.
-static void CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode) {
+uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode) {
   uint8_t Block[CopyBlockSize];
+  uint32_t Crc = 0;
   while (!FileAtEnd(Volume) && RunFlag != 0) {
     const uint32_t Count = FileRead(Volume, Block, CopyBlockSize);
+    Crc = Crc32(Crc, Block, Count);
     FileWriteAll(Staging, Block, Count);
     Copied += static_cast<int32_t>(Count);
     MeterUpdate(Copied, ExpectedVolumeBytes, Mode);
     // The cancel request is handled in here, nested; RunFlag tells the loop.
     PumpMessages();
   }
+  return Crc;
 }
 
-// Renames VolumeName for the next disk and asks for it until it is there or the user gives up. A Cancel
-// only stops the stage when the file is still missing: the disk may have gone in before the answer.
-static void ChangeToVolume(HWND Dialog, int Number) {
+std::string AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode) {
+  const TIntegrity& Integrity = SetupExtension.Integrity;
+  if (!SetupExtension.HasIntegrity || Number > Integrity.VolumeCount) {
+    CopyVolume(Volume, Staging, Copied, Mode);
+    return "";
+  }
+  const std::string& Name = SetupConfig.VolumeName;
+  std::string Problem = VolumeSizeProblem(Name, FileSize(Volume), Integrity.VolumeSize[Number - 1]);
+  if (!Problem.empty()) return Problem;
+  const uint32_t Start = FilePosition(Staging);
+  const int32_t CopiedBefore = Copied;
+  const uint32_t Crc = CopyVolume(Volume, Staging, Copied, Mode);
+  if (RunFlag == 0) return "";   // a part copied: the stage ends and the abort deletes the staging file
+  Problem = VolumeCrcProblem(Name, Crc, Integrity.VolumeCrc[Number - 1]);
+  if (!Problem.empty()) {
+    FileSeek(Staging, static_cast<int32_t>(Start));
+    FileTruncate(Staging);
+    Copied = CopiedBefore;
+  }
+  return Problem;
+}
+
+// Opens the volume in place and appends it; false when it is not this distribution's volume.
+static bool TryVolume(HANDLE Staging, int Number, int32_t& Copied) {
+  HANDLE Volume = OpenVolume();
+  std::string Problem;
+  try {
+    Problem = AppendVolume(Volume, Staging, Number, Copied, DrawOnChangeUpTo100);
+  } catch (...) {
+    CloseHandle(Volume);   // the error on its way matters, not this result
+    throw;
+  }
+  FileClose(Volume);
+  return Problem.empty();
+}
+
+// Renames VolumeName for disk Number and takes its volume. A file in place is taken without a prompt. A
+// missing one, and one that turned out not to be this distribution's (after the wrong-disk box), is asked
+// for until it is there or the user gives up. A Cancel only stops the stage when the disk in place is
+// still missing or still wrong: the right one may have gone in before the answer.
+static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied) {
   SelectVolumeName(Number);   // VolumeName keeps it: it names the last volume asked for
   const std::string Path = VolumePath();
-  while (!FileExists(Path) && RunFlag != 0) {
-    const int Answer = MessageBoxA(Dialog, DiskPrompts[Number], SetupConfig.ProductName.c_str(), MB_OKCANCEL);
-    if (Answer == IDOK) {
-      if (!FileExists(Path)) {
-        MessageBoxA(Dialog, SetupConfig.WrongDiskText.c_str(), "", MB_OK);
+  bool FoundWrong = false;    // the file in place is the wrong one: ask before trying again
+  bool LastTry = false;       // the prompt was cancelled: a wrong file now ends the stage
+  while (RunFlag != 0) {
+    if (!FoundWrong && FileExists(Path)) {
+      if (TryVolume(Staging, Number, Copied)) return;
+      if (LastTry) {
+        RunFlag = 0;
+        return;
       }
-    } else if (!FileExists(Path)) {
+      MessageBoxA(Dialog, SetupConfig.WrongDiskText.c_str(), "", MB_OK);
+      FoundWrong = true;
+    }
+    const int Answer = MessageBoxA(Dialog, DiskPrompts[Number], SetupConfig.ProductName.c_str(), MB_OKCANCEL);
+    FoundWrong = false;
+    LastTry = Answer != IDOK;
+    if (FileExists(Path)) continue;
+    if (Answer == IDOK) {
+      MessageBoxA(Dialog, SetupConfig.WrongDiskText.c_str(), "", MB_OK);
+    } else {
       RunFlag = 0;
     }
   }
+}
+
+// Volume 1 cannot be asked for again: a damaged one ends the run, and the staging file it went into goes.
+[[noreturn]] static void RefuseVolume1(HANDLE Volume, HANDLE Staging, const std::string& Problem,
+                                       const void* Address) {
+  CloseHandle(Volume);
+  CloseHandle(Staging);
+  DeleteFileA(StagingPath().c_str());
+  throw EDamagedDistribution(Problem, Address);
 }
 
 static void GatherVolumes(HWND Dialog) {
@@ -64,7 +127,8 @@ static void GatherVolumes(HWND Dialog) {
   HANDLE Volume = OpenVolume();
   HANDLE Staging = FileOpen(StagingPath(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
   int32_t Copied = 0;
-  CopyVolume(Volume, Staging, Copied, DrawAlways);
+  const std::string Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways);
+  if (!Problem.empty()) RefuseVolume1(Volume, Staging, Problem, __builtin_return_address(0));
   FileClose(Volume);
 
   // A DiskCount of 0 or below still gathers volume 1; above 3 it gathers three.
@@ -72,12 +136,7 @@ static void GatherVolumes(HWND Dialog) {
     if (SetupConfig.DiskCount < Number || RunFlag == 0) {
       break;
     }
-    ChangeToVolume(Dialog, Number);
-    if (RunFlag != 0) {
-      Volume = OpenVolume();
-      CopyVolume(Volume, Staging, Copied, DrawOnChangeUpTo100);
-      FileClose(Volume);
-    }
+    TakeVolume(Dialog, Staging, Number, Copied);
   }
   FileClose(Staging);
 }

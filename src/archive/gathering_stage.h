@@ -1,5 +1,19 @@
 // The volume gathering stage: the "IProgress" dialog joins the volumes into the staging file.
 #pragma once
 #include <windows.h>
+#include <cstdint>
+#include <string>
+#include "screens/meter_geometry.h"
 
 INT_PTR CALLBACK GatheringDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
+
+// The copy loop: appends the open Volume to Staging block by block while RunFlag is set, adding to Copied
+// (the bytes of all volumes so far) and draining the queue after each block. Returns the CRC-32 of the
+// bytes copied, computed as they pass.
+uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode);
+
+// Appends volume Number, open as Volume, to Staging and holds it against the setup file's integrity
+// block: a volume of the wrong length is not copied, one whose CRC turns out wrong is cut off the staging
+// file again (Copied too). Returns what is wrong as the damaged-distribution text, or empty: always
+// without an integrity block, and when a cancel stopped the copy.
+std::string AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode);

@@ -4,15 +4,18 @@
 
 #include <cstring>
 #include <string>
+#include "archive/crc32.h"
+#include "archive/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
+#include "archive/setup_extension.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"
 #include "setup/setup_state.h"
 
 // Written by UnpackWork, StagingSource and ImageSink only.
-TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0};
+TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0};
 
 namespace {
 
@@ -59,12 +62,44 @@ bool RefillReadBuffer() {
   return true;
 }
 
+// Every write to the image goes through here, so the CRC covers exactly what the file holds.
+void WriteImage(uint32_t Count) {
+  Unpack.ImageCrc = Crc32(Unpack.ImageCrc, SetupState.WriteBuffer, Count);
+  FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Count);
+}
+
 void FlushImageBlock() {
   uint32_t Buffered = Unpack.WritePos - 1u;
-  FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Buffered);
+  WriteImage(Buffered);
   Unpack.WrittenTotal += static_cast<int32_t>(Buffered);
   Unpack.WritePos = 1;
   MeterUpdate(Unpack.WrittenTotal, TotalSize, DrawOnChange);
+}
+
+// A staging file that ran out several calls ago: the decoder has used bits that are not there, so the
+// image cannot come out right. Stopping here spares decoding whatever TotalSize still asks for.
+void CountEmptyCall() {
+  if (++Unpack.EmptyCalls > LzhReadAheadBytes)
+    throw EDamagedDistribution(StreamEndedText(TotalSize), __builtin_return_address(0));
+}
+
+// What is wrong with the image the decode produced: input used past the stream's end, or, with an
+// integrity block, another length or CRC than the distribution was made with.
+std::string DecodedImageProblem() {
+  if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(TotalSize);
+  if (!SetupExtension.HasIntegrity) return "";
+  const int64_t Produced = int64_t(Unpack.WrittenTotal) + Unpack.WritePos - 1;
+  return ImageProblem(Produced, Unpack.ImageCrc, SetupExtension.Integrity);
+}
+
+// A damaged image is never split: it goes, with the staging file, so that no corrupted product file is
+// left in the destination.
+[[noreturn]] void RefuseImage(const EDamagedDistribution& Error, const std::string& ImagePath,
+                              const std::string& StagingPath) {
+  CloseStageFiles();
+  DeleteFileA(StagingPath.c_str());
+  DeleteFileA(ImagePath.c_str());
+  throw Error;
 }
 
 }  // namespace
@@ -87,8 +122,12 @@ void UnpackWork(HWND) {
   Unpack.ReadPos = 1;
   Unpack.ReadFill = 0;
   Unpack.WritePos = 1;
+  Unpack.EmptyCalls = 0;
+  Unpack.ImageCrc = 0;
   try {
     Decode(StagingPath);
+  } catch (const EDamagedDistribution& Error) {
+    RefuseImage(Error, ImagePath, StagingPath);
   } catch (...) {
     CloseStageFiles();
     throw;
@@ -99,7 +138,11 @@ void UnpackWork(HWND) {
   DeleteFileA(StagingPath.c_str());   // not tested: the abort clean-up deletes it too
   FileClose(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
-  if (RunFlag != 0) SplitImage();
+  if (RunFlag == 0) return;
+  const std::string Problem = DecodedImageProblem();
+  if (!Problem.empty())
+    RefuseImage(EDamagedDistribution(Problem, __builtin_return_address(0)), ImagePath, StagingPath);
+  SplitImage();
 }
 
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
@@ -109,6 +152,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   }
   if (Unpack.ReadFill - Unpack.ReadPos + 1 < Count && !RefillReadBuffer()) {
     Done = 0;
+    CountEmptyCall();
     return;
   }
   const uint8_t* Next = SetupState.ReadBuffer + Unpack.ReadPos - 1;
@@ -131,7 +175,7 @@ void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   }
   if (Count == 0) {
     // The final flush: WrittenTotal and the meter stay as the last full block left them.
-    FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Unpack.WritePos - 1u);
+    WriteImage(Unpack.WritePos - 1u);
     return;
   }
   // Lazy: a full block is written only when the next byte arrives, so the final flush is never empty

@@ -14,6 +14,8 @@ struct TUnpackState {
   int32_t ReadFill;       // valid bytes in SetupState.ReadBuffer; unread are ReadPos..ReadFill
   uint16_t WritePos;      // next free byte of SetupState.WriteBuffer; WritePos - 1 bytes are buffered
   int32_t WrittenTotal;   // bytes of ImageFile written by flushes during decoding; never reset
+  uint32_t EmptyCalls;    // StagingSource calls that found the staging file exhausted, this decode
+  uint32_t ImageCrc;      // CRC-32 of the bytes written to ImageFile, this decode
 };
 
 extern TUnpackState Unpack;
@@ -21,16 +23,20 @@ extern TUnpackState Unpack;
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 
 // The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. Clears RunFlag when the
-// image can be neither created nor opened; every other file failure raises EInOutError.
+// image can be neither created nor opened; every other file failure raises EInOutError. A decode that
+// needed bits beyond the staging file's end, or whose image is not the one the integrity block describes,
+// raises EDamagedDistribution before the split, with the image and the staging file deleted.
 void UnpackWork(HWND Dialog);
 
 // The decoder's byte source over the staging file: serves up to Count bytes from SetupState.ReadBuffer,
 // refilled by blocks; Done 0 at the end of the file or once RunFlag is clear. Drains the message queue
-// after every byte served. A failed read raises EInOutError.
+// after every byte served. A failed read raises EInOutError; more calls at the end than the decoder reads
+// ahead raise EDamagedDistribution (the decoder has gone past the end of the stream).
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 // The decoder's byte sink into the image file: buffers the bytes in SetupState.WriteBuffer and writes a
 // full block when the next byte would not fit (Count at most TransferBlockSize); Count 0 writes what is
-// buffered. Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError.
+// buffered. Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError. Carries
+// ImageCrc over every byte it writes.
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 
 // Copies every packed file of FileDirectory out of ImageFile to its place, cuts ImageFile back to the main

@@ -195,6 +195,8 @@ void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
 
 }  // namespace
 
+const unsigned LzhReadAheadBytes = BufferBits / 8;
+
 uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls) {
   uint64_t Fetched = EmptyCalls * 8;
   return Fetched > UnusedBits ? Fetched - UnusedBits : 0;

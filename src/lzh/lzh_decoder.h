@@ -32,3 +32,8 @@ void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink);
 // ahead, so empty calls alone prove nothing. More than 0 means the input ended before ExpectedSize bytes
 // were decoded: a stream from a correct encoder never needs bits beyond its last byte.
 uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls);
+
+// The most Source calls the bit reader makes ahead of the bits it has used (its buffer's bytes). A Source
+// that has answered more empty calls than this during one decode knows, before the decode ends, that bits
+// beyond the end of the input have been used.
+extern const unsigned LzhReadAheadBytes;

@@ -194,4 +194,32 @@ TEST(LzhBitsUsedPastEnd, OnlyShortInputNeedsThem) {
   EXPECT_EQ(BitsPastEnd(TBytes(), 0), 0u);
 }
 
+// The early sign the unpack stage stops on: a whole stream never takes more empty calls than the reader
+// reads ahead, and once a decode has taken more, it has used bits past the end, even when it is stopped
+// right there.
+TEST(LzhBitsUsedPastEnd, EmptyCallsBeyondTheReadAheadProveIt) {
+  for (size_t Size = 0; Size < 400; Size += 7) {
+    const TBytes Input = RandomBytes(Size, static_cast<unsigned>(Size));
+    const TBytes Stream = LzhEncode(Input.data(), Input.size());
+    BitsPastEnd(Stream, static_cast<int32_t>(Size));
+    EXPECT_LE(PastEnd.Empty, LzhReadAheadBytes) << Size << " bytes";
+  }
+  const TBytes Input = Text();
+  const TBytes Stream = LzhEncode(Input.data(), Input.size());
+  EXPECT_GT(BitsPastEnd(Stream, static_cast<int32_t>(Input.size()) + 100), 0u);
+  EXPECT_GT(PastEnd.Empty, LzhReadAheadBytes);
+
+  // Stopped at the first empty call beyond the read-ahead, as a cleared RunFlag stops it.
+  PastEnd = {&Stream, 0, 0};
+  RunFlag = 1;
+  LzhDecode(static_cast<int32_t>(Input.size()) + 100000,
+            [](uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+              CountingSource(Buffer, Count, Done);
+              if (PastEnd.Empty > LzhReadAheadBytes) RunFlag = 0;
+            },
+            DroppingSink);
+  EXPECT_EQ(PastEnd.Empty, LzhReadAheadBytes + 1);
+  EXPECT_GT(LzhBitsUsedPastEnd(PastEnd.Empty), 0u);
+}
+
 }  // namespace

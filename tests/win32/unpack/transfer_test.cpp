@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "archive/crc32.h"
+#include "archive/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
@@ -74,6 +76,7 @@ TEST_P(SinkSizes, FlushesFullBlocksLazilyAndTheRestAtTheEnd) {
   ImageSink(nullptr, 0, Done);
   EXPECT_EQ(Unpack.WrittenTotal, Case.WrittenWhileDecoding) << "the final flush is not counted";
   EXPECT_FALSE(MeterPainted()) << "the final flush does not draw";
+  EXPECT_EQ(Unpack.ImageCrc, Crc32(0, Data.data(), Data.size())) << "the CRC covers every byte written";
   CloseHandle(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
   EXPECT_EQ(ReadFileBytes(Folder + "\\image"), Data);
@@ -174,6 +177,7 @@ TEST_P(SourceSizes, ServesEveryByteOnceThenTheEnd) {
   uint8_t Byte = 0;
   StagingSource(&Byte, 1, Done);
   EXPECT_EQ(Done, 0) << "still the end on the next call";
+  EXPECT_EQ(Unpack.EmptyCalls, 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Staging, SourceSizes, testing::Values(0, 1, 2048, 2049, 5000),
@@ -196,6 +200,27 @@ TEST_F(Transfer, SourceKeepsUnreadBytesAcrossARefill) {
   EXPECT_EQ(Take(2048), 5000 - 2047 - 3 - 2048);
   EXPECT_EQ(Take(1), 0);
   EXPECT_EQ(Served, Data);
+}
+
+// More calls at the end than the decoder reads ahead: it has used bits that are not there.
+TEST_F(Transfer, SourceRaisesOnceTheDecoderIsPastTheEnd) {
+  TotalSize = 123456;
+  OpenStaging(Pattern(3, 1));
+  uint8_t Byte = 0;
+  uint16_t Done = Unset;
+  for (int I = 0; I < 3; ++I) StagingSource(&Byte, 1, Done);
+  for (unsigned I = 0; I < LzhReadAheadBytes; ++I) {
+    Done = Unset;
+    StagingSource(&Byte, 1, Done);
+    ASSERT_EQ(Done, 0);
+  }
+  try {
+    StagingSource(&Byte, 1, Done);
+    ADD_FAILURE() << "one call too many went by";
+  } catch (const EDamagedDistribution& Error) {
+    EXPECT_EQ(Error.Message, "The distribution is damaged: the volumes end before the image's 123456 bytes are unpacked.");
+  }
+  EXPECT_EQ(RunFlag, 1);
 }
 
 TEST_F(Transfer, SourceFailingReadRaisesInsteadOfServingStaleBytes) {

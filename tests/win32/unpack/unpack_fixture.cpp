@@ -41,6 +41,8 @@ void ResetTransfer() {
   Unpack.ReadFill = 0;
   Unpack.WritePos = 1;
   Unpack.WrittenTotal = 0;
+  Unpack.EmptyCalls = 0;
+  Unpack.ImageCrc = 0;
   RunFlag = 1;
 }
 

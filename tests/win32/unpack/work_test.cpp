@@ -1,12 +1,16 @@
-// The stage's work as a whole: decode, final flush, staging file deleted, split; and its two ways of
-// failing before anything is decoded.
+// The stage's work as a whole: decode, final flush, staging file deleted, split; its two ways of failing
+// before anything is decoded; and the image refused when it cannot be the product's.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstring>
+#include "archive/crc32.h"
+#include "archive/distribution_check.h"
 #include "archive/file_directory.h"
+#include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
+#include "lzh/lzh_encoder.h"
 #include "screens/progress_meter.h"
 #include "setup/errors.h"
 #include "setup/setup_state.h"
@@ -14,13 +18,16 @@
 
 namespace {
 
-// What the decoder makes of an input that ends at once: every missing byte reads as 0, so an empty
-// staging file still decodes to TotalSize bytes, the same ones each time.
-TBytes DecodedFromNothing;
-void NothingSource(uint8_t*, uint16_t, uint16_t& Done) { Done = 0; }
-void CollectSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  DecodedFromNothing.insert(DecodedFromNothing.end(), Buffer, Buffer + Count);
-  Done = Count;
+// A 5000-byte image, 3000 bytes of main program and one 2000-byte file, and its stream.
+const TBytes Image = Pattern(5000, 4);
+const TBytes Stream = LzhEncode(Image.data(), Image.size());
+
+TIntegrity IntegrityOf(const TBytes& Bytes) {
+  TIntegrity Integrity{};
+  Integrity.ImageSize = static_cast<int32_t>(Bytes.size());
+  Integrity.ImageCrc = Crc32(0, Bytes.data(), Bytes.size());
+  Integrity.VolumeCount = 1;
+  return Integrity;
 }
 
 class Work : public testing::Test {
@@ -33,33 +40,100 @@ class Work : public testing::Test {
     SetupConfig.StagingName = "Glimmeri._CA";
     ResetTransfer();
     SetUpMeterCanvas();
+    SetupExtension = TSetupExtension{};
   }
   void TearDown() override {
     TearDownMeterCanvas();
     ReleaseFileDirectory();
+    SetupExtension = TSetupExtension{};
     RemoveTree(DestDir);
   }
   std::string InDest(const std::string& Name) const { return DestDir + "\\" + Name; }
 };
 
+// With and without an integrity block: a sound stream is installed the same way.
 TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
-  TotalSize = 5000;
-  DecodedFromNothing.clear();
-  RunFlag = 1;
-  LzhDecode(TotalSize, NothingSource, CollectSink);
-  DecodedFromNothing.resize(5000);
-  WriteFileBytes(InDest("Glimmeri._CA"), TBytes());
-  SetFileDirectory({{"data.bin", 3000, 2000}});
+  for (bool Block : {false, true}) {
+    SCOPED_TRACE(Block ? "with an integrity block" : "without one");
+    ResetTransfer();
+    SetupExtension.HasIntegrity = Block;
+    SetupExtension.Integrity = IntegrityOf(Image);
+    TotalSize = 5000;
+    WriteFileBytes(InDest("Glimmeri._CA"), Stream);
+    SetFileDirectory({{"data.bin", 3000, 2000}});
 
-  UnpackWork(nullptr);
+    UnpackWork(nullptr);
 
-  EXPECT_EQ(RunFlag, 1);
+    EXPECT_EQ(RunFlag, 1);
+    EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(ReadFileBytes(InDest("Glimmerix.Exe")), TBytes(Image.begin(), Image.begin() + 3000));
+    EXPECT_EQ(ReadFileBytes(InDest("data.bin")), TBytes(Image.begin() + 3000, Image.end()));
+    EXPECT_EQ(Unpack.ImageCrc, Crc32(0, Image.data(), Image.size()));
+    EXPECT_EQ(Unpack.ImageHandle, nullptr);
+    EXPECT_EQ(Unpack.StagingHandle, nullptr);
+  }
+}
+
+// Each of these used to split whatever the decoder made of the bytes and report success.
+struct TDamage {
+  const char* Label;
+  size_t StreamCut;        // bytes taken off the stream's end
+  int32_t TotalSize;       // the trailer's, with the last entry's size to match
+  bool Block;              // an integrity block for the 5000-byte image
+  int32_t BlockImageSize;  // what it says of the image, when not 5000
+  uint32_t BlockCrcFlip;   // bits flipped in its image CRC
+  const char* Message;
+};
+
+const TDamage DamageCases[] = {
+    {"StreamLastByteMissing", 1, 5000, false, 0, 0,
+     "The distribution is damaged: the volumes end before the image's 5000 bytes are unpacked."},
+    {"StreamCutShort", 10, 5000, false, 0, 0,
+     "The distribution is damaged: the volumes end before the image's 5000 bytes are unpacked."},
+    {"TotalSizeInflated", 0, 2000000000, false, 0, 0,
+     "The distribution is damaged: the volumes end before the image's 2000000000 bytes are unpacked."},
+    {"ImageCrcWrong", 0, 5000, true, 0, 1, "The distribution is damaged: the unpacked image has the CRC-32 *"},
+    {"ImageSizeWrong", 0, 5000, true, 4999, 0,
+     "The distribution is damaged: the volumes unpack to 5000 bytes, the image should be 4999."},
+};
+
+// Text equals Pattern, or begins with it when Pattern ends with "*".
+bool MatchesText(const std::string& Text, const std::string& Pattern) {
+  const size_t Prefix = Pattern.size() - 1;
+  if (!Pattern.empty() && Pattern.back() == '*') return Text.compare(0, Prefix, Pattern, 0, Prefix) == 0;
+  return Text == Pattern;
+}
+
+class WorkDamaged : public Work, public testing::WithParamInterface<TDamage> {};
+
+TEST_P(WorkDamaged, RaisesBeforeTheSplitAndLeavesNoImage) {
+  const TDamage& Case = GetParam();
+  SetupExtension.HasIntegrity = Case.Block;
+  SetupExtension.Integrity = IntegrityOf(Image);
+  if (Case.BlockImageSize) SetupExtension.Integrity.ImageSize = Case.BlockImageSize;
+  SetupExtension.Integrity.ImageCrc ^= Case.BlockCrcFlip;
+  TotalSize = Case.TotalSize;
+  WriteFileBytes(InDest("Glimmeri._CA"), TBytes(Stream.begin(), Stream.end() - Case.StreamCut));
+  SetFileDirectory({{"data.bin", 3000, Case.TotalSize - 3000}});
+  try {
+    UnpackWork(nullptr);
+    ADD_FAILURE() << "the work went on";
+  } catch (const EDamagedDistribution& Error) {
+    EXPECT_TRUE(MatchesText(Error.Message, Case.Message)) << Error.Message;
+  }
+  EXPECT_EQ(RunFlag, 1) << "RunFlag stays Cancel's";
+  EXPECT_EQ(GetFileAttributesA(InDest("Glimmerix.Exe").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(ReadFileBytes(InDest("Glimmerix.Exe")), TBytes(DecodedFromNothing.begin(), DecodedFromNothing.begin() + 3000));
-  EXPECT_EQ(ReadFileBytes(InDest("data.bin")), TBytes(DecodedFromNothing.begin() + 3000, DecodedFromNothing.end()));
+  EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(Unpack.ImageHandle, nullptr);
   EXPECT_EQ(Unpack.StagingHandle, nullptr);
+  // Stopped a few calls after the stream ran out, not after TotalSize bytes of filler.
+  EXPECT_LE(Unpack.EmptyCalls, LzhReadAheadBytes + 1);
+  EXPECT_LT(Unpack.WrittenTotal, 2 * 5000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Image, WorkDamaged, testing::ValuesIn(DamageCases),
+                         [](const testing::TestParamInfo<TDamage>& Info) { return Info.param.Label; });
 
 TEST_F(Work, AnImageThatCannotBeMadeAbortsAndLeavesTheStagingFile) {
   CreateDirectoryA(InDest("Glimmerix.Exe").c_str(), nullptr);

@@ -1,0 +1,42 @@
+// The damaged-distribution texts: a volume or the image held against the integrity block, and the
+// compressed data that ends too soon.
+#include "archive/distribution_check.h"
+#include <cstdio>
+
+namespace {
+
+std::string Hex(uint32_t Value) {
+  char Text[9];
+  std::snprintf(Text, sizeof Text, "%08X", static_cast<unsigned>(Value));
+  return Text;
+}
+
+}  // namespace
+
+std::string DamagedDistributionText(const std::string& What) { return "The distribution is damaged: " + What + "."; }
+
+std::string VolumeSizeProblem(const std::string& Name, uint32_t Size, uint32_t Expected) {
+  if (Size == Expected) return "";
+  return DamagedDistributionText(Name + " is " + std::to_string(Size) + " bytes, it should be " +
+                                 std::to_string(Expected));
+}
+
+std::string VolumeCrcProblem(const std::string& Name, uint32_t Crc, uint32_t Expected) {
+  if (Crc == Expected) return "";
+  return DamagedDistributionText(Name + " has the CRC-32 " + Hex(Crc) + ", it should be " + Hex(Expected));
+}
+
+std::string ImageProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity) {
+  if (Size != Integrity.ImageSize)
+    return DamagedDistributionText("the volumes unpack to " + std::to_string(Size) + " bytes, the image should be " +
+                                   std::to_string(Integrity.ImageSize));
+  if (Crc != Integrity.ImageCrc)
+    return DamagedDistributionText("the unpacked image has the CRC-32 " + Hex(Crc) + ", it should be " +
+                                   Hex(Integrity.ImageCrc));
+  return "";
+}
+
+std::string StreamEndedText(int32_t TotalSize) {
+  return DamagedDistributionText("the volumes end before the image's " + std::to_string(TotalSize) +
+                                 " bytes are unpacked");
+}

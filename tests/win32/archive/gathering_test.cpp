@@ -1,0 +1,168 @@
+// The gathering stage's copy loop on Wine: the CRC computed as the blocks pass, and a volume held against
+// the integrity block: a wrong length copies nothing, a wrong CRC is cut off the staging file again.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "archive/crc32.h"
+#include "archive/gathering_stage.h"
+#include "archive/setup_extension.h"
+#include "lzh/lzh_decoder.h"
+#include "screens/progress_meter.h"
+#include "scratch_files.h"
+#include "setup/setup_config.h"
+
+namespace {
+
+TBytes Noise(size_t Size, uint32_t Seed) {
+  TBytes Bytes(Size);
+  for (uint8_t& Byte : Bytes) {
+    Seed = Seed * 1103515245u + 12345u;
+    Byte = static_cast<uint8_t>(Seed >> 16);
+  }
+  return Bytes;
+}
+
+uint32_t CrcOf(const TBytes& Bytes) { return Crc32(0, Bytes.data(), Bytes.size()); }
+
+class Gathering : public testing::Test {
+ protected:
+  std::string Folder;
+  HANDLE Staging = INVALID_HANDLE_VALUE;
+  void SetUp() override {
+    Folder = MakeScratchFolder("gathering");
+    SetupExtension = TSetupExtension{};
+    SetupConfig.VolumeName = "Glimmeri.002";
+    Meter.DC = CreateCompatibleDC(nullptr);   // the meter draws into nothing visible
+    Meter.LastPercent = -1;
+    RunFlag = 1;
+  }
+  void TearDown() override {
+    if (Staging != INVALID_HANDLE_VALUE) CloseHandle(Staging);
+    DeleteDC(Meter.DC);
+    Meter.DC = nullptr;
+    SetupExtension = TSetupExtension{};
+    RemoveTree(Folder);
+  }
+  // The staging file, holding Before already (the volumes gathered so far).
+  void OpenStaging(const TBytes& Before) {
+    WriteFileBytes(Folder + "\\staging", Before);
+    Staging = CreateFileA((Folder + "\\staging").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SetFilePointer(Staging, 0, nullptr, FILE_END);
+  }
+  HANDLE OpenVolume(const TBytes& Bytes) {
+    WriteFileBytes(Folder + "\\volume", Bytes);
+    return CreateFileA((Folder + "\\volume").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  TBytes StagingBytes() {
+    FlushFileBuffers(Staging);
+    return ReadFileBytes(Folder + "\\staging");
+  }
+};
+
+TEST_F(Gathering, CopyLoopComputesTheCrcBlockByBlock) {
+  for (size_t Size : {0u, 1u, 2048u, 2049u, 7000u}) {
+    SCOPED_TRACE(Size);
+    const TBytes Volume = Noise(Size, static_cast<uint32_t>(Size) + 1);
+    OpenStaging(TBytes(3, 0xEE));
+    HANDLE File = OpenVolume(Volume);
+    int32_t Copied = 3;
+    EXPECT_EQ(CopyVolume(File, Staging, Copied, DrawAlways), CrcOf(Volume));
+    CloseHandle(File);
+    EXPECT_EQ(Copied, static_cast<int32_t>(3 + Size));
+    TBytes Expected(3, 0xEE);
+    Expected.insert(Expected.end(), Volume.begin(), Volume.end());
+    EXPECT_EQ(StagingBytes(), Expected);
+    CloseHandle(Staging);
+    Staging = INVALID_HANDLE_VALUE;
+  }
+}
+
+// Volume 2 of a distribution whose block says 5000 bytes with the CRC of Right.
+struct TVolumeCase {
+  const char* Label;
+  bool Block;
+  int Change;   // 0 the right bytes, 1 one byte flipped, 2 one byte short
+  const char* Problem;
+};
+
+const TVolumeCase VolumeCases[] = {
+    {"RightVolume", true, 0, ""},
+    {"FlippedByte", true, 1, "The distribution is damaged: Glimmeri.002 has the CRC-32 *"},
+    {"ShortVolume", true, 2, "The distribution is damaged: Glimmeri.002 is 4999 bytes, it should be 5000."},
+    {"FlippedByteWithoutBlock", false, 1, ""},
+    {"ShortVolumeWithoutBlock", false, 2, ""},
+};
+
+class GatheringVolume : public Gathering, public testing::WithParamInterface<TVolumeCase> {};
+
+TEST_P(GatheringVolume, IsHeldAgainstTheBlock) {
+  const TVolumeCase& Case = GetParam();
+  const TBytes Right = Noise(5000, 77);
+  TBytes Volume = Right;
+  if (Case.Change == 1) Volume[2500] ^= 0x10;
+  if (Case.Change == 2) Volume.pop_back();
+  SetupExtension.HasIntegrity = Case.Block;
+  SetupExtension.Integrity.VolumeCount = 3;
+  SetupExtension.Integrity.VolumeSize[1] = 5000;
+  SetupExtension.Integrity.VolumeCrc[1] = CrcOf(Right);
+  const TBytes Before = Noise(3000, 5);   // volume 1, gathered already
+  OpenStaging(Before);
+  HANDLE File = OpenVolume(Volume);
+  int32_t Copied = 3000;
+
+  const std::string Problem = AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100);
+  CloseHandle(File);
+
+  const std::string Expected = Case.Problem;
+  if (!Expected.empty() && Expected.back() == '*') {
+    EXPECT_EQ(Problem.substr(0, Expected.size() - 1), Expected.substr(0, Expected.size() - 1));
+  } else {
+    EXPECT_EQ(Problem, Expected);
+  }
+  TBytes Joined = Before;
+  if (Problem.empty()) Joined.insert(Joined.end(), Volume.begin(), Volume.end());
+  EXPECT_EQ(StagingBytes(), Joined) << "a wrong volume leaves the staging file as it was before it";
+  EXPECT_EQ(Copied, static_cast<int32_t>(Joined.size()));
+  EXPECT_EQ(SetFilePointer(Staging, 0, nullptr, FILE_CURRENT), Joined.size()) << "the next volume goes on here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Volume2, GatheringVolume, testing::ValuesIn(VolumeCases),
+                         [](const testing::TestParamInfo<TVolumeCase>& Info) { return Info.param.Label; });
+
+// A cancel during the copy is not a wrong disk: the part copied stays for the abort to delete.
+const UINT WM_TEST_CANCEL = WM_APP + 2;
+LRESULT CALLBACK CancelWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  if (Msg == WM_TEST_CANCEL) {
+    RunFlag = 0;
+    return 0;
+  }
+  return DefWindowProcA(Window, Msg, wParam, lParam);
+}
+
+TEST_F(Gathering, CancelDuringACheckedCopyIsNoWrongDisk) {
+  WNDCLASSA Class = {};
+  Class.lpfnWndProc = CancelWndProc;
+  Class.hInstance = GetModuleHandleA(nullptr);
+  Class.lpszClassName = "GatheringCancelTest";
+  RegisterClassA(&Class);
+  HWND Window = CreateWindowExA(0, Class.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                Class.hInstance, nullptr);
+  const TBytes Volume = Noise(6000, 3);
+  SetupExtension.HasIntegrity = true;
+  SetupExtension.Integrity.VolumeCount = 2;
+  SetupExtension.Integrity.VolumeSize[1] = 6000;
+  SetupExtension.Integrity.VolumeCrc[1] = CrcOf(Volume);
+  OpenStaging(TBytes());
+  HANDLE File = OpenVolume(Volume);
+  int32_t Copied = 0;
+  PostMessageA(Window, WM_TEST_CANCEL, 0, 0);   // taken by the pump after the first block
+  EXPECT_EQ(AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100), "");
+  CloseHandle(File);
+  EXPECT_EQ(RunFlag, 0);
+  EXPECT_EQ(StagingBytes(), TBytes(Volume.begin(), Volume.begin() + 2048));
+  DestroyWindow(Window);
+}
+
+}  // namespace
