@@ -6,8 +6,8 @@
 namespace {
 
 std::string Hex(uint32_t Value) {
-  char Text[9];
-  std::snprintf(Text, sizeof Text, "%08X", static_cast<unsigned>(Value));
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "0x%08X", static_cast<unsigned>(Value));
   return Text;
 }
 
@@ -23,15 +23,15 @@ std::string VolumeSizeProblem(const std::string& Name, uint32_t Size, uint32_t E
 
 std::string VolumeCrcProblem(const std::string& Name, uint32_t Crc, uint32_t Expected) {
   if (Crc == Expected) return "";
-  return DamagedDistributionText(Name + " has the CRC-32 " + Hex(Crc) + ", it should be " + Hex(Expected));
+  return DamagedDistributionText(Name + " has CRC " + Hex(Crc) + ", it should be " + Hex(Expected));
 }
 
-std::string ImageProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity) {
+std::string ImageIntegrityProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity) {
   if (Size != Integrity.ImageSize)
     return DamagedDistributionText("the volumes unpack to " + std::to_string(Size) + " bytes, the image should be " +
                                    std::to_string(Integrity.ImageSize));
   if (Crc != Integrity.ImageCrc)
-    return DamagedDistributionText("the unpacked image has the CRC-32 " + Hex(Crc) + ", it should be " +
+    return DamagedDistributionText("the unpacked image has CRC " + Hex(Crc) + ", it should be " +
                                    Hex(Integrity.ImageCrc));
   return "";
 }

@@ -20,12 +20,12 @@ std::string DamagedDistributionText(const std::string& What);
 // Empty when the volume called Name of Size bytes is as long as the integrity block says (Expected),
 // else "The distribution is damaged: Glimmeri.001 is 50000 bytes, it should be 107520.".
 std::string VolumeSizeProblem(const std::string& Name, uint32_t Size, uint32_t Expected);
-// The same for the volume's CRC-32, the values in hexadecimal.
+// The same for the volume's CRC-32: "... Glimmeri.002 has CRC 0x0A1B2C3D, it should be 0x4E5F6071.".
 std::string VolumeCrcProblem(const std::string& Name, uint32_t Crc, uint32_t Expected);
 
 // Empty when the Size bytes the decoder produced, whose CRC-32 is Crc, are the image the integrity block
 // describes; else what differs, the length first.
-std::string ImageProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity);
+std::string ImageIntegrityProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity);
 
 // The compressed data ended before the image's TotalSize bytes were decoded: the decoder had to use bits
 // beyond the end of the volumes.

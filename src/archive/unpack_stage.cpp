@@ -85,11 +85,11 @@ void CountEmptyCall() {
 
 // What is wrong with the image the decode produced: input used past the stream's end, or, with an
 // integrity block, another length or CRC than the distribution was made with.
-std::string DecodedImageProblem() {
+std::string DecodedImageIntegrityProblem() {
   if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(TotalSize);
   if (!SetupExtension.HasIntegrity) return "";
   const int64_t Produced = int64_t(Unpack.WrittenTotal) + Unpack.WritePos - 1;
-  return ImageProblem(Produced, Unpack.ImageCrc, SetupExtension.Integrity);
+  return ImageIntegrityProblem(Produced, Unpack.ImageCrc, SetupExtension.Integrity);
 }
 
 // A damaged image is never split: it goes, with the staging file, so that no corrupted product file is
@@ -139,7 +139,7 @@ void UnpackWork(HWND) {
   FileClose(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
   if (RunFlag == 0) return;
-  const std::string Problem = DecodedImageProblem();
+  const std::string Problem = DecodedImageIntegrityProblem();
   if (!Problem.empty())
     RefuseImage(EDamagedDistribution(Problem, __builtin_return_address(0)), ImagePath, StagingPath);
   SplitImage();

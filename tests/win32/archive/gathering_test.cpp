@@ -89,7 +89,7 @@ struct TVolumeCase {
 
 const TVolumeCase VolumeCases[] = {
     {"RightVolume", true, 0, ""},
-    {"FlippedByte", true, 1, "The distribution is damaged: Glimmeri.002 has the CRC-32 *"},
+    {"FlippedByte", true, 1, "The distribution is damaged: Glimmeri.002 has CRC 0x*"},
     {"ShortVolume", true, 2, "The distribution is damaged: Glimmeri.002 is 4999 bytes, it should be 5000."},
     {"FlippedByteWithoutBlock", false, 1, ""},
     {"ShortVolumeWithoutBlock", false, 2, ""},

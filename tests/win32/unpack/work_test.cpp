@@ -92,7 +92,7 @@ const TDamage DamageCases[] = {
      "The distribution is damaged: the volumes end before the image's 5000 bytes are unpacked."},
     {"TotalSizeInflated", 0, 2000000000, false, 0, 0,
      "The distribution is damaged: the volumes end before the image's 2000000000 bytes are unpacked."},
-    {"ImageCrcWrong", 0, 5000, true, 0, 1, "The distribution is damaged: the unpacked image has the CRC-32 *"},
+    {"ImageCrcWrong", 0, 5000, true, 0, 1, "The distribution is damaged: the unpacked image has CRC 0x*"},
     {"ImageSizeWrong", 0, 5000, true, 4999, 0,
      "The distribution is damaged: the volumes unpack to 5000 bytes, the image should be 4999."},
 };
