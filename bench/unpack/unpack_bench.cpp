@@ -1,6 +1,8 @@
 // Where the unpack stage's time goes, on a real distribution: the whole work (decode, final flush, split)
 // as SETUP.EXE runs it, the same work with the message pump left out, the decoder alone over memory, the
 // split alone and the bare pump. Linked with PumpMessages wrapped, so one switch takes the pump out.
+// Also what the integrity checks cost: the gathering stage's copy of the volume into the staging file,
+// and the CRC-32 alone over the volume's and the image's bytes, in the blocks the stages use.
 //   unpack_bench DISTDIR RUNS     (DISTDIR holds SETUP.EXE with its trailer and one volume)
 #include <windows.h>
 
@@ -11,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "archive/crc32.h"
 #include "archive/file_directory.h"
+#include "archive/gathering_stage.h"
+#include "archive/setup_extension.h"
 #include "archive/trailer_layout.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
@@ -119,6 +124,30 @@ void MemorySink(uint8_t* Buffer, uint16_t, uint16_t& Done) {
   Done = 1;
 }
 
+// The CRC as the stages carry it: block by block over Size bytes.
+uint32_t BlockCrc(const uint8_t* Bytes, size_t Size) {
+  uint32_t Crc = 0;
+  for (size_t At = 0; At < Size; At += 2048) Crc = Crc32(Crc, Bytes + At, Size - At < 2048 ? Size - At : 2048);
+  return Crc;
+}
+
+// The gathering stage's work on volume 1: opened, held against the integrity block when there is one,
+// copied into the staging file with the pump after each block.
+void GatherVolume(const std::string& VolumePath, const std::string& StagingPath) {
+  HANDLE Volume =
+      CreateFileA(VolumePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE Staging = CreateFileA(StagingPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                               CREATE_ALWAYS, 0, nullptr);
+  int32_t Copied = 0;
+  const std::string Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways);
+  CloseHandle(Volume);
+  CloseHandle(Staging);
+  if (!Problem.empty()) {
+    std::fprintf(stderr, "unpack_bench: %s\n", Problem.c_str());
+    std::exit(1);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +164,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const TBytes Stream = ReadAll(Dist + "\\Glimmeri.001");
+  // With an integrity block the stages check what they copy and write, as SETUP.EXE does.
+  ReadSetupExtensionFrom(Dist + "\\SETUP.EXE");
 
   char Temp[MAX_PATH];
   GetTempPathA(MAX_PATH, Temp);
@@ -153,10 +184,13 @@ int main(int argc, char** argv) {
   const std::string ImagePath = PathJoin(Work, SetupConfig.MainExeName);
   SetUpMeter();
 
-  std::vector<double> Whole, NoPump, Decoder, Split, Pump;
+  std::vector<double> Whole, NoPump, Decoder, Split, Pump, Gather, VolumeCrc, ImageCrc;
   long long PumpsPerRun = 0;
   TBytes Image(static_cast<size_t>(Trailer.TotalSize) + 64);
   for (int Run = 0; Run < Runs; ++Run) {
+    double GatherStart = Now();
+    GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
+    Gather.push_back(Now() - GatherStart);
     for (bool WithPump : {true, false}) {
       WriteAll(StagingPath, Stream);
       LoadDirectory();
@@ -192,9 +226,18 @@ int main(int argc, char** argv) {
     Start = Now();
     for (size_t I = 0; I < Stream.size(); ++I) PumpMessages();
     Pump.push_back(Now() - Start);
+
+    Start = Now();
+    volatile uint32_t Kept = BlockCrc(Stream.data(), Stream.size());
+    VolumeCrc.push_back(Now() - Start);
+    Start = Now();
+    Kept = BlockCrc(Image.data(), static_cast<size_t>(Trailer.TotalSize));
+    ImageCrc.push_back(Now() - Start);
+    (void)Kept;
   }
 
   const double W = Median(Whole), N = Median(NoPump), D = Median(Decoder), S = Median(Split), P = Median(Pump);
+  const double G = Median(Gather), CV = Median(VolumeCrc), CI = Median(ImageCrc);
   const double Callbacks = N - D - S;
   std::printf("unpack stage: %d-byte image from a %u-byte stream, %d entries; median of %d run(s), seconds\n",
               Trailer.TotalSize, static_cast<unsigned>(Stream.size()), static_cast<int>(Trailer.Entries.size()),
@@ -209,6 +252,14 @@ int main(int argc, char** argv) {
   std::printf("  shares of the whole stage: PumpMessages %.1f%%, decoder %.1f%%, source/sink callbacks %.1f%%, "
               "split %.1f%%\n",
               (W - N) / W * 100, D / W * 100, Callbacks / W * 100, S / W * 100);
+  std::printf("integrity checks (%s), seconds\n",
+              SetupExtension.HasIntegrity ? "the setup file has an integrity block" : "no integrity block: not checked");
+  std::printf("  %-44s %9.4f\n", "gathering stage, volume copied to staging", G);
+  std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the volume alone", CV, Stream.size() / CV / 1e6);
+  std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the image alone", CI, Trailer.TotalSize / CI / 1e6);
+  std::printf("  shares: the volume's CRC %.1f%% of the gathering stage; the image's CRC %.2f%% of the whole "
+              "unpack stage, %.1f%% of it without PumpMessages\n",
+              CV / G * 100, CI / W * 100, CI / N * 100);
   DeleteFileA(ImagePath.c_str());
   return 0;
 }

@@ -15,7 +15,7 @@
 #include "setup/setup_state.h"
 
 // Written by UnpackWork, StagingSource and ImageSink only.
-TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0};
+TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0, 0};
 
 namespace {
 
@@ -65,6 +65,7 @@ bool RefillReadBuffer() {
 // Every write to the image goes through here, so the CRC covers exactly what the file holds.
 void WriteImage(uint32_t Count) {
   Unpack.ImageCrc = Crc32(Unpack.ImageCrc, SetupState.WriteBuffer, Count);
+  Unpack.ImageBytes += Count;
   FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Count);
 }
 
@@ -88,8 +89,7 @@ void CountEmptyCall() {
 std::string DecodedImageIntegrityProblem() {
   if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(TotalSize);
   if (!SetupExtension.HasIntegrity) return "";
-  const int64_t Produced = int64_t(Unpack.WrittenTotal) + Unpack.WritePos - 1;
-  return ImageIntegrityProblem(Produced, Unpack.ImageCrc, SetupExtension.Integrity);
+  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, SetupExtension.Integrity);
 }
 
 // A damaged image is never split: it goes, with the staging file, so that no corrupted product file is
@@ -124,6 +124,7 @@ void UnpackWork(HWND) {
   Unpack.WritePos = 1;
   Unpack.EmptyCalls = 0;
   Unpack.ImageCrc = 0;
+  Unpack.ImageBytes = 0;
   try {
     Decode(StagingPath);
   } catch (const EDamagedDistribution& Error) {

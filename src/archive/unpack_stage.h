@@ -16,6 +16,7 @@ struct TUnpackState {
   int32_t WrittenTotal;   // bytes of ImageFile written by flushes during decoding; never reset
   uint32_t EmptyCalls;    // StagingSource calls that found the staging file exhausted, this decode
   uint32_t ImageCrc;      // CRC-32 of the bytes written to ImageFile, this decode
+  uint32_t ImageBytes;    // bytes written to ImageFile, this decode, the final flush included
 };
 
 extern TUnpackState Unpack;

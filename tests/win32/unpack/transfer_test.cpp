@@ -77,6 +77,7 @@ TEST_P(SinkSizes, FlushesFullBlocksLazilyAndTheRestAtTheEnd) {
   EXPECT_EQ(Unpack.WrittenTotal, Case.WrittenWhileDecoding) << "the final flush is not counted";
   EXPECT_FALSE(MeterPainted()) << "the final flush does not draw";
   EXPECT_EQ(Unpack.ImageCrc, Crc32(0, Data.data(), Data.size())) << "the CRC covers every byte written";
+  EXPECT_EQ(Unpack.ImageBytes, Data.size());
   CloseHandle(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
   EXPECT_EQ(ReadFileBytes(Folder + "\\image"), Data);

@@ -43,6 +43,7 @@ void ResetTransfer() {
   Unpack.WrittenTotal = 0;
   Unpack.EmptyCalls = 0;
   Unpack.ImageCrc = 0;
+  Unpack.ImageBytes = 0;
   RunFlag = 1;
 }
 
