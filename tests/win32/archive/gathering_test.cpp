@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <random>
 #include "archive/crc32.h"
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
 #include "lzh/lzh_decoder.h"
+#include "message_window.h"
 #include "screens/progress_meter.h"
 #include "scratch_files.h"
 #include "setup/setup_config.h"
@@ -14,11 +16,9 @@
 namespace {
 
 TBytes Noise(size_t Size, uint32_t Seed) {
+  std::mt19937 Random(Seed);
   TBytes Bytes(Size);
-  for (uint8_t& Byte : Bytes) {
-    Seed = Seed * 1103515245u + 12345u;
-    Byte = static_cast<uint8_t>(Seed >> 16);
-  }
+  for (uint8_t& Byte : Bytes) Byte = static_cast<uint8_t>(Random());
   return Bytes;
 }
 
@@ -142,13 +142,7 @@ LRESULT CALLBACK CancelWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lPar
 }
 
 TEST_F(Gathering, CancelDuringACheckedCopyIsNoWrongDisk) {
-  WNDCLASSA Class = {};
-  Class.lpfnWndProc = CancelWndProc;
-  Class.hInstance = GetModuleHandleA(nullptr);
-  Class.lpszClassName = "GatheringCancelTest";
-  RegisterClassA(&Class);
-  HWND Window = CreateWindowExA(0, Class.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                Class.hInstance, nullptr);
+  HWND Window = MakeMessageWindow("GatheringCancelTest", CancelWndProc);
   const TBytes Volume = Noise(6000, 3);
   SetupExtension.HasIntegrity = true;
   SetupExtension.Integrity.VolumeCount = 2;

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <string>
 #include "dialog_driver.h"
+#include "message_window.h"
 #include "resources/resource_ids.h"
 #include "screens/dialog_helpers.h"
 #include "screens/license_text.h"
@@ -264,12 +265,7 @@ LRESULT CALLBACK CountingProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lPara
 }
 
 TEST(PumpMessagesTest, DispatchesEverythingAndDropsQuit) {
-  WNDCLASSA Class = {};
-  Class.lpfnWndProc = CountingProc;
-  Class.hInstance = GetModuleHandleA(nullptr);
-  Class.lpszClassName = "GlxCounting";
-  RegisterClassA(&Class);
-  HWND Window = CreateWindowExA(0, "GlxCounting", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, Class.hInstance, nullptr);
+  HWND Window = MakeMessageWindow("GlxCounting", CountingProc);
   int Count = 0;
   SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Count));
   PostMessageA(Window, WM_USER, 0, 0);

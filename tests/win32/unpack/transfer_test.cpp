@@ -8,6 +8,7 @@
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
+#include "message_window.h"
 #include "screens/progress_meter.h"
 #include "setup/errors.h"
 #include "unpack_fixture.h"
@@ -251,15 +252,7 @@ LRESULT CALLBACK CancelWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lPar
   return DefWindowProcA(Window, Msg, wParam, lParam);
 }
 
-HWND MakeCancelWindow() {
-  WNDCLASSA Class = {};
-  Class.lpfnWndProc = CancelWndProc;
-  Class.hInstance = GetModuleHandleA(nullptr);
-  Class.lpszClassName = "UnpackCancelTest";
-  RegisterClassA(&Class);
-  return CreateWindowExA(0, Class.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, Class.hInstance,
-                         nullptr);
-}
+HWND MakeCancelWindow() { return MakeMessageWindow("UnpackCancelTest", CancelWndProc); }
 
 bool CancelQueued(HWND Window) {
   MSG Message;
