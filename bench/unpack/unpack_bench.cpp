@@ -252,8 +252,9 @@ int main(int argc, char** argv) {
   std::printf("  shares of the whole stage: PumpMessages %.1f%%, decoder %.1f%%, source/sink callbacks %.1f%%, "
               "split %.1f%%\n",
               (W - N) / W * 100, D / W * 100, Callbacks / W * 100, S / W * 100);
-  std::printf("integrity checks (%s), seconds\n",
-              SetupExtension.HasIntegrity ? "the setup file has an integrity block" : "no integrity block: not checked");
+  // The CRCs are computed either way; only a setup file with the block has them compared.
+  const char* Block = SetupExtension.HasIntegrity ? "with an integrity block" : "no integrity block: not compared";
+  std::printf("integrity checks (%s), seconds\n", Block);
   std::printf("  %-44s %9.4f\n", "gathering stage, volume copied to staging", G);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the volume alone", CV, Stream.size() / CV / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the image alone", CI, Trailer.TotalSize / CI / 1e6);

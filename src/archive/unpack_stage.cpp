@@ -86,7 +86,7 @@ void CountEmptyCall() {
 
 // What is wrong with the image the decode produced: input used past the stream's end, or, with an
 // integrity block, another length or CRC than the distribution was made with.
-std::string DecodedImageIntegrityProblem() {
+std::string DecodedImageProblem() {
   if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(TotalSize);
   if (!SetupExtension.HasIntegrity) return "";
   return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, SetupExtension.Integrity);
@@ -140,7 +140,7 @@ void UnpackWork(HWND) {
   FileClose(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
   if (RunFlag == 0) return;
-  const std::string Problem = DecodedImageIntegrityProblem();
+  const std::string Problem = DecodedImageProblem();
   if (!Problem.empty())
     RefuseImage(EDamagedDistribution(Problem, __builtin_return_address(0)), ImagePath, StagingPath);
   SplitImage();

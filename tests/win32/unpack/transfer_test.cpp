@@ -220,7 +220,8 @@ TEST_F(Transfer, SourceRaisesOnceTheDecoderIsPastTheEnd) {
     StagingSource(&Byte, 1, Done);
     ADD_FAILURE() << "one call too many went by";
   } catch (const EDamagedDistribution& Error) {
-    EXPECT_EQ(Error.Message, "The distribution is damaged: the volumes end before the image's 123456 bytes are unpacked.");
+    EXPECT_EQ(Error.Message,
+              "The distribution is damaged: the volumes end before the image's 123456 bytes are unpacked.");
   }
   EXPECT_EQ(RunFlag, 1);
 }
