@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
@@ -169,5 +170,68 @@ void PrintTo(const TPromptCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, GatheringPrompt, testing::ValuesIn(PromptCases),
                          [](const testing::TestParamInfo<TPromptCase>& Info) { return std::string(Info.param.Name); });
+
+// Disk 2 in the drive is not this distribution's volume (one byte changed, or short). The integrity block
+// of a two-volume distribution says what volume 2 should be; the script answers the boxes and may put the
+// right volume in before a prompt is answered.
+const char WrongDisk[] = "This is not the appropriate disk.\r\nPlease insert the correct disk and Press Enter";
+const char Disk2[] = "Please Insert Disk number 2";
+
+struct TWrongDiskCase {
+  const char* Name;
+  bool Short;              // else one byte changed
+  std::vector<int> Plan;   // what the script does, in order (below)
+  INT_PTR Result;
+};
+enum { WrongOk, RightIn, PromptOk, PromptCancel };
+
+const TWrongDiskCase WrongDiskCases[] = {
+    // The wrong-disk box, the prompt again, the right disk in, OK: the install goes on.
+    {"ChangedThenRight", false, {WrongOk, RightIn, PromptOk}, 1},
+    {"ShortThenRight", true, {WrongOk, RightIn, PromptOk}, 1},
+    // As often as it takes: OK with the wrong disk still in gives the wrong-disk box again.
+    {"StillWrongThenRight", false, {WrongOk, PromptOk, WrongOk, RightIn, PromptOk}, 1},
+    // Cancel once the right disk is in: it is taken, the install goes on.
+    {"RightInThenCancel", true, {WrongOk, RightIn, PromptCancel}, 1},
+    // Cancel with the wrong disk still in: the stage ends, without another wrong-disk box.
+    {"CancelWithTheWrongDisk", false, {WrongOk, PromptCancel}, 0},
+};
+
+class GatheringWrongDisk : public Gathering, public testing::WithParamInterface<TWrongDiskCase> {};
+
+TEST_P(GatheringWrongDisk, IsAskedForAgainLikeAMissingOne) {
+  const TWrongDiskCase& Case = GetParam();
+  const TBytes Right = PutVolumes({5000, 7000});
+  const TBytes Volume1(Right.begin(), Right.begin() + 5000);
+  const TBytes Volume2(Right.begin() + 5000, Right.end());
+  SetupExtension.HasIntegrity = true;
+  SetupExtension.Integrity.VolumeCount = 2;
+  SetupExtension.Integrity.VolumeSize[0] = 5000;
+  SetupExtension.Integrity.VolumeCrc[0] = Crc32(0, Volume1.data(), Volume1.size());
+  SetupExtension.Integrity.VolumeSize[1] = 7000;
+  SetupExtension.Integrity.VolumeCrc[1] = Crc32(0, Volume2.data(), Volume2.size());
+  TBytes Wrong = Volume2;
+  if (Case.Short) Wrong.pop_back();
+  else Wrong[3500] ^= 0x40;
+  const std::string Path = Medium + "\\Glimmeri.002";
+  WriteFileBytes(Path, Wrong);
+
+  std::vector<TStep> Script;
+  for (int Step : Case.Plan) {
+    switch (Step) {
+      case WrongOk: Script.push_back(Answer("", WrongDisk, IDOK)); break;
+      case RightIn: Script.push_back([=] { WriteFileBytes(Path, Volume2); return true; }); break;
+      case PromptOk: Script.push_back(Answer("Glimmerix", Disk2, IDOK)); break;
+      case PromptCancel: Script.push_back(Answer("Glimmerix", Disk2, IDCANCEL)); break;
+    }
+  }
+  EXPECT_EQ(Gather(2, Script), Case.Result);
+  EXPECT_EQ(Staging(), Case.Result == 1 ? Right : Volume1) << "a wrong volume is cut off the staging file";
+}
+
+void PrintTo(const TWrongDiskCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Volume2, GatheringWrongDisk, testing::ValuesIn(WrongDiskCases),
+                         [](const testing::TestParamInfo<TWrongDiskCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -24,10 +24,11 @@ TBytes Noise(size_t Size, uint32_t Seed) {
 
 uint32_t CrcOf(const TBytes& Bytes) { return Crc32(0, Bytes.data(), Bytes.size()); }
 
-class Gathering : public testing::Test {
+class VolumeCopy : public testing::Test {
  protected:
   std::string Folder;
   HANDLE Staging = INVALID_HANDLE_VALUE;
+  const TSetupConfig Configured = SetupConfig;
   void SetUp() override {
     Folder = MakeScratchFolder("gathering");
     SetupExtension = TSetupExtension{};
@@ -41,6 +42,7 @@ class Gathering : public testing::Test {
     DeleteDC(Meter.DC);
     Meter.DC = nullptr;
     SetupExtension = TSetupExtension{};
+    SetupConfig = Configured;
     RemoveTree(Folder);
   }
   // The staging file, holding Before already (the volumes gathered so far).
@@ -61,7 +63,7 @@ class Gathering : public testing::Test {
   }
 };
 
-TEST_F(Gathering, CopyLoopComputesTheCrcBlockByBlock) {
+TEST_F(VolumeCopy, CopyLoopComputesTheCrcBlockByBlock) {
   for (size_t Size : {0u, 1u, 2048u, 2049u, 7000u}) {
     SCOPED_TRACE(Size);
     const TBytes Volume = Noise(Size, static_cast<uint32_t>(Size) + 1);
@@ -95,9 +97,9 @@ const TVolumeCase VolumeCases[] = {
     {"ShortVolumeWithoutBlock", false, 2, ""},
 };
 
-class GatheringVolume : public Gathering, public testing::WithParamInterface<TVolumeCase> {};
+class VolumeCheck : public VolumeCopy, public testing::WithParamInterface<TVolumeCase> {};
 
-TEST_P(GatheringVolume, IsHeldAgainstTheBlock) {
+TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   const TVolumeCase& Case = GetParam();
   const TBytes Right = Noise(5000, 77);
   TBytes Volume = Right;
@@ -128,7 +130,7 @@ TEST_P(GatheringVolume, IsHeldAgainstTheBlock) {
   EXPECT_EQ(SetFilePointer(Staging, 0, nullptr, FILE_CURRENT), Joined.size()) << "the next volume goes on here";
 }
 
-INSTANTIATE_TEST_SUITE_P(Volume2, GatheringVolume, testing::ValuesIn(VolumeCases),
+INSTANTIATE_TEST_SUITE_P(Volume2, VolumeCheck, testing::ValuesIn(VolumeCases),
                          [](const testing::TestParamInfo<TVolumeCase>& Info) { return Info.param.Label; });
 
 // A cancel during the copy is not a wrong disk: the part copied stays for the abort to delete.
@@ -141,7 +143,7 @@ LRESULT CALLBACK CancelWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lPar
   return DefWindowProcA(Window, Msg, wParam, lParam);
 }
 
-TEST_F(Gathering, CancelDuringACheckedCopyIsNoWrongDisk) {
+TEST_F(VolumeCopy, CancelDuringACheckedCopyIsNoWrongDisk) {
   HWND Window = MakeMessageWindow("GatheringCancelTest", CancelWndProc);
   const TBytes Volume = Noise(6000, 3);
   SetupExtension.HasIntegrity = true;
