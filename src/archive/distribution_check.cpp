@@ -1,13 +1,13 @@
 // The damaged-distribution texts: a volume or the image held against the integrity block, and the
 // compressed data that ends too soon.
 #include "archive/distribution_check.h"
-#include <cstdio>
 
 namespace {
 
+// "0x" and eight upper-case hex digits, as mkdist shows a CRC; written out, as SETUP.EXE links no printf.
 std::string Hex(uint32_t Value) {
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "0x%08X", static_cast<unsigned>(Value));
+  std::string Text = "0x";
+  for (int Shift = 28; Shift >= 0; Shift -= 4) Text += "0123456789ABCDEF"[(Value >> Shift) & 0xF];
   return Text;
 }
 
