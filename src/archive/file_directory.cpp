@@ -8,6 +8,7 @@
 #include "archive/setup_extension.h"
 #include "archive/trailer_check.h"
 #include "archive/trailer_layout.h"
+#include "setup/setup_config.h"
 
 // Built by ReadSetupTrailer (gathering stage), walked and released by the unpack stage's split. A run that
 // ends before the split leaves the entries to the end of the process.
@@ -82,7 +83,7 @@ void ReadSetupTrailerFrom(const std::string& Path) {
     throw;
   }
   FileClose(File);
-  std::string Problem = TrailerProblem(Read);
+  std::string Problem = TrailerProblem(Read, {SetupConfig.MainExeName, SetupConfig.StagingName});
   if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
 }
 

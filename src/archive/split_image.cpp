@@ -1,10 +1,13 @@
 // The split: every packed file is copied out of the decoded image to the place the placement rules give
-// it, then the image is cut back to the main program. Every failure raises EInOutError, so a product that
-// is not wholly in place never reaches the success message.
+// it, then the image is cut back to the main program. Every failure raises EInOutError (a name the
+// installable-name rule refuses EDamagedSetup), so a product that is not wholly in place never reaches the
+// success message.
 #include <string>
+#include <vector>
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/placement_rules.h"
+#include "archive/trailer_check.h"
 #include "archive/unpack_stage.h"
 #include "setup/errors.h"
 #include "setup/setup_state.h"
@@ -64,9 +67,20 @@ void CutImage(HANDLE Image) {
   FileTruncate(Image);
 }
 
+// Where the files are made, every name is held to the installable-name rule again, before the first file:
+// a name it refuses would write to a device or over another entry's file.
+void CheckEntryNames() {
+  std::vector<std::string> Names;
+  for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
+    Names.push_back(Entry->Name);
+  std::string Problem = EntryNamesProblem(Names, {SetupConfig.MainExeName, SetupConfig.StagingName});
+  if (!Problem.empty()) throw EDamagedSetup(Problem, __builtin_return_address(0));
+}
+
 }  // namespace
 
 void SplitImage() {
+  CheckEntryNames();
   HANDLE Image = FileOpen(PathJoin(SetupState.DestDir, SetupConfig.MainExeName), GENERIC_READ | GENERIC_WRITE,
                           FILE_SHARE_READ, OPEN_EXISTING);
   try {

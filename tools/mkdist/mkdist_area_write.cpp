@@ -19,7 +19,8 @@ std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrail
     throw TToolError{Path + ": is signed (a certificate table of " + std::to_string(Table.Size) +
                      " bytes); build from the unsigned program and sign SETUP.EXE after mkdist build"};
   TTrailer Old;
-  bool HasTrailer = ParseTrailer(Program.data(), Program.size(), Old).empty() && TrailerProblem(Old).empty();
+  bool HasTrailer =
+      ParseTrailer(Program.data(), Program.size(), Old).empty() && TrailerProblem(Old, DefaultOwnNames()).empty();
   if (HasTrailer && !ReplaceTrailer)
     throw TToolError{Path + ": already carries a trailer of " + std::to_string(Old.Entries.size()) +
                      " entries (use --replace-trailer to replace it)"};

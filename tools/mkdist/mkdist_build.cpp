@@ -203,7 +203,7 @@ void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& Volum
   TSetupLayout Layout;
   std::string Problem = ReadSetupLayout(Setup.data(), Setup.size(), Layout);
   const TTrailer& Read = Layout.Trailer;
-  if (Problem.empty()) Problem = TrailerProblem(Read);
+  if (Problem.empty()) Problem = TrailerProblem(Read, DefaultOwnNames());
   if (!Problem.empty() || !Layout.HasIntegrity || Read.TotalSize != Trailer.TotalSize ||
       Read.Entries.size() != Trailer.Entries.size())
     throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
@@ -246,6 +246,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
 
   CheckImageSize(Options);
   std::vector<uint8_t> Image = ReadWholeFile(Options.Main);
+  if (Image.empty()) throw TToolError{Options.Main + ": is empty; the setup program would install an empty main program"};
   TTrailer Trailer{0, {}};
   for (const std::string& File : Options.Files) {
     std::vector<uint8_t> Bytes = ReadWholeFile(File);

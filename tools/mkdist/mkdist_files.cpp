@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include "archive/placement_rules.h"
-#include "archive/trailer_check.h"
 #include "lzh/lzh_decoder.h"
 
 namespace fs = std::filesystem;
@@ -28,14 +27,12 @@ void WriteWholeFile(const fs::path& Path, const uint8_t* Bytes, size_t Count) {
   if (!Out) throw TToolError{Path.string() + ": cannot be written: " + std::strerror(errno)};
 }
 
+TOwnFileNames DefaultOwnNames() { return {DefaultMainName, DefaultStagingName}; }
+
 std::string EntryNameProblem(const std::string& Name) {
-  if (Name.empty() || Name.size() > TrailerNameField)
-    return "the name \"" + Printable(Name) + "\" has " + std::to_string(Name.size()) +
-           " characters; an entry's name has 1 to 19";
-  // The setup program refuses anything but a bare name; Windows refuses these characters in any name.
-  if (!IsBareFileName(Name) || Name.find_first_of("<>\"|?*") != std::string::npos)
-    return "\"" + Printable(Name) + "\" is not a bare Windows file name";
-  return "";
+  TNameFault Fault = InstallableNameFault(Name, DefaultOwnNames());
+  if (Fault == NameFine) return "";
+  return "the name \"" + Printable(Name) + "\" " + NameFaultText(Fault, Name, DefaultOwnNames());
 }
 
 std::string Printable(const std::string& Text) {

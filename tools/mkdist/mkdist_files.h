@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "archive/installable_name.h"
 #include "archive/trailer_layout.h"
 
 // A refusal or failure: one line, naming the file and the problem. Exit code 1.
@@ -19,12 +20,17 @@ struct TUsageError {
 
 constexpr const char* DefaultVolumeName = "Glimmeri.001";
 constexpr const char* DefaultMainName = "Glimmerix.Exe";
+constexpr const char* DefaultStagingName = "Glimmeri._CA";
 constexpr const char* SetupFileName = "SETUP.EXE";
 
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& Path);
 void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, size_t Count);
 
-// Why Name cannot be an entry (a file name on Windows of 1 to 19 characters), or empty.
+// The setup program's own files in the destination as the default configuration names them.
+TOwnFileNames DefaultOwnNames();
+
+// Why Name cannot be an entry (the installable-name rule, with the default configuration's own files), as
+// "the name ... has ...", or empty.
 std::string EntryNameProblem(const std::string& Name);
 
 // Text safe for a terminal: control characters and bytes above 126 as \xNN.

@@ -42,8 +42,8 @@ const char* const VerifyHelp =
 
 namespace {
 
-void CheckRules(const fs::path& Path, const TTrailer& Trailer) {
-  std::string Problem = TrailerProblem(Trailer);
+void CheckRules(const fs::path& Path, const TTrailer& Trailer, const std::string& MainName) {
+  std::string Problem = TrailerProblem(Trailer, {MainName, DefaultStagingName});
   if (!Problem.empty()) throw TToolError{Path.string() + ": " + Problem};
 }
 
@@ -147,7 +147,7 @@ int ListCommand(const std::vector<std::string>& Arguments) {
                 Trailer.Entries.front().Offset - 1);
   PrintEntries(Trailer, true);
   PrintSetupArea(Read);
-  CheckRules(Path, Trailer);
+  CheckRules(Path, Trailer, DefaultMainName);
   if (!Read.Problem.empty()) throw TToolError{Path.string() + ": " + Read.Problem};
   return 0;
 }
@@ -157,7 +157,7 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   fs::path Setup = fs::path(Options.Dir) / SetupFileName;
   TSetupRead Read = ReadSetupOf(Setup);
   const TTrailer& Trailer = Read.Layout.Trailer;
-  CheckRules(Setup, Trailer);
+  CheckRules(Setup, Trailer, Options.MainName);
   if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
   std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),
               Trailer.Entries.size(), Trailer.TotalSize,

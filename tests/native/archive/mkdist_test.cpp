@@ -190,7 +190,7 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   EXPECT_EQ(Layout.AreaStart, Program.size());
   EXPECT_EQ(Layout.TrailerStart, Setup.size() - TrailerSize(4));
   const TTrailer& Trailer = Layout.Trailer;
-  EXPECT_EQ(TrailerProblem(Trailer), "");
+  EXPECT_EQ(TrailerProblem(Trailer, {"Glimmerix.Exe", "Glimmeri._CA"}), "");
   EXPECT_EQ(Trailer.Entries[0].Offset, 5000);
   EXPECT_EQ(Trailer.Entries[3].Name, "abcdefghijklmno.txt");
   EXPECT_EQ(Trailer.TotalSize, 5000 + 9000 + 2100 + 0 + 700);
@@ -305,13 +305,16 @@ const TRefusal Refusals[] = {
     {"NameOf20Characters", [](const fs::path& Root) { WriteFile(Root / "in/abcdefghijklmnop.txt", {1}); },
      "build --setup in/setup.exe --main in/main.exe --out dist in/abcdefghijklmnop.txt", "has 20 characters"},
     {"NameWithBackslash", [](const fs::path& Root) { WriteFile(Root / "in/a\\b.txt", {1}); },
-     "build --setup in/setup.exe --main in/main.exe --out dist 'in/a\\b.txt'", "not a bare Windows file name"},
+     "build --setup in/setup.exe --main in/main.exe --out dist 'in/a\\b.txt'", "is not a bare file name"},
     {"NameWithColon", [](const fs::path& Root) { WriteFile(Root / "in/c:x.txt", {1}); },
-     "build --setup in/setup.exe --main in/main.exe --out dist 'in/c:x.txt'", "not a bare Windows file name"},
+     "build --setup in/setup.exe --main in/main.exe --out dist 'in/c:x.txt'", "is not a bare file name"},
     {"NameWithQuestionMark", [](const fs::path& Root) { WriteFile(Root / "in/what?.txt", {1}); },
-     "build --setup in/setup.exe --main in/main.exe --out dist 'in/what?.txt'", "not a bare Windows file name"},
+     "build --setup in/setup.exe --main in/main.exe --out dist 'in/what?.txt'",
+     "in/what?.txt: the name \"what?.txt\" has a character that Windows forbids in file names"},
     {"NamesDifferingInCase", [](const fs::path& Root) { WriteFile(Root / "other/GUIDE.HLP", {1}); },
      "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp other/GUIDE.HLP", "apart from letter case"},
+    {"EmptyMainProgram", [](const fs::path& Root) { fs::resize_file(Root / "in/main.exe", 0); },
+     "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp", "in/main.exe: is empty"},
     {"ImageOf2GiB", [](const fs::path& Root) { fs::resize_file(Root / "in/main.exe", uintmax_t(1) << 31); },
      "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp", "below 2147483648 bytes"},
     {"ImageOf2GiBWithTheFiles",
@@ -354,13 +357,9 @@ const TRefusal Refusals[] = {
 class MkdistRefusal : public Mkdist, public testing::WithParamInterface<TRefusal> {};
 
 // The refusal is one line naming the problem, and an earlier distribution in DIR stays as it was.
-TEST_P(MkdistRefusal, LeavesTheFolderAsItWas) {
-  WriteFile(Root / "dist/SETUP.EXE", {'o', 'l', 'd'});
-  WriteFile(Root / "dist/Glimmeri.001", {'v', '1'});
-  GetParam().Prepare(Root);
-  TRun Refused = Run(GetParam().Arguments);
+void ExpectRefusedAsItWas(const fs::path& Root, const TRun& Refused, const std::string& Message) {
   EXPECT_NE(Refused.ExitCode, 0);
-  EXPECT_NE(Refused.Output.find(GetParam().Message), std::string::npos) << Refused.Output;
+  EXPECT_NE(Refused.Output.find(Message), std::string::npos) << Refused.Output;
   EXPECT_EQ(std::count(Refused.Output.begin(), Refused.Output.end(), '\n'), 1) << Refused.Output;
   std::vector<std::string> Left;
   for (const fs::directory_entry& Entry : fs::directory_iterator(Root / "dist"))
@@ -370,8 +369,54 @@ TEST_P(MkdistRefusal, LeavesTheFolderAsItWas) {
   EXPECT_EQ(ReadFile(Root / "dist/SETUP.EXE"), (TBytes{'o', 'l', 'd'}));
 }
 
+void WriteEarlierDistribution(const fs::path& Root) {
+  WriteFile(Root / "dist/SETUP.EXE", {'o', 'l', 'd'});
+  WriteFile(Root / "dist/Glimmeri.001", {'v', '1'});
+}
+
+TEST_P(MkdistRefusal, LeavesTheFolderAsItWas) {
+  WriteEarlierDistribution(Root);
+  GetParam().Prepare(Root);
+  ExpectRefusedAsItWas(Root, Run(GetParam().Arguments), GetParam().Message);
+}
+
 INSTANTIATE_TEST_SUITE_P(Refusals, MkdistRefusal, testing::ValuesIn(Refusals),
                          [](const testing::TestParamInfo<TRefusal>& Info) { return Info.param.Label; });
+
+// Names that Windows cannot hold as files of their own: each FILE is written into in/ and packed.
+struct TNameRefusal {
+  const char* Label;
+  std::vector<std::string> Files;
+  const char* Message;
+};
+
+const TNameRefusal NameRefusals[] = {
+    {"Device", {"NUL"}, "in/NUL: the name \"NUL\" names the Windows device NUL"},
+    {"DeviceWithExtension", {"CON.txt"}, "in/CON.txt: the name \"CON.txt\" names the Windows device CON"},
+    {"TrailingSpace", {"trail.txt "}, "in/trail.txt : the name \"trail.txt \" ends in a space, which Windows drops"},
+    {"TrailingDot", {"dot.txt."}, "in/dot.txt.: the name \"dot.txt.\" ends in a dot, which Windows drops"},
+    {"DotBesideTheName", {"x.txt", "x.txt."}, "in/x.txt.: the name \"x.txt.\" ends in a dot"},
+    {"NotAscii", {"caf\xC3\xA9.txt"},
+     "in/caf\xC3\xA9.txt: the name \"caf\\xC3\\xA9.txt\" has a character outside printable ASCII"},
+    {"MainProgramName", {"Glimmerix.Exe"},
+     "in/Glimmerix.Exe: the name \"Glimmerix.Exe\" is the main program's name, Glimmerix.Exe"},
+    {"StagingName", {"GLIMMERI._CA"}, "the name \"GLIMMERI._CA\" is the staging file's name, Glimmeri._CA"},
+};
+
+class MkdistNameRefusal : public Mkdist, public testing::WithParamInterface<TNameRefusal> {};
+
+TEST_P(MkdistNameRefusal, LeavesTheFolderAsItWas) {
+  WriteEarlierDistribution(Root);
+  std::string Arguments = "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp";
+  for (const std::string& File : GetParam().Files) {
+    WriteFile(Root / "in" / File, {1, 2, 3});
+    Arguments += " 'in/" + File + "'";
+  }
+  ExpectRefusedAsItWas(Root, Run(Arguments), GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, MkdistNameRefusal, testing::ValuesIn(NameRefusals),
+                         [](const testing::TestParamInfo<TNameRefusal>& Info) { return Info.param.Label; });
 
 TEST_F(Mkdist, RefusalLeavesNoFolderBehind) {
   TRun Refused = Run("build --setup in/setup.exe --main in/main.exe --out fresh --volumes 2 in/missing.txt");

@@ -5,6 +5,8 @@
 
 namespace {
 
+const TOwnFileNames Own = {"Glimmerix.Exe", "Glimmeri._CA"};
+
 TTrailerEntry Entry(const std::string& Name, int32_t Offset, int32_t Size) {
   return {static_cast<uint8_t>(Name.size()), Name, Offset, Size};
 }
@@ -15,8 +17,8 @@ TTrailer Sound() {
 }
 
 TEST(TrailerRules, SoundDistributionPasses) {
-  EXPECT_EQ(TrailerProblem(Sound()), "");
-  EXPECT_EQ(TrailerProblem({0, {Entry("only.txt", 0, 0)}}), "");   // empty program and file: still in line
+  EXPECT_EQ(TrailerProblem(Sound(), Own), "");
+  EXPECT_EQ(TrailerProblem({1, {Entry("only.txt", 1, 0)}}, Own), "");   // one byte of program, an empty file
 }
 
 struct TDamage {
@@ -41,6 +43,22 @@ const TDamage Damages[] = {
      "The setup file is damaged: the name \".\" of entry 2 is not a bare file name."},
     {"DotDot", [](TTrailer& T) { T.Entries[1] = Entry("..", 150, 0); },
      "The setup file is damaged: the name \"..\" of entry 2 is not a bare file name."},
+    {"DeviceName", [](TTrailer& T) { T.Entries[1] = Entry("NUL", 150, 0); },
+     "The setup file is damaged: the name \"NUL\" of entry 2 names the Windows device NUL."},
+    {"DeviceWithExtension", [](TTrailer& T) { T.Entries[1] = Entry("com1.hlp", 150, 0); },
+     "The setup file is damaged: the name \"com1.hlp\" of entry 2 names the Windows device COM1."},
+    {"TrailingDot", [](TTrailer& T) { T.Entries[2] = Entry("a.dll.", 150, 10); },
+     "The setup file is damaged: the name \"a.dll.\" of entry 3 ends in a dot, which Windows drops."},
+    {"SameNameOtherCase", [](TTrailer& T) { T.Entries[2] = Entry("A.DLL", 150, 10); },
+     "The setup file is damaged: the name \"A.DLL\" of entry 3 is the same file as \"a.dll\" of entry 1."},
+    {"SameNameTwice", [](TTrailer& T) { T.Entries[2] = Entry("guide.hlp", 150, 10); },
+     "The setup file is damaged: the name \"guide.hlp\" of entry 3 is the same file as \"guide.hlp\" of entry 2."},
+    {"MainProgramName", [](TTrailer& T) { T.Entries[1] = Entry("glimmerix.exe", 150, 0); },
+     "The setup file is damaged: the name \"glimmerix.exe\" of entry 2 is the main program's name, Glimmerix.Exe."},
+    {"StagingName", [](TTrailer& T) { T.Entries[1] = Entry("Glimmeri._CA", 150, 0); },
+     "The setup file is damaged: the name \"Glimmeri._CA\" of entry 2 is the staging file's name, Glimmeri._CA."},
+    {"NotAscii", [](TTrailer& T) { T.Entries[1] = Entry("caf\xC3\xA9.hlp", 150, 0); },
+     "The setup file is damaged: the name of entry 2 has a character outside printable ASCII."},
     {"ControlCharacter", [](TTrailer& T) { T.Entries[1].Name = std::string("a\tb.hlp"); },
      "The setup file is damaged: the name of entry 2 has a control character."},
     {"NulInName", [](TTrailer& T) { T.Entries[1].Name = std::string("guide\0hlp", 9); },
@@ -50,6 +68,11 @@ const TDamage Damages[] = {
        T.Entries = {Entry("a.dll", -5, 5), Entry("b.dll", 0, 160)};
      },
      "The setup file is damaged: entry 1 has a negative offset."},
+    {"EmptyMainProgram",
+     [](TTrailer& T) {
+       T.Entries = {Entry("a.dll", 0, 160)};
+     },
+     "The setup file is damaged: the main program is empty (entry 1 starts at 0)."},
     {"NegativeSize", [](TTrailer& T) { T.Entries[1].Size = -1; },
      "The setup file is damaged: entry 2 has a negative size."},
     {"Gap", [](TTrailer& T) { T.Entries[2].Offset = 151; },
@@ -79,7 +102,7 @@ class TrailerDamage : public testing::TestWithParam<TDamage> {};
 TEST_P(TrailerDamage, IsNamed) {
   TTrailer Trailer = Sound();
   GetParam().Break(Trailer);
-  EXPECT_EQ(TrailerProblem(Trailer), GetParam().Text);
+  EXPECT_EQ(TrailerProblem(Trailer, Own), GetParam().Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, TrailerDamage, testing::ValuesIn(Damages),

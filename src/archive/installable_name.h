@@ -1,0 +1,39 @@
+// The one rule for a name the setup program may install: Windows must store the file under exactly that
+// name, in the destination, beside the program's own files. The trailer check, the split and mkdist share
+// it. Portable code: no files, no Windows.
+#pragma once
+#include <cstddef>
+#include <string>
+
+constexpr size_t MaxInstallableName = 19;   // the trailer's name field
+
+// The files the setup program writes into the destination itself; no entry may take their names.
+struct TOwnFileNames {
+  std::string MainExeName;
+  std::string StagingName;
+};
+
+enum TNameFault {
+  NameFine,
+  NameEmpty,
+  NameTooLong,              // more than MaxInstallableName characters
+  NameControlCharacter,     // a byte below 0x20, or 0x7F
+  NameNotAscii,             // a byte above 0x7F: its character depends on the installing machine's code page
+  NameNotBare,              // "\", "/" or ":", or the name "." or ".."
+  NameForbiddenCharacter,   // * ? " < > |
+  NameEndsInSpace,          // Windows drops trailing spaces and dots: another name's file
+  NameEndsInDot,
+  NameDevice,               // CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, with any extension, in any case
+  NameOfMainProgram,        // letter case aside
+  NameOfStagingFile,
+};
+
+// The first rule Name breaks, in the order of TNameFault, or NameFine.
+TNameFault InstallableNameFault(const std::string& Name, const TOwnFileNames& Own);
+
+// The fault as the words that follow the name in a sentence, for example "names the Windows device NUL";
+// empty for NameFine. NameControlCharacter and NameNotAscii read right without the name quoted.
+std::string NameFaultText(TNameFault Fault, const std::string& Name, const TOwnFileNames& Own);
+
+// Whether Windows takes the two names for one file: equal apart from the case of ASCII letters.
+bool SameFileName(const std::string& A, const std::string& B);
