@@ -1,10 +1,9 @@
 // mkdist build: the image (main program, then the other files in the order given), its compressed
 // stream cut into volumes, and SETUP.EXE with its area and trailer. Everything is written into a temporary folder
-// inside DIR, checked there, and only then moved into place, so a refusal leaves DIR as it was.
-#include <unistd.h>
+// inside DIR, checked there, and only then moved into place all or nothing (mkdist_replace.cpp), so a
+// refusal leaves DIR as it was.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -14,6 +13,7 @@
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
+#include "mkdist_replace.h"
 #include "setup/paths.h"
 
 namespace fs = std::filesystem;
@@ -168,34 +168,6 @@ TVolumePlan PlanVolumes(const TBuildOptions& Options, size_t StreamSize, size_t 
   return Plan;
 }
 
-// A folder of our own inside DIR: same file system, so the final moves are renames.
-struct TStaging {
-  fs::path Folder;
-  fs::path Out;
-  bool MadeOut = false;
-  bool Done = false;
-  ~TStaging() {
-    std::error_code Ignored;
-    if (!Folder.empty()) fs::remove_all(Folder, Ignored);
-    if (!Done && MadeOut) fs::remove(Out, Ignored);
-  }
-};
-
-void MakeStaging(TStaging& Staging, const std::string& Out) {
-  Staging.Out = Out;
-  std::error_code Error;
-  if (fs::exists(Staging.Out, Error) && !fs::is_directory(Staging.Out, Error))
-    throw TToolError{Out + ": is a file, not a folder"};
-  if (!fs::exists(Staging.Out, Error)) {
-    if (!fs::create_directory(Staging.Out, Error))
-      throw TToolError{Out + ": cannot be made: " + Error.message()};
-    Staging.MadeOut = true;
-  }
-  std::string Template = (Staging.Out / ".mkdist-XXXXXX").string();
-  if (!mkdtemp(&Template[0])) throw TToolError{Out + ": cannot write into it: " + std::strerror(errno)};
-  Staging.Folder = Template;
-}
-
 // Reads back what was written and checks it as the setup program will read it.
 void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames,
                    const std::vector<uint8_t>& Image, const TTrailer& Trailer) {
@@ -218,21 +190,12 @@ void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& Volum
   if (Decoded.Image != Image) throw TToolError{"verification: the volumes do not decode to the image"};
 }
 
-void MoveIntoPlace(TStaging& Staging, const std::vector<std::string>& Names, const std::string& VolumeName) {
-  for (const std::string& Name : Names) {
-    std::error_code Error;
-    fs::rename(Staging.Folder / Name, Staging.Out / Name, Error);
-    if (Error) throw TToolError{(Staging.Out / Name).string() + ": cannot be replaced: " + Error.message()};
-  }
-  Staging.Done = true;
-  // Volumes of an earlier build with more disks would be taken for part of this one.
-  size_t Count = Names.size() - 1;
-  for (int Number = static_cast<int>(Count) + 1; Number <= MaxVolumes; ++Number) {
-    fs::path Stale = Staging.Out / VolumeFileName(VolumeName, Number);
-    std::error_code Error;
-    if (fs::is_regular_file(Stale, Error) && fs::remove(Stale, Error))
-      std::printf("Removed %s, left from an earlier build with more volumes.\n", Stale.string().c_str());
-  }
+// Volumes of an earlier build with more volumes than this one: the setup program would find them.
+std::vector<std::string> StaleVolumes(const std::string& VolumeName, size_t Count) {
+  std::vector<std::string> Stale;
+  for (int Number = static_cast<int>(Count) + 1; Number <= MaxVolumes; ++Number)
+    Stale.push_back(VolumeFileName(VolumeName, Number));
+  return Stale;
 }
 
 double Percent(size_t Part, size_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Part / Whole; }
@@ -291,7 +254,11 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
 
   std::vector<std::string> Names = {SetupFileName};
   Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());
-  MoveIntoPlace(Staging, Names, Options.VolumeName);
+  std::vector<std::string> Removed =
+      ReplaceDistribution(Staging, Names, StaleVolumes(Options.VolumeName, VolumeNames.size()), std::rename);
+  for (const std::string& Name : Removed)
+    std::printf("Removed %s, left from an earlier build with more volumes.\n",
+                (fs::path(Options.Out) / Name).string().c_str());
 
   std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
   PrintEntries(Trailer, false);

@@ -270,6 +270,25 @@ TEST_F(Mkdist, RebuildWithFewerVolumesRemovesTheStaleOnes) {
   EXPECT_EQ(Run("verify dist").ExitCode, 0);
 }
 
+// A folder in the way of one volume: nothing of the earlier build is replaced, its third volume included.
+TEST_F(Mkdist, AFolderInTheWayReplacesNothing) {
+  ASSERT_EQ(Run(Build("--volumes 3")).ExitCode, 0);
+  fs::remove(Root / "dist/Glimmeri.002");
+  fs::create_directory(Root / "dist/Glimmeri.002");
+  TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
+  TBytes Volume1 = ReadFile(Root / "dist/Glimmeri.001");
+  TBytes Volume3 = ReadFile(Root / "dist/Glimmeri.003");
+  TRun Refused = Run("build --setup in/setup.exe --main in/main.exe --out dist --volumes 2 in/guide.hlp");
+  EXPECT_EQ(Refused.ExitCode, 1);
+  EXPECT_NE(Refused.Output.find("dist/Glimmeri.002: is a folder; nothing was replaced"), std::string::npos)
+      << Refused.Output;
+  EXPECT_EQ(ReadFile(Root / "dist/SETUP.EXE"), Setup);
+  EXPECT_EQ(ReadFile(Root / "dist/Glimmeri.001"), Volume1);
+  EXPECT_EQ(ReadFile(Root / "dist/Glimmeri.003"), Volume3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Root / "dist"), fs::directory_iterator()), 4)
+      << "no temporary folder left";
+}
+
 // The earlier trailer and the area before it both go: the program is followed by one area only.
 TEST_F(Mkdist, ReplaceTrailerTakesAnEarlierSetupFile) {
   ASSERT_EQ(Run(Build("--volumes 3")).ExitCode, 0);
