@@ -1,6 +1,12 @@
 // The lzh command: `lzh encode IN OUT` and `lzh decode SIZE IN OUT` over files or, for "-", the standard
 // streams. Decoding goes through the decoder's byte callbacks, as the setup program's unpack stage does.
+// Exit codes: 0 done, 1 a failure (one line naming the file), 2 a wrong command line.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +32,12 @@ struct TFailure {
   std::string Text;
 };
 
-[[noreturn]] void Fail(const std::string& Name, const char* What, int Error) {
+// A wrong command line: one line, exit code 2.
+struct TUsageFailure {
+  std::string Text;
+};
+
+[[noreturn]] void Fail(const std::string& Name, const std::string& What, int Error) {
   std::string Text = "'" + Name + "': " + What;
   if (Error) Text += std::string(": ") + std::strerror(Error);
   throw TFailure{Text};
@@ -38,6 +49,11 @@ FILE* OpenInput(const std::string& Name) {
   if (IsStandard(Name)) return stdin;
   FILE* File = std::fopen(Name.c_str(), "rb");
   if (!File) Fail(Name, "cannot open for reading", errno);
+  struct stat Status;
+  if (fstat(fileno(File), &Status) == 0 && S_ISDIR(Status.st_mode)) {
+    std::fclose(File);
+    Fail(Name, "is a folder, not a file", 0);
+  }
   return File;
 }
 
@@ -57,19 +73,66 @@ std::vector<uint8_t> ReadAll(const std::string& Name) {
   return Bytes;
 }
 
-// Output goes to a file beside the target that takes the target's name only when complete, so a failed run
-// leaves whatever was there before.
+// Output goes to a file of a fresh name beside the target (never one that exists) that takes the target's
+// name only when complete, so a failed or interrupted run leaves whatever was there before.
 struct TOutput {
   std::string Name;
   std::string Partial;
   FILE* File;
 };
 
+// The temporary output's name for the signal handler; "" while there is none. Written only while SIGINT
+// and SIGTERM are blocked.
+char SignalPartial[PATH_MAX];
+
+void OnSignal(int Signal) {
+  if (SignalPartial[0]) unlink(SignalPartial);
+  signal(Signal, SIG_DFL);
+  raise(Signal);   // ends the process with the signal once the handler returns
+}
+
+// Blocks SIGINT and SIGTERM for its lifetime, so the handler sees either no temporary file or a whole name.
+struct TSignalsHeld {
+  sigset_t Before;
+  TSignalsHeld() {
+    sigset_t Held;
+    sigemptyset(&Held);
+    sigaddset(&Held, SIGINT);
+    sigaddset(&Held, SIGTERM);
+    sigprocmask(SIG_BLOCK, &Held, &Before);
+  }
+  ~TSignalsHeld() { sigprocmask(SIG_SETMASK, &Before, nullptr); }
+};
+
+void ForgetPartial() {
+  TSignalsHeld Held;
+  SignalPartial[0] = '\0';
+}
+
 TOutput OpenOutput(const std::string& Name) {
   if (IsStandard(Name)) return {Name, "", stdout};
-  TOutput Output = {Name, Name + ".partial", nullptr};
-  Output.File = std::fopen(Output.Partial.c_str(), "wb");
-  if (!Output.File) Fail(Name, "cannot open for writing", errno);
+  TOutput Output = {Name, Name + ".partial-XXXXXX", nullptr};
+  if (Output.Partial.size() >= sizeof SignalPartial) Fail(Name, "cannot open for writing", ENAMETOOLONG);
+  TSignalsHeld Held;
+  struct sigaction Action = {};
+  Action.sa_handler = OnSignal;
+  sigaction(SIGINT, &Action, nullptr);
+  sigaction(SIGTERM, &Action, nullptr);
+  int Descriptor = mkstemp(&Output.Partial[0]);
+  if (Descriptor < 0) Fail(Name, "cannot open for writing", errno);
+  std::memcpy(SignalPartial, Output.Partial.c_str(), Output.Partial.size() + 1);
+  // mkstemp makes the file private; the output gets the mode a newly created file would have.
+  mode_t Mask = umask(0);
+  umask(Mask);
+  fchmod(Descriptor, 0666 & ~Mask);
+  Output.File = fdopen(Descriptor, "wb");
+  if (!Output.File) {
+    int Error = errno;
+    close(Descriptor);
+    unlink(Output.Partial.c_str());
+    SignalPartial[0] = '\0';
+    Fail(Name, "cannot open for writing", Error);
+  }
   return Output;
 }
 
@@ -89,16 +152,16 @@ void CommitOutput(TOutput& Output) {
     Failed = true;
     Error = errno;
   }
-  if (Failed) {
-    std::remove(Output.Partial.c_str());
-    Fail(Output.Name, "cannot write", Error);
-  }
+  if (Failed) std::remove(Output.Partial.c_str());
+  ForgetPartial();
+  if (Failed) Fail(Output.Name, "cannot write", Error);
 }
 
 void AbandonOutput(TOutput& Output) {
   if (Output.File && Output.File != stdout) {
     std::fclose(Output.File);
     std::remove(Output.Partial.c_str());
+    ForgetPartial();
   }
   Output.File = nullptr;
 }
@@ -119,13 +182,15 @@ int Encode(const std::string& InName, const std::string& OutName) {
 struct TDecodeFiles {
   FILE* In;
   FILE* Out;
-  long long Left;  // bytes still to be written; a last match's overrun is dropped
+  long long Left;       // bytes still to be written; a last match's overrun is dropped
+  uint64_t EmptyReads;  // source calls that found the input at its end
 };
 
 TDecodeFiles Files;
 
 void FileSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   Done = static_cast<uint16_t>(std::fread(Buffer, 1, Count, Files.In));
+  if (Done == 0) ++Files.EmptyReads;
 }
 
 void FileSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
@@ -149,14 +214,17 @@ bool ParseSize(const char* Text, long long& Size) {
 int Decode(const char* SizeText, const std::string& InName, const std::string& OutName) {
   long long Size;
   if (!ParseSize(SizeText, Size))
-    throw TFailure{std::string("SIZE '") + SizeText + "' is not a whole number from 0 to 2147483647"};
+    throw TUsageFailure{std::string("SIZE '") + SizeText + "' is not a whole number from 0 to 2147483647"};
   FILE* In = OpenInput(InName);
   TOutput Output = OpenOutput(OutName);
-  Files = {In, Output.File, Size};
+  Files = {In, Output.File, Size, 0};
   RunFlag = 1;
   try {
     LzhDecode(static_cast<int32_t>(Size), FileSource, FileSink);
     CloseInput(In, InName);
+    // Bits the stream does not have decode to something all the same: that output is not the stream's.
+    if (LzhBitsUsedPastEnd(Files.EmptyReads) > 0)
+      Fail(InName, "the stream ends before " + std::string(SizeText) + " bytes are decoded", 0);
     CommitOutput(Output);
   } catch (...) {
     AbandonOutput(Output);
@@ -182,6 +250,9 @@ int Run(int Count, char** Args) {
 int main(int Count, char** Args) {
   try {
     return Run(Count, Args);
+  } catch (const TUsageFailure& Failure) {
+    std::fprintf(stderr, "lzh: %s (see 'lzh --help')\n", Failure.Text.c_str());
+    return ExitUsage;
   } catch (const TFailure& Failure) {
     std::fprintf(stderr, "lzh: %s\n", Failure.Text.c_str());
   } catch (const EProgramError& Error) {
