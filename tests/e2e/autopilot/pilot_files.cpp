@@ -162,6 +162,24 @@ bool RemoveFolder(const std::string& Path, std::string& Error) {
 
 bool PathExists(const std::string& Path) { return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+bool CheckFolderEmpty(const std::string& Folder, std::string& Error) {
+  WIN32_FIND_DATAA Found;
+  HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
+  if (Search == INVALID_HANDLE_VALUE) {
+    Error = Folder + " cannot be listed: " + ErrorText(GetLastError());
+    return false;
+  }
+  std::string Names;
+  do {
+    std::string Name = Found.cFileName;
+    if (Name != "." && Name != "..") Names += (Names.empty() ? "" : ", ") + Name;
+  } while (FindNextFileA(Search, &Found));
+  FindClose(Search);
+  if (Names.empty()) return true;
+  Error = Folder + " holds " + Names;
+  return false;
+}
+
 bool CheckFileSize(const std::string& Path, const std::string& Bytes, std::string& Error) {
   WIN32_FILE_ATTRIBUTE_DATA Data;
   if (!GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Data)) {

@@ -14,6 +14,7 @@ bool MakeFolder(const std::string& Path, std::string& Error);
 bool RemoveFolder(const std::string& Path, std::string& Error);
 
 bool PathExists(const std::string& Path);
+bool CheckFolderEmpty(const std::string& Folder, std::string& Error);   // an existing folder with nothing in it
 bool CheckFileSize(const std::string& Path, const std::string& Bytes, std::string& Error);
 bool CheckFilesSame(const std::string& Path, const std::string& Other, std::string& Error);
 

@@ -434,6 +434,10 @@ bool StepFileAbsent(const TStep& Step, std::string& Failure) {
   return false;
 }
 
+bool StepFolderEmpty(const TStep& Step, std::string& Failure) {
+  return CheckFolderEmpty(WindowsPath(Step.Args[0]), Failure);
+}
+
 bool StepFileSize(const TStep& Step, std::string& Failure) {
   return CheckFileSize(WindowsPath(Step.Args[0]), Step.Args[1], Failure);
 }
@@ -466,7 +470,7 @@ const struct {
   {"file-exists", StepFileExists}, {"file-absent", StepFileAbsent}, {"file-size", StepFileSize},
   {"file-same", StepFileSame},    {"reg-value", StepRegValue},     {"reg-absent", StepRegAbsent},
   {"reg-delete", StepRegDelete},  {"reg-set", StepRegSet},       {"box-style", StepBoxStyle},
-  {"window-style", StepWindowStyle},
+  {"window-style", StepWindowStyle}, {"folder-empty", StepFolderEmpty},
 };
 
 }  // namespace
