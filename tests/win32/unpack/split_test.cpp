@@ -93,6 +93,22 @@ TEST_F(Split, AnEmptyDirectoryLeavesTheImageWhole) {
   EXPECT_EQ(ImageLeft(), Image);
 }
 
+// Where the files are made the names are held to the installable-name rule once more, before the first file.
+TEST_F(Split, RefusesTwoNamesForOneFileBeforeWritingAny) {
+  Pack("readme.txt", 10);
+  Pack("README.TXT", 20);
+  WriteImage();
+  try {
+    SplitImage();
+    ADD_FAILURE() << "the split did not refuse";
+  } catch (const EDamagedSetup& Error) {
+    EXPECT_EQ(Error.Message,
+              "The setup file is damaged: the name \"README.TXT\" of entry 2 is the same file as \"readme.txt\" of entry 1.");
+  }
+  EXPECT_EQ(GetFileAttributesA(InDest("readme.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(ImageLeft(), Image) << "nothing was opened or cut";
+}
+
 // Help files go to DestDir when the help folder refuses them.
 class HelpRefused : public Split, public testing::WithParamInterface<const char*> {};
 
