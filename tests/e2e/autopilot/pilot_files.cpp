@@ -164,9 +164,12 @@ bool PathExists(const std::string& Path) { return GetFileAttributesA(Path.c_str(
 
 bool CheckFolderEmpty(const std::string& Folder, std::string& Error) {
   WIN32_FIND_DATAA Found;
-  HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
+  const char* Separator = !Folder.empty() && Folder.back() == '\\' ? "" : "\\";   // a drive's root ends in one
+  HANDLE Search = FindFirstFileA((Folder + Separator + "*").c_str(), &Found);
   if (Search == INVALID_HANDLE_VALUE) {
-    Error = Folder + " cannot be listed: " + ErrorText(GetLastError());
+    DWORD Code = GetLastError();
+    if (Code == ERROR_FILE_NOT_FOUND && IsFolder(Folder)) return true;   // a drive's root has no "." either
+    Error = Folder + " cannot be listed: " + ErrorText(Code);
     return false;
   }
   std::string Names;
