@@ -12,6 +12,7 @@
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
+#include "archive/space_check.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
@@ -124,6 +125,7 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
 
 static void GatherVolumes(HWND Dialog) {
   ReadSetupTrailer();
+  CheckDestinationSpace();   // before the staging file: a drive too small ends the run with nothing written
   HANDLE Volume = OpenVolume();
   HANDLE Staging = FileOpen(StagingPath(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
   int32_t Copied = 0;

@@ -8,6 +8,9 @@ EProgramError::EProgramError(const char* Kind, std::string Message, const void* 
 EInOutError::EInOutError(int32_t Code, const void* Address)
     : EProgramError("EInOutError", InOutErrorText(Code), Address), Code(Code) {}
 
+EInOutError::EInOutError(int32_t Code, std::string Message, const void* Address)
+    : EProgramError("EInOutError", std::move(Message), Address), Code(Code) {}
+
 EOutOfMemory::EOutOfMemory(const void* Address) : EProgramError("EOutOfMemory", "Out of memory", Address) {}
 
 ERegistryError::ERegistryError(std::string Message, const void* Address)

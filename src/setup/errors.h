@@ -18,6 +18,8 @@ struct EProgramError {
 struct EInOutError : EProgramError {
   int32_t Code;
   EInOutError(int32_t Code, const void* Address);
+  // The same with a message that says more than the code's text (it begins with that text).
+  EInOutError(int32_t Code, std::string Message, const void* Address);
 };
 
 struct EOutOfMemory : EProgramError {

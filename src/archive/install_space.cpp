@@ -1,0 +1,33 @@
+// The install's peak on the destination's drive: the larger of decoding (staging file and image) and
+// splitting (image and packed files).
+#include "archive/install_space.h"
+#include <algorithm>
+
+namespace {
+
+uint64_t InClusters(uint64_t Bytes, uint64_t ClusterBytes) {
+  if (ClusterBytes <= 1) return Bytes;
+  return (Bytes + ClusterBytes - 1) / ClusterBytes * ClusterBytes;
+}
+
+// 1234567 as "1,234,567".
+std::string Grouped(uint64_t Value) {
+  std::string Digits = std::to_string(Value);
+  for (size_t At = Digits.size(); At > 3; At -= 3) Digits.insert(At - 3, ",");
+  return Digits;
+}
+
+}  // namespace
+
+uint64_t InstallPeakBytes(uint64_t StagingBytes, int32_t TotalSize, const std::vector<int32_t>& FileSizes,
+                          uint64_t ClusterBytes) {
+  const uint64_t Image = InClusters(static_cast<uint64_t>(std::max<int32_t>(TotalSize, 0)), ClusterBytes);
+  uint64_t Files = 0;
+  for (int32_t Size : FileSizes) Files += InClusters(static_cast<uint64_t>(std::max<int32_t>(Size, 0)), ClusterBytes);
+  return std::max(InClusters(StagingBytes, ClusterBytes) + Image, Image + Files);
+}
+
+std::string NotEnoughSpaceText(uint64_t Needed, uint64_t Free) {
+  return "Disk full: the installation needs " + Grouped(Needed) + " bytes on the destination's drive, " +
+         Grouped(Free) + " are free";
+}
