@@ -209,7 +209,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
 
   CheckImageSize(Options);
   std::vector<uint8_t> Image = ReadWholeFile(Options.Main);
-  if (Image.empty()) throw TToolError{Options.Main + ": is empty; the setup program would install an empty main program"};
+  if (Image.empty())
+    throw TToolError{Options.Main + ": is empty; the setup program would install an empty main program"};
   TTrailer Trailer{0, {}};
   for (const std::string& File : Options.Files) {
     std::vector<uint8_t> Bytes = ReadWholeFile(File);

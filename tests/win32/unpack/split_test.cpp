@@ -102,8 +102,8 @@ TEST_F(Split, RefusesTwoNamesForOneFileBeforeWritingAny) {
     SplitImage();
     ADD_FAILURE() << "the split did not refuse";
   } catch (const EDamagedSetup& Error) {
-    EXPECT_EQ(Error.Message,
-              "The setup file is damaged: the name \"README.TXT\" of entry 2 is the same file as \"readme.txt\" of entry 1.");
+    EXPECT_EQ(Error.Message, "The setup file is damaged: the name \"README.TXT\" of entry 2 is the same file as "
+                             "\"readme.txt\" of entry 1.");
   }
   EXPECT_EQ(GetFileAttributesA(InDest("readme.txt").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(ImageLeft(), Image) << "nothing was opened or cut";
