@@ -53,7 +53,7 @@ class Gathering : public testing::Test {
     // A setup file of its own: a trailer with one entry, no extension area.
     SetupFile = Medium + "\\SETUP.EXE";
     TBytes File(512, 0xCC);
-    const TBytes Trailer = EncodeTrailer({100, {{13, "Glimmerix.Exe", 0, 100}}});
+    const TBytes Trailer = EncodeTrailer({100, {{10, "ReadMe.Txt", 1, 99}}});
     File.insert(File.end(), Trailer.begin(), Trailer.end());
     WriteFileBytes(SetupFile, File);
     SetupFilePath = ScratchSetupFile;
