@@ -1,6 +1,6 @@
 // The split: every packed file is copied out of the decoded image to the place the placement rules give
-// it, then the image is cut back to the main program. Every failure raises EInOutError (a name the
-// installable-name rule refuses EDamagedSetup), so a product that is not wholly in place never reaches the
+// it, then the image is cut back to the main program. Every failure raises EInOutError (EDamagedSetup for
+// a name the installable-name rule refuses), so a product that is not wholly in place never reaches the
 // success message.
 #include <string>
 #include <vector>
