@@ -69,6 +69,17 @@ void WriteImage(uint32_t Count) {
   FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Count);
 }
 
+// GetTickCount at the last drain; written by DrainOnTick only.
+DWORD DrainTick = 0;
+
+// Once per tick, not per byte: an empty poll is a round trip to the window server; a tick is as quick to a person.
+void DrainOnTick() {
+  DWORD Now = GetTickCount();
+  if (Now == DrainTick) return;
+  DrainTick = Now;
+  PumpMessages();
+}
+
 void FlushImageBlock() {
   uint32_t Buffered = Unpack.WritePos - 1u;
   WriteImage(Buffered);
@@ -154,6 +165,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   if (Unpack.ReadFill - Unpack.ReadPos + 1 < Count && !RefillReadBuffer()) {
     Done = 0;
     CountEmptyCall();
+    DrainOnTick();   // at the end of the file as well: the decoder may go on asking
     return;
   }
   const uint8_t* Next = SetupState.ReadBuffer + Unpack.ReadPos - 1;
@@ -166,7 +178,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   }
   Unpack.ReadPos = static_cast<uint16_t>(Unpack.ReadPos + Served);
   Done = Served;
-  PumpMessages();
+  DrainOnTick();
 }
 
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {

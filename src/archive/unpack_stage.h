@@ -31,8 +31,9 @@ void UnpackWork(HWND Dialog);
 
 // The decoder's byte source over the staging file: serves up to Count bytes from SetupState.ReadBuffer,
 // refilled by blocks; Done 0 at the end of the file or once RunFlag is clear. Drains the message queue
-// after every byte served. A failed read raises EInOutError; more calls at the end than the decoder reads
-// ahead raise EDamagedDistribution (the decoder has gone past the end of the stream).
+// (served or at the end) whenever GetTickCount has moved since the last drain; never once RunFlag is clear.
+// A failed read raises EInOutError; more calls at the end than the decoder reads ahead raise
+// EDamagedDistribution (the decoder has gone past the end of the stream).
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 // The decoder's byte sink into the image file: buffers the bytes in SetupState.WriteBuffer and writes a
 // full block when the next byte would not fit (Count at most TransferBlockSize); Count 0 writes what is

@@ -239,7 +239,7 @@ TEST_F(Transfer, SourceFailingReadRaisesInsteadOfServingStaleBytes) {
   }
 }
 
-// --- the pump and a cancel inside it --------------------------------------------------------------------
+// --- the drain, once per tick, and a cancel inside it ----------------------------------------------------
 
 const UINT WM_TEST_CANCEL = WM_APP + 1;
 int CancelsSeen;
@@ -260,26 +260,72 @@ bool CancelQueued(HWND Window) {
   return PeekMessageA(&Message, Window, WM_TEST_CANCEL, WM_TEST_CANCEL, PM_NOREMOVE) != 0;
 }
 
-TEST_F(Transfer, CancelInsideThePumpLetsTheByteThroughAndStopsEverythingAfter) {
+// One source call, after the one before it has drained at the current tick.
+uint16_t ServeAfterADrain(HWND Window, bool TickMoves, uint8_t& Byte) {
+  uint16_t Done = Unset;
+  ++TestTick;
+  StagingSource(&Byte, 1, Done);   // drains: the tick differs from the last drain's
+  PostMessageA(Window, WM_TEST_CANCEL, 0, 0);
+  if (TickMoves) ++TestTick;
+  Done = Unset;
+  StagingSource(&Byte, 1, Done);
+  return Done;
+}
+
+struct TDrainCase {
+  const char* Label;
+  size_t StagingBytes;   // 0: every call meets the end of the file
+  bool TickMoves;
+};
+
+const TDrainCase DrainCases[] = {
+    {"ServedInTheSameTick", 10, false},
+    {"ServedOnANewTick", 10, true},
+    {"EndInTheSameTick", 0, false},
+    {"EndOnANewTick", 0, true},
+};
+
+class SourceDrain : public Transfer, public testing::WithParamInterface<TDrainCase> {};
+
+TEST_P(SourceDrain, OnlyWhenTheTickHasMovedAlsoAtTheEndOfTheFile) {
+  const TDrainCase& Case = GetParam();
+  const TBytes Data = Pattern(Case.StagingBytes, 9);
+  OpenStaging(Data);
+  HWND Window = MakeCancelWindow();
+  CancelsSeen = 0;
+  uint8_t Byte = 0;
+  const uint16_t Done = ServeAfterADrain(Window, Case.TickMoves, Byte);
+  EXPECT_EQ(Done, Case.StagingBytes > 0 ? 1 : 0);
+  if (Done == 1) {
+    EXPECT_EQ(Byte, Data[1]);
+  }
+  EXPECT_EQ(CancelsSeen, Case.TickMoves ? 1 : 0);
+  EXPECT_EQ(CancelQueued(Window), !Case.TickMoves);
+  EXPECT_EQ(RunFlag, Case.TickMoves ? 0 : 1);
+  DestroyWindow(Window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Staging, SourceDrain, testing::ValuesIn(DrainCases),
+                         [](const testing::TestParamInfo<TDrainCase>& Info) { return Info.param.Label; });
+
+TEST_F(Transfer, CancelInsideTheDrainLetsTheByteThroughAndStopsEverythingAfter) {
   const TBytes Data = Pattern(10, 9);
   OpenStaging(Data);
   Unpack.ImageHandle = Open("image", GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
   HWND Window = MakeCancelWindow();
   CancelsSeen = 0;
 
-  PostMessageA(Window, WM_TEST_CANCEL, 0, 0);
   uint8_t Byte = 0;
-  uint16_t Done = Unset;
-  StagingSource(&Byte, 1, Done);
+  EXPECT_EQ(ServeAfterADrain(Window, true, Byte), 1);
   EXPECT_EQ(CancelsSeen, 1) << "the queue is drained after the byte";
-  EXPECT_EQ(Done, 1);
-  EXPECT_EQ(Byte, Data[0]);
+  EXPECT_EQ(Byte, Data[1]);
 
   PostMessageA(Window, WM_TEST_CANCEL, 0, 0);
-  Done = Unset;
+  ++TestTick;
+  uint16_t Done = Unset;
   StagingSource(&Byte, 1, Done);
   EXPECT_EQ(Done, 0);
-  EXPECT_TRUE(CancelQueued(Window)) << "no pump once the flag is clear";
+  EXPECT_TRUE(CancelQueued(Window)) << "no drain once the flag is clear";
 
   Done = Unset;
   ImageSink(&Byte, 1, Done);
@@ -287,19 +333,6 @@ TEST_F(Transfer, CancelInsideThePumpLetsTheByteThroughAndStopsEverythingAfter) {
   EXPECT_EQ(Unpack.WritePos, 1) << "the sink drops the byte";
   ImageSink(nullptr, 0, Done);
   EXPECT_EQ(GetFileSize(Unpack.ImageHandle, nullptr), 0u);
-  DestroyWindow(Window);
-}
-
-TEST_F(Transfer, NoPumpAtTheEndOfTheStagingFile) {
-  OpenStaging(TBytes());
-  HWND Window = MakeCancelWindow();
-  PostMessageA(Window, WM_TEST_CANCEL, 0, 0);
-  uint8_t Byte = 0;
-  uint16_t Done = Unset;
-  StagingSource(&Byte, 1, Done);
-  EXPECT_EQ(Done, 0);
-  EXPECT_TRUE(CancelQueued(Window));
-  EXPECT_EQ(RunFlag, 1);
   DestroyWindow(Window);
 }
 

@@ -20,7 +20,13 @@ uint32_t* CanvasPixels;
 HBITMAP CanvasBitmap;
 HGDIOBJ CanvasOldBitmap;
 
+DWORD WINAPI ReadTestTick() { return TestTick; }
+
 }  // namespace
+
+DWORD TestTick = 1;
+extern "C" DWORD(WINAPI* WrappedGetTickCount)() __asm__("___wrap__imp__GetTickCount@0");
+DWORD(WINAPI* WrappedGetTickCount)() = ReadTestTick;
 
 TBytes Pattern(size_t Size, uint8_t Seed) {
   TBytes Bytes(Size);

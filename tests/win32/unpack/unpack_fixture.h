@@ -10,6 +10,10 @@
 // Size bytes that differ from block to block, so a block written twice or skipped shows.
 TBytes Pattern(size_t Size, uint8_t Seed);
 
+// The clock the stage reads in these tests: the link step points its import of GetTickCount at this value,
+// so a test decides when the tick moves (and with it whether the byte source drains the queue).
+extern DWORD TestTick;
+
 // Points the transfer buffers at fresh blocks filled with a stale-byte marker and sets the stage's state
 // and RunFlag as the work leaves them before decoding.
 void ResetTransfer();
