@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 #include "scenario.h"
@@ -20,6 +21,7 @@ struct TPilot {
   HWND Current;                // set by "window" and "box"; the window "text", "type", "press" use
   bool LimitReached;
   std::string FailOnCaption;   // the "fail-on" caption that ended a wait
+  std::map<std::string, HANDLE> Events;   // named events of "event-set" and "event-wait", open for the run
 };
 
 // Written by main and the steps, read by the watchdog; lives for the whole run.

@@ -17,8 +17,6 @@ namespace {
 
 const double DefaultWaitSeconds = 10;
 const DWORD PollMs = 10;
-// After "press ID stay": how long the window must stay usable to count as staying.
-const DWORD StaySettleMs = 300;
 const int MessageBoxTextId = 0xFFFF;
 const int MaxPaintRounds = 200;
 const DWORD ScreenCopyMs = 100;
@@ -254,6 +252,23 @@ bool CurrentIsDone(void*) {
   return !IsWindow(Pilot.Current) || !IsWindowVisible(Pilot.Current) || !IsWindowEnabled(Pilot.Current);
 }
 
+// Whether the program has handled a press posted to the current window: two messages sent after it have
+// come back. The program takes the first before (or while) it picks up the press; it can take the second
+// only in a later call for messages, once the press's handler has returned or opened a modal loop.
+bool PressHandled(const TStep& Step) {
+  double Limit = WaitSeconds(Step);
+  if (Limit > SecondsLeft()) Limit = SecondsLeft();
+  if (Limit <= 0) return false;
+  const UINT TimeoutMs = static_cast<UINT>(Limit * 1000);
+  DWORD_PTR Result;
+  for (int Round = 0; Round < 2; ++Round) {
+    if (!IsWindow(Pilot.Current)) return true;   // gone: the caller tells that apart
+    if (!SendMessageTimeoutA(Pilot.Current, WM_NULL, 0, 0, SMTO_NORMAL, TimeoutMs, &Result) && IsWindow(Pilot.Current))
+      return false;
+  }
+  return true;
+}
+
 bool StepPress(const TStep& Step, std::string& Failure) {
   HWND Control;
   int Id;
@@ -270,15 +285,14 @@ bool StepPress(const TStep& Step, std::string& Failure) {
   }
   PostMessageA(Pilot.Current, WM_COMMAND, MAKEWPARAM(Id, BN_CLICKED), reinterpret_cast<LPARAM>(Control));
   if (Stay) {
-    DWORD Start = GetTickCount();
-    while (GetTickCount() - Start < StaySettleMs) {
-      if (CurrentIsDone(nullptr)) {
-        Failure = "the window went away after pressing " + std::to_string(Id);
-        return false;
-      }
-      Sleep(PollMs);
+    if (!PressHandled(Step)) {
+      Failure = "the program did not take the press of " + std::to_string(Id) + " within " +
+                Seconds(WaitSeconds(Step));
+      return false;
     }
-    return true;
+    if (!CurrentIsDone(nullptr)) return true;
+    Failure = "the window went away after pressing " + std::to_string(Id);
+    return false;
   }
   TWaitResult Result = WaitFor(CurrentIsDone, nullptr, WaitSeconds(Step), false);
   if (Result != WaitMet) {
@@ -455,6 +469,38 @@ bool StepRegSet(const TStep& Step, std::string& Failure) {
   return SetRegistryValue(Step.Args[0], Step.Args[1], Step.Args[2], Failure);
 }
 
+// ---- named events, the hold points of test builds
+
+// The event of this name, made (manual reset, not set) when neither side has made it yet; it stays open
+// until the autopilot ends, so a set that the program makes before it exits is not lost.
+HANDLE NamedEvent(const std::string& Name, std::string& Failure) {
+  auto Known = Pilot.Events.find(Name);
+  if (Known != Pilot.Events.end()) return Known->second;
+  HANDLE Event = CreateEventA(nullptr, TRUE, FALSE, Name.c_str());
+  if (Event == nullptr) {
+    Failure = "cannot make the event " + Quoted(Name) + ": error " + std::to_string(GetLastError());
+    return nullptr;
+  }
+  Pilot.Events[Name] = Event;
+  return Event;
+}
+
+bool StepEventSet(const TStep& Step, std::string& Failure) {
+  HANDLE Event = NamedEvent(Step.Args[0], Failure);
+  return Event != nullptr && SetEvent(Event);
+}
+
+bool EventIsSet(void* Event) { return WaitForSingleObject(static_cast<HANDLE>(Event), 0) == WAIT_OBJECT_0; }
+
+bool StepEventWait(const TStep& Step, std::string& Failure) {
+  HANDLE Event = NamedEvent(Step.Args[0], Failure);
+  if (Event == nullptr) return false;
+  TWaitResult Result = WaitFor(EventIsSet, Event, WaitSeconds(Step), Pilot.ProgramRunning);
+  if (Result == WaitMet) return true;
+  Failure = WaitFailure(Result, Step, "the event " + Quoted(Step.Args[0]) + " is not set");
+  return false;
+}
+
 typedef bool (*TStepProc)(const TStep& Step, std::string& Failure);
 
 const struct {
@@ -470,7 +516,8 @@ const struct {
   {"file-exists", StepFileExists}, {"file-absent", StepFileAbsent}, {"file-size", StepFileSize},
   {"file-same", StepFileSame},    {"reg-value", StepRegValue},     {"reg-absent", StepRegAbsent},
   {"reg-delete", StepRegDelete},  {"reg-set", StepRegSet},       {"box-style", StepBoxStyle},
-  {"window-style", StepWindowStyle}, {"folder-empty", StepFolderEmpty},
+  {"window-style", StepWindowStyle}, {"folder-empty", StepFolderEmpty}, {"event-set", StepEventSet},
+  {"event-wait", StepEventWait},
 };
 
 }  // namespace
