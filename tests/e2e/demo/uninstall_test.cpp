@@ -159,8 +159,8 @@ class UninstallTest : public ::testing::Test {
     CloseHandle(File);
   }
 
-  // Starts this folder's Glimmerix.Exe and waits for its marker, written once its window is up; the
-  // handle tells when it has ended.
+  // Starts this folder's Glimmerix.Exe and waits until it first waits for input: it writes its marker
+  // once its window is up, before its message loop. The handle tells when it has ended.
   HANDLE StartProduct() {
     std::string Command = "\"" + Folder + "\\Glimmerix.Exe\"";
     STARTUPINFOA Startup = {};
@@ -169,7 +169,7 @@ class UninstallTest : public ::testing::Test {
     if (!CreateProcessA(NULL, &Command[0], NULL, NULL, FALSE, 0, NULL, Folder.c_str(), &Startup, &Process))
       return NULL;
     CloseHandle(Process.hThread);
-    for (int Try = 0; Try < 500 && !Exists(Folder + "\\started.txt"); ++Try) Sleep(10);
+    WaitForInputIdle(Process.hProcess, 10000);
     return Process.hProcess;
   }
 

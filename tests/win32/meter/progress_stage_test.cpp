@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
+
 #include "lzh/lzh_decoder.h"
 #include "progress_template.h"
 #include "screens/dialog_helpers.h"
@@ -30,28 +32,28 @@ void LookAround(HWND Dialog) {
 
 void GiveUp(HWND) { RunFlag = 0; }
 
-// The answer the timer gives to the exit question, and whether it was given.
+// The answer given to the exit question as soon as it is activated, and whether it was given.
 int Answer;
 bool Answered;
 
-void CALLBACK AnswerExitQuestion(HWND, UINT, UINT_PTR Timer, DWORD) {
-  HWND Box = FindWindowA(nullptr, "Exit Glimmerix");
-  if (Box == nullptr) return;
-  KillTimer(nullptr, Timer);
-  Answered = true;
-  PostMessageA(Box, WM_COMMAND, MAKEWPARAM(Answer, BN_CLICKED), 0);
+LRESULT CALLBACK AnswerExitQuestion(int Code, WPARAM wParam, LPARAM lParam) {
+  char Caption[64] = "";
+  if (Code == HCBT_ACTIVATE) GetWindowTextA(reinterpret_cast<HWND>(wParam), Caption, sizeof Caption);
+  if (std::strcmp(Caption, "Exit Glimmerix") == 0 && !Answered) {
+    Answered = true;
+    PostMessageA(reinterpret_cast<HWND>(wParam), WM_COMMAND, MAKEWPARAM(Answer, BN_CLICKED), 0);
+  }
+  return CallNextHookEx(nullptr, Code, wParam, lParam);
 }
 
-// Clicks Cancel and pumps as the copy loop does; the question opens and is answered inside the pump.
+// Clicks Cancel and drains as the copy loop does: the question opens inside the drain, is answered there
+// and closes before the drain returns.
 void CancelDuringWork(HWND Dialog) {
   Answered = false;
-  SetTimer(nullptr, 0, 20, AnswerExitQuestion);
+  HHOOK Hook = SetWindowsHookExA(WH_CBT, AnswerExitQuestion, nullptr, GetCurrentThreadId());
   PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-  for (int Round = 0; Round < 400 && !Answered; ++Round) {
-    PumpMessages();
-    Sleep(5);
-  }
   PumpMessages();
+  UnhookWindowsHookEx(Hook);
 }
 
 TStageWork Work;

@@ -22,20 +22,19 @@ BOOL CALLBACK MatchErrorBox(HWND Window, LPARAM Param) {
   GetWindowThreadProcessId(Window, &Owner);
   char Caption[64] = "";
   GetWindowTextA(Window, Caption, sizeof Caption);
-  if (Owner != Search.ProcessId || !IsWindowVisible(Window) || std::string(Caption) != ErrorCaption) return TRUE;
+  if (Owner != Search.ProcessId || std::string(Caption) != ErrorCaption) return TRUE;
   Search.Box = Window;
   return FALSE;
 }
 
-// The process's visible error box, or null once the wait is over or the process has ended.
-HWND WaitForErrorBox(const PROCESS_INFORMATION& Child) {
-  for (DWORD Waited = 0; Waited < WaitMillis; Waited += 10) {
-    TBoxSearch Search{Child.dwProcessId, nullptr};
-    EnumWindows(MatchErrorBox, reinterpret_cast<LPARAM>(&Search));
-    if (Search.Box) return Search.Box;
-    if (WaitForSingleObject(Child.hProcess, 10) == WAIT_OBJECT_0) return nullptr;
-  }
-  return nullptr;
+// The process's error box once the child has said it came up, or null when the process ends first or the
+// wait is over.
+HWND WaitForErrorBox(const PROCESS_INFORMATION& Child, HANDLE BoxShown) {
+  const HANDLE Either[] = {BoxShown, Child.hProcess};
+  if (WaitForMultipleObjects(2, Either, FALSE, WaitMillis) != WAIT_OBJECT_0) return nullptr;
+  TBoxSearch Search{Child.dwProcessId, nullptr};
+  EnumWindows(MatchErrorBox, reinterpret_cast<LPARAM>(&Search));
+  return Search.Box;
 }
 
 std::string ChildPath() {
@@ -54,7 +53,10 @@ TEST(ShortcutProgramsValue, OfTypeDwordEndsTheRunWithTheErrorBox) {
   ASSERT_TRUE(CreateDirectoryA(Dest.c_str(), nullptr));
   SetProgramsDword(1);
 
-  std::string CommandLine = "\"" + ChildPath() + "\" \"" + Dest + "\"";
+  const std::string EventName = "GlimmerixErrorBoxShown" + std::to_string(GetCurrentProcessId());
+  HANDLE BoxShown = CreateEventA(nullptr, TRUE, FALSE, EventName.c_str());
+  ASSERT_NE(BoxShown, nullptr);
+  std::string CommandLine = "\"" + ChildPath() + "\" \"" + Dest + "\" " + EventName;
   STARTUPINFOA Startup = {};
   Startup.cb = sizeof Startup;
   PROCESS_INFORMATION Child = {};
@@ -62,7 +64,7 @@ TEST(ShortcutProgramsValue, OfTypeDwordEndsTheRunWithTheErrorBox) {
                              &Startup, &Child))
       << GetLastError();
 
-  HWND Box = WaitForErrorBox(Child);
+  HWND Box = WaitForErrorBox(Child, BoxShown);
   std::string Text;
   if (Box) {
     char Buffer[1024] = "";
@@ -76,6 +78,7 @@ TEST(ShortcutProgramsValue, OfTypeDwordEndsTheRunWithTheErrorBox) {
   GetExitCodeProcess(Child.hProcess, &ExitCode);
   CloseHandle(Child.hThread);
   CloseHandle(Child.hProcess);
+  CloseHandle(BoxShown);
 
   ASSERT_NE(Box, nullptr) << "no error box; exit code " << ExitCode;
   EXPECT_EQ(Text.rfind("Exception ", 0), 0u) << Text;

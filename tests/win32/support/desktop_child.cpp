@@ -63,14 +63,17 @@ DWORD RunCurrentTestOnDesktop(const char* Desktop, DWORD TimeoutMs) {
   return ExitCode;
 }
 
-void PumpMessagesFor(DWORD Ms) {
-  DWORD Start = GetTickCount();
-  do {
+bool PumpMessagesUntil(const bool& Done, DWORD TimeoutMs) {
+  const DWORD Start = GetTickCount();
+  for (;;) {
     MSG Msg;
     while (PeekMessageA(&Msg, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&Msg);
       DispatchMessageA(&Msg);
     }
-    Sleep(5);
-  } while (GetTickCount() - Start < Ms);
+    if (Done) return true;
+    const DWORD Waited = GetTickCount() - Start;
+    if (Waited >= TimeoutMs) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, TimeoutMs - Waited, QS_ALLINPUT);
+  }
 }

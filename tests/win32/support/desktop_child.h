@@ -20,8 +20,9 @@ struct TDesktopSize {
 };
 const TDesktopSize* FindDesktopSize(const char* Name);
 
-// Dispatches the calling thread's messages for Ms milliseconds.
-void PumpMessagesFor(DWORD Ms);
+// Dispatches the calling thread's messages until Done is set by one of them, waiting for each next one;
+// false when TimeoutMs passed first.
+bool PumpMessagesUntil(const bool& Done, DWORD TimeoutMs);
 
 // First line of a test body that must run on Desktop: the parent runs the test there and ends the test
 // with the child's result; the child goes on with the body.

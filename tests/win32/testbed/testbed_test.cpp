@@ -43,7 +43,7 @@ HWND ShowPaintedWindow(int X, int Y, int Width, int Height) {
   Painted = false;
   HWND Window = CreateWindowExA(WS_EX_TOPMOST, TestClass, "Test bed", WS_POPUP | WS_VISIBLE, X, Y, Width, Height,
                                 nullptr, nullptr, Class.hInstance, nullptr);
-  for (int I = 0; I < 200 && !Painted; ++I) PumpMessagesFor(10);
+  PumpMessagesUntil(Painted, 2000);
   return Window;
 }
 
