@@ -1,6 +1,8 @@
 // Where the unpack stage's time goes, on a real distribution: the whole work (decode, final flush, split)
-// as SETUP.EXE runs it, the same work with the message pump left out, the decoder alone over memory, the
-// split alone and the bare pump. Linked with PumpMessages wrapped, so one switch takes the pump out.
+// as SETUP.EXE runs it, the same work with the message drain left out, and each part alone: the decoder
+// over memory, the byte source over the staging file, the byte sink into the image (its buffering, the
+// block writes, the image's CRC and the meter's redraws, also each alone), the split and one empty drain.
+// Linked with PumpMessages wrapped, so one switch takes the drain out and the drains of a run are counted.
 // Also what the integrity checks cost: the gathering stage's copy of the volume into the staging file,
 // and the CRC-32 alone over the volume's and the image's bytes, in the blocks the stages use.
 //   unpack_bench DISTDIR RUNS     (DISTDIR holds SETUP.EXE with its trailer and one volume)
@@ -15,6 +17,7 @@
 
 #include "archive/crc32.h"
 #include "archive/file_directory.h"
+#include "archive/file_layer.h"
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
 #include "archive/trailer_layout.h"
@@ -184,8 +187,10 @@ int main(int argc, char** argv) {
   const std::string ImagePath = PathJoin(Work, SetupConfig.MainExeName);
   SetUpMeter();
 
-  std::vector<double> Whole, NoPump, Decoder, Split, Pump, Gather, VolumeCrc, ImageCrc;
+  std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
   long long PumpsPerRun = 0;
+  const int32_t Flushes = (Trailer.TotalSize - 1) / TransferBlockSize;   // block writes while decoding
+  const long long BarePumps = 20000;
   TBytes Image(static_cast<size_t>(Trailer.TotalSize) + 64);
   for (int Run = 0; Run < Runs; ++Run) {
     double GatherStart = Now();
@@ -201,13 +206,12 @@ int main(int argc, char** argv) {
       double Start = Now();
       UnpackWork(nullptr);
       (WithPump ? Whole : NoPump).push_back(Now() - Start);
-      PumpsPerRun = PumpCalls;
+      if (WithPump) PumpsPerRun = PumpCalls;
       if (RunFlag != 1 || ReadAll(ImagePath).size() != static_cast<size_t>(Trailer.Entries[0].Offset)) {
         std::fprintf(stderr, "unpack_bench: the stage did not complete\n");
         return 1;
       }
     }
-    PumpOn = true;
 
     MemoryInput = &Stream;
     MemoryInputPos = 0;
@@ -217,6 +221,50 @@ int main(int argc, char** argv) {
     LzhDecode(Trailer.TotalSize, MemorySource, MemorySink);
     Decoder.push_back(Now() - Start);
 
+    // The byte source alone: every byte of the staging file, one call each as the decoder asks.
+    WriteAll(StagingPath, Stream);
+    RunFlag = 1;
+    PumpOn = false;
+    Unpack.ReadPos = 1;
+    Unpack.ReadFill = 0;
+    Unpack.EmptyCalls = 0;
+    Unpack.StagingHandle = FileOpen(StagingPath, GENERIC_READ, 0, OPEN_EXISTING);
+    uint8_t Byte = 0;
+    uint16_t Done = 1;
+    Start = Now();
+    while (Done == 1) StagingSource(&Byte, 1, Done);
+    Source.push_back(Now() - Start);
+    FileClose(Unpack.StagingHandle);
+
+    // The byte sink alone: the image byte by byte, its flushes and redraws, and the final flush.
+    Meter.LastPercent = 0;
+    Unpack.WritePos = 1;
+    Unpack.WrittenTotal = 0;
+    Unpack.ImageHandle = FileOpen(ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+    Start = Now();
+    for (int32_t I = 0; I < Trailer.TotalSize; ++I) ImageSink(&Image[static_cast<size_t>(I)], 1, Done);
+    ImageSink(nullptr, 0, Done);
+    Sink.push_back(Now() - Start);
+    FileClose(Unpack.ImageHandle);
+
+    // The sink's block writes alone, and its meter updates alone.
+    Unpack.ImageHandle = FileOpen(ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+    Start = Now();
+    for (int32_t Written = 0; Written < Trailer.TotalSize; Written += TransferBlockSize) {
+      const int32_t Left = Trailer.TotalSize - Written;
+      FileWriteAll(Unpack.ImageHandle, &Image[static_cast<size_t>(Written)],
+                   static_cast<uint32_t>(Left < TransferBlockSize ? Left : TransferBlockSize));
+    }
+    Writes.push_back(Now() - Start);
+    FileClose(Unpack.ImageHandle);
+    Unpack.ImageHandle = nullptr;
+    Meter.LastPercent = 0;
+    Start = Now();
+    for (int32_t Flush = 1; Flush <= Flushes; ++Flush)
+      MeterUpdate(Flush * TransferBlockSize, Trailer.TotalSize, DrawOnChange);
+    Redraws.push_back(Now() - Start);
+    PumpOn = true;
+
     WriteAll(ImagePath, TBytes(Image.begin(), Image.begin() + Trailer.TotalSize));
     LoadDirectory();
     Start = Now();
@@ -224,7 +272,7 @@ int main(int argc, char** argv) {
     Split.push_back(Now() - Start);
 
     Start = Now();
-    for (size_t I = 0; I < Stream.size(); ++I) PumpMessages();
+    for (long long I = 0; I < BarePumps; ++I) PumpMessages();
     Pump.push_back(Now() - Start);
 
     Start = Now();
@@ -236,22 +284,32 @@ int main(int argc, char** argv) {
     (void)Kept;
   }
 
-  const double W = Median(Whole), N = Median(NoPump), D = Median(Decoder), S = Median(Split), P = Median(Pump);
+  const double W = Median(Whole), N = Median(NoPump), D = Median(Decoder), Src = Median(Source);
+  const double Snk = Median(Sink), Wr = Median(Writes), M = Median(Redraws), S = Median(Split);
+  const double P = Median(Pump) / static_cast<double>(BarePumps);
   const double G = Median(Gather), CV = Median(VolumeCrc), CI = Median(ImageCrc);
-  const double Callbacks = N - D - S;
-  std::printf("unpack stage: %d-byte image from a %u-byte stream, %d entries; median of %d run(s), seconds\n",
+  const double Drains = static_cast<double>(PumpsPerRun) * P;
+  auto Row = [W](const char* What, double Seconds) {
+    std::printf("  %-48s %9.4f  %5.1f%%\n", What, Seconds, Seconds / W * 100);
+  };
+  std::printf("unpack stage: %d-byte image from a %u-byte stream, %d entries; median of %d run(s), seconds "
+              "and share of the whole stage\n",
               Trailer.TotalSize, static_cast<unsigned>(Stream.size()), static_cast<int>(Trailer.Entries.size()),
               Runs);
-  std::printf("  %-44s %9.3f\n", "whole stage (decode, flush, split)", W);
-  std::printf("  %-44s %9.3f\n", "same with PumpMessages left out", N);
-  std::printf("  %-44s %9.3f\n", "decoder alone, memory callbacks", D);
-  std::printf("  %-44s %9.3f\n", "split alone", S);
-  std::printf("  %-44s %9.3f   (%.1f us each)\n", "PumpMessages alone, one per stream byte", P,
-              P / static_cast<double>(Stream.size()) * 1e6);
-  std::printf("  PumpMessages calls in one stage run: %lld\n", PumpsPerRun);
-  std::printf("  shares of the whole stage: PumpMessages %.1f%%, decoder %.1f%%, source/sink callbacks %.1f%%, "
-              "split %.1f%%\n",
-              (W - N) / W * 100, D / W * 100, Callbacks / W * 100, S / W * 100);
+  Row("whole stage (decode, flush, split)", W);
+  Row("same with the drain left out", N);
+  Row("decoder alone, memory callbacks", D);
+  Row("byte source alone, one call per stream byte", Src);
+  Row("byte sink alone, one call per image byte", Snk);
+  Row("  of which the block writes", Wr);
+  Row("  of which the meter's updates", M);
+  Row("  of which the image's CRC-32", CI);
+  Row("  of which the buffering", Snk - Wr - M - CI);
+  Row("split alone", S);
+  Row("the drains of one run", Drains);
+  std::printf("  drains in one stage run: %lld, %.1f us each (%lld empty ones timed); %d block writes and meter "
+              "updates (a redraw on each new percentage)\n",
+              PumpsPerRun, P * 1e6, BarePumps, Flushes);
   // The CRCs are computed either way; only a setup file with the block has them compared.
   const char* Block = SetupExtension.HasIntegrity ? "with an integrity block" : "no integrity block: not compared";
   std::printf("integrity checks (%s), seconds\n", Block);
@@ -259,7 +317,7 @@ int main(int argc, char** argv) {
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the volume alone", CV, Stream.size() / CV / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the image alone", CI, Trailer.TotalSize / CI / 1e6);
   std::printf("  shares: the volume's CRC %.1f%% of the gathering stage; the image's CRC %.2f%% of the whole "
-              "unpack stage, %.1f%% of it without PumpMessages\n",
+              "unpack stage, %.1f%% of it without the drain\n",
               CV / G * 100, CI / W * 100, CI / N * 100);
   DeleteFileA(ImagePath.c_str());
   return 0;
