@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
     double GatherStart = Now();
     GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
     Gather.push_back(Now() - GatherStart);
-    for (bool WithPump : {true, false}) {
+    // In turn which goes first, so that neither gains from the other's file caches.
+    for (bool WithPump : {Run % 2 == 0, Run % 2 != 0}) {
       WriteAll(StagingPath, Stream);
       LoadDirectory();
       RunFlag = 1;
