@@ -1,4 +1,4 @@
-// The hold point of the unpack stage's test builds: the byte source, wrapped at link time, stops at a
+// The hold point of the unpack stage's test builds: the decoder's byte source becomes one that stops at a
 // known point of the decoding, sets the named event "GlimmerixHeld" and keeps every window answering
 // until a scenario sets "GlimmerixGoOn". A Cancel pressed meanwhile opens its question right here. On its
 // way out it sets "GlimmerixGoingOn": whatever a scenario does after that meets the stage's own drain.
@@ -8,11 +8,10 @@
 
 #include <cstdint>
 
+#include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"
-
-void RealStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) __asm__("___real__Z13StagingSourcePhtRt");
-void HeldStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) __asm__("___wrap__Z13StagingSourcePhtRt");
+#include "setup/setup_state.h"
 
 namespace {
 
@@ -35,10 +34,9 @@ void Hold() {
   CloseHandle(Held);
 }
 
-}  // namespace
-
+// The stage's own byte source, and the hold once its point is reached.
 void HeldStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  RealStagingSource(Buffer, Count, Done);
+  StagingSource(Buffer, Count, Done);
   if (HoldDone || RunFlag == 0) return;
   Served += Done;
   const bool Reached = HoldAt > 0 ? Served >= HoldAt : Done == 0;
@@ -46,3 +44,15 @@ void HeldStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   HoldDone = true;
   Hold();
 }
+
+// The start-up sets the byte source before it makes its first window; from that window on, the source the
+// unpack stage hands to the decoder is the holding one.
+LRESULT CALLBACK TakeOverTheSource(int Code, WPARAM wParam, LPARAM lParam) {
+  if (Code == HCBT_CREATEWND && SetupState.ByteSource == StagingSource) SetupState.ByteSource = HeldStagingSource;
+  return CallNextHookEx(nullptr, Code, wParam, lParam);
+}
+
+// Set before WinMain runs, on the thread that makes every window.
+const HHOOK TakeOver = SetWindowsHookExA(WH_CBT, TakeOverTheSource, nullptr, GetCurrentThreadId());
+
+}  // namespace
