@@ -2,8 +2,7 @@
 // known point of the decoding, sets the named event "GlimmerixHeld" and keeps every window answering
 // until a scenario sets "GlimmerixGoOn". A Cancel pressed meanwhile opens its question right here. On its
 // way out it sets "GlimmerixGoingOn": whatever a scenario does after that meets the stage's own drain.
-// GLX_HOLD_AT=N holds once N bytes have been served; GLX_HOLD_AT=0 at the first request that the
-// staging file can no longer serve.
+// GLX_HOLD_AT is the number of bytes served before the hold.
 #include <windows.h>
 
 #include <cstdint>
@@ -39,8 +38,7 @@ void HeldStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   StagingSource(Buffer, Count, Done);
   if (HoldDone || RunFlag == 0) return;
   Served += Done;
-  const bool Reached = HoldAt > 0 ? Served >= HoldAt : Done == 0;
-  if (!Reached) return;
+  if (Served < HoldAt) return;
   HoldDone = true;
   Hold();
 }
