@@ -1,7 +1,6 @@
 // The adaptive tree's starting state and its rebuild; the update is inline in lzh_tree.h because both
 // codecs run it once per symbol.
 #include "lzh/lzh_tree.h"
-#include <cstring>
 
 void InitTree(const TLzhTree& Tree) {
   uint16_t* Freq = Tree.FreqTable;
@@ -26,28 +25,36 @@ void RebuildTree(const TLzhTree& Tree) {
   uint16_t* Freq = Tree.FreqTable;
   int16_t* Child = Tree.ChildTable;
   int16_t* Parent = Tree.ParentTable;
-  // The leaves, in their order, with their counts halved rounding up.
-  unsigned J = 0;
+  // The leaves, in their order, with their counts halved rounding up; their counts stay in order.
+  uint16_t LeafFreq[SymbolCount];
+  int16_t LeafChild[SymbolCount];
+  unsigned Leaves = 0;
   for (unsigned I = 0; I < NodeCount; ++I) {
     if (Child[I] >= static_cast<int>(LeafBase)) {
-      Freq[J] = static_cast<uint16_t>((Freq[I] + 1u) / 2);
-      Child[J] = Child[I];
-      ++J;
+      LeafFreq[Leaves] = static_cast<uint16_t>((Freq[I] + 1u) / 2);
+      LeafChild[Leaves] = Child[I];
+      ++Leaves;
     }
   }
-  // Join pairs; each new node goes after every node whose count is not above its own.
-  unsigned I = 0;
-  for (J = SymbolCount; J < NodeCount; ++J, I += 2) {
-    unsigned F = Freq[I] + Freq[I + 1];
-    unsigned K = J - 1;
-    while (F < Freq[K]) --K;
-    ++K;
-    std::memmove(&Freq[K + 1], &Freq[K], (J - K) * sizeof Freq[0]);
-    std::memmove(&Child[K + 1], &Child[K], (J - K) * sizeof Child[0]);
-    Freq[K] = static_cast<uint16_t>(F);
-    Child[K] = static_cast<int16_t>(I);
+  // Pairs are joined from the bottom, each new node placed after every node whose count is not above its
+  // own. The joined counts never decrease and no node is placed below a pair already joined, so the table
+  // is the merge of the leaves and the joined nodes in their order, a leaf first on equal counts: one pass
+  // gives what inserting each joined node and moving the rest up would.
+  unsigned Leaf = 0, Pair = 0;
+  for (unsigned J = 0; J < NodeCount; ++J) {
+    bool Joinable = 2 * Pair + 1 < J;
+    unsigned F = Joinable ? Freq[2 * Pair] + Freq[2 * Pair + 1] : 0;
+    if (Joinable && (Leaf == SymbolCount || F < LeafFreq[Leaf])) {
+      Freq[J] = static_cast<uint16_t>(F);
+      Child[J] = static_cast<int16_t>(2 * Pair);
+      ++Pair;
+    } else {
+      Freq[J] = LeafFreq[Leaf];
+      Child[J] = LeafChild[Leaf];
+      ++Leaf;
+    }
   }
-  for (I = 0; I < NodeCount; ++I) {
+  for (unsigned I = 0; I < NodeCount; ++I) {
     int C = Child[I];
     Parent[C] = static_cast<int16_t>(I);
     if (C < static_cast<int>(LeafBase)) Parent[C + 1] = static_cast<int16_t>(I);
