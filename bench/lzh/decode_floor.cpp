@@ -33,12 +33,12 @@ std::vector<TSymbolCode> RecordSymbolCodes(const std::vector<uint8_t>& Stream, s
   TPlainBits Bits = {Stream, 0};
   std::vector<TSymbolCode> Codes;
   for (size_t Produced = 0; Produced < ExpectedSize;) {
-    uint64_t Code = 0;
+    uintptr_t Code = 0;
     unsigned Length = 0;
     int N = Tables.Child[RootNode];
     while (N < static_cast<int>(LeafBase)) {
       unsigned B = Bits.Take();
-      Code |= static_cast<uint64_t>(B) << (63 - Length++);
+      Code |= static_cast<uintptr_t>(B) << (sizeof Code * 8 - 1 - Length++);
       N = Tables.Child[N + B];
     }
     unsigned Symbol = static_cast<unsigned>(N) - LeafBase;
@@ -62,16 +62,9 @@ bool WalkAndUpdate(const std::vector<TSymbolCode>& Codes) {
   InitTree(Tree);
   bool Same = true;
   for (const TSymbolCode& Item : Codes) {
-    // The decoder's own walk: the bit picks the column while the node's load is under way.
-    uint64_t Code = Item.Code;
-    uintptr_t N = static_cast<uintptr_t>(Tables.Child[RootNode]);
-    do {
-      const int16_t* Column = Tables.Child + (Code >> 63);
-      asm("" : "+r"(Column));
-      N = static_cast<uintptr_t>(Column[N]);
-      Code <<= 1;
-    } while (N < LeafBase);
-    unsigned Symbol = static_cast<unsigned>(N - LeafBase);
+    // The decoder's own walk.
+    uintptr_t Code = Item.Code;
+    unsigned Symbol = WalkToLeaf(Tables.Child, Code);
     Same &= Symbol == Item.Symbol;
     UpdateTree(Tree, Symbol);
   }

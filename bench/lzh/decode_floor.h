@@ -8,7 +8,7 @@
 
 // Each symbol of a stream with its code as it stood when the symbol came, left-aligned.
 struct TSymbolCode {
-  uint64_t Code;
+  uintptr_t Code;  // no code is longer than 21 bits
   uint16_t Symbol;
 };
 

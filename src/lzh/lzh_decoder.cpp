@@ -73,11 +73,18 @@ void FreeTables() {
   if (!ReleaseTables()) throw ElzhException(FreeTablesText, RaiseAddress());
 }
 
-// The pending stream bits, left-aligned in a register-wide buffer. A refill tops the buffer up to at least
-// BufferBits - 7 bits, one Source call per byte, so the reader runs at most BufferBits / 8 bytes ahead of
-// the bits it has used (a 16-bit reader would run two ahead). Bytes past the end of the input are the zero
-// bits that Done 0 stands for, so reading early changes no result. The reader lives in the decode's frame,
-// where the compiler can keep it in registers across the callbacks.
+// The byte and the count that each callback is handed live at fixed places, so that their addresses are
+// constants in the calls rather than values that the loops around them have to keep.
+uint8_t CallByte;
+uint16_t CallDone;
+
+// The pending stream bits, left-aligned in a register-wide buffer and followed by a single 1 bit that
+// marks where they end; the bits below the mark are 0. Taking bits is a shift and nothing else: the mark
+// tells how many are left. A refill tops the buffer up while a whole byte fits above the mark, one Source
+// call per byte, so the reader runs at most BufferBits / 8 bytes ahead of the bits it has used (a 16-bit
+// reader would run two ahead). Bytes past the end of the input are the zero bits that Done 0 stands for,
+// so reading early changes no result. The buffer lives in the decode's frame, where the compiler can keep
+// it in a register across the callbacks.
 // The buffer is as wide as a pointer: 64 bits on the host, 32 in SETUP.EXE. The tests also build the
 // 32-bit reader on the host (LZH_BIT_BUFFER).
 #ifdef LZH_BIT_BUFFER
@@ -86,111 +93,107 @@ typedef LZH_BIT_BUFFER TBits;
 typedef uintptr_t TBits;
 #endif
 constexpr unsigned BufferBits = sizeof(TBits) * 8;
-constexpr unsigned RefilledBits = BufferBits - 7;
+constexpr TBits EmptyBits = TBits(1) << (BufferBits - 1);  // the mark alone
+constexpr unsigned RefilledBits = BufferBits - 8;
 constexpr unsigned LongestPosCode = 8;
 constexpr unsigned PosCodeBits = LongestPosCode + PosLowBits;  // the most one position takes
 // One refill before each symbol is enough for its code; with a 64-bit buffer also for its position.
 static_assert(MaxCodeLength <= RefilledBits, "a symbol's code must fit in a refilled buffer");
 constexpr bool RefillForPosition = MaxCodeLength + PosCodeBits > RefilledBits;
+// A refill comes only when fewer bits are pending than the next item may take, so that each one fetches
+// a few bytes with the 64-bit buffer.
+constexpr unsigned ItemBits = RefillForPosition ? MaxCodeLength : MaxCodeLength + PosCodeBits;
 
-struct TBitReader {
-  TBits BitBuffer;
-  unsigned BitCount;
-  TByteSource Source;
-};
+inline unsigned MarkPlace(TBits Bits) {
+  return sizeof(TBits) > sizeof(unsigned long) ? __builtin_ctzll(Bits) : __builtin_ctzl(static_cast<unsigned long>(Bits));
+}
 
-inline void Refill(TBitReader& Reader) {
-  while (Reader.BitCount <= BufferBits - 8) {
-    uint8_t Byte;  // looked at only when Done is 1
-    uint16_t Done = 0;
-    Reader.Source(&Byte, 1, Done);
-    TBits Value = Done == 1 ? Byte : 0;
-    Reader.BitBuffer |= Value << (BufferBits - 8 - Reader.BitCount);
-    Reader.BitCount += 8;
+inline unsigned PendingBits(TBits Bits) { return BufferBits - 1 - MarkPlace(Bits); }
+
+// True when fewer than Count bits are pending; Count at most BufferBits - 8.
+inline bool FewerThan(TBits Bits, unsigned Count) { return (Bits & ((TBits(2) << (BufferBits - 1 - Count)) - 1)) == 0; }
+
+// Each byte takes the mark's place and the mark moves 8 bits down.
+inline TBits Refill(TBits Bits, TByteSource Source) {
+  for (int Mark = static_cast<int>(MarkPlace(Bits)) - 8; Mark >= 0; Mark -= 8) {
+    CallDone = 0;
+    Source(&CallByte, 1, CallDone);
+    TBits Value = CallDone == 1 ? CallByte : 0;  // the byte is looked at only when Done is 1
+    Bits += (2 * Value - 255) << Mark;  // the byte over the old mark, a new mark below it
   }
-}
-
-// Takes Count bits at once, most significant first; the caller has made sure they are there.
-inline unsigned ReadBits(TBitReader& Reader, unsigned Count) {
-  unsigned Value = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - Count));
-  Reader.BitBuffer <<= Count;
-  Reader.BitCount -= Count;
-  return Value;
-}
-
-inline unsigned ReadBit(TBitReader& Reader) { return ReadBits(Reader, 1); }
-inline unsigned ReadByte(TBitReader& Reader) { return ReadBits(Reader, 8); }
-
-// Walks from the root to a leaf, one bit per level. The walk shifts a copy of the buffer and counts the
-// levels; the refill before it holds more bits than the deepest leaf needs.
-inline unsigned DecodeSymbol(TBitReader& Reader, const TLzhTree& Tree) {
-  const int16_t* Child = Tree.ChildTable;
-  Refill(Reader);
-  TBits Bits = Reader.BitBuffer;
-  unsigned Depth = 0;
-  uintptr_t N = static_cast<uintptr_t>(Child[RootNode]);
-  do {
-    // Each level waits for the load before it. The bit picks the first or the second child's column
-    // while that load is under way, so that adding it is not one more step in the chain.
-    const int16_t* Column = Child + (Bits >> (BufferBits - 1));
-    asm("" : "+r"(Column));  // keeps the compiler from folding the bit back into the node's index
-    N = static_cast<uintptr_t>(Column[N]);
-    Bits <<= 1;
-    ++Depth;
-  } while (N < LeafBase);
-  Reader.BitBuffer = Bits;
-  Reader.BitCount -= Depth;
-  unsigned Symbol = static_cast<unsigned>(N - LeafBase);
-  UpdateTree(Tree, Symbol);
-  return Symbol;
+  return Bits;
 }
 
 // The prefix code of the upper six bits, then the six lower bits: the code's length is known from its
 // first 8 bits, so all of it is taken in one piece.
-inline unsigned DecodeMatchPos(TBitReader& Reader) {
-  if (RefillForPosition && Reader.BitCount < PosCodeBits) Refill(Reader);
-  unsigned I = static_cast<unsigned>(Reader.BitBuffer >> (BufferBits - 8));
-  unsigned Bits = ReadBits(Reader, PosCodeTables.Len[I] + PosLowBits);
-  return (static_cast<unsigned>(PosCodeTables.Code[I]) << PosLowBits) | (Bits & ((1u << PosLowBits) - 1));
+inline unsigned DecodeMatchPos(TBits& Bits) {
+  unsigned I = static_cast<unsigned>(Bits >> (BufferBits - 8));
+  unsigned Length = PosCodeTables.Len[I] + PosLowBits;
+  unsigned Low = static_cast<unsigned>(Bits >> (BufferBits - Length)) & ((1u << PosLowBits) - 1);
+  Bits <<= Length;
+  return (static_cast<unsigned>(PosCodeTables.Code[I]) << PosLowBits) | Low;
+}
+
+inline void Emit(TByteSink Sink, uint8_t Byte) {
+  CallByte = Byte;
+  Sink(&CallByte, 1, CallDone);
+}
+
+// A match is copied one byte at a time, so it may read bytes it has just written. Most matches neither
+// read nor write across the ring's end; those run on one pointer, the others with the ring's wrap.
+inline void CopyMatch(uint8_t* Ring, size_t R, size_t P, unsigned Length, TByteSink Sink) {
+  if (R + Length <= RingSize && P + Length <= RingSize) {
+    uint8_t* To = Ring + R;
+    uint8_t* const End = To + Length;
+    const intptr_t From = static_cast<intptr_t>(P) - static_cast<intptr_t>(R);
+    do {
+      uint8_t Byte = To[From];
+      *To = Byte;
+      Emit(Sink, Byte);
+    } while (++To != End);
+    return;
+  }
+  do {
+    uint8_t Byte = Ring[P];
+    Ring[R] = Byte;
+    Emit(Sink, Byte);
+    R = (R + 1) & RingMask;
+    P = (P + 1) & RingMask;
+  } while (--Length != 0);
 }
 
 void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
-  TLzhTree Tree = {FreqTable, ChildTable, ParentTable};
-  InitTree(Tree);
-  uint8_t* Ring = RingBuffer;
+  const TLzhTree Tree = {FreqTable, ChildTable, ParentTable};
+  InitTree(TLzhTree(Tree));
+  uint8_t* const Ring = RingBuffer;
   for (unsigned I = 0; I < FirstWritePos; ++I) Ring[I] = RingFill;
   for (unsigned I = FirstWritePos; I < RingSize; ++I) Ring[I] = 0;
-  TBitReader Reader = {0, 0, Source};
-  // Every byte handed out is also written to the ring, so the write position follows from the count.
-  // The count is wider than the stream's 32 bits: a last match may run 59 bytes past the largest size.
-  uint64_t Produced = 0;
-  const uint64_t Expected = ExpectedSize > 0 ? static_cast<uint64_t>(ExpectedSize) : 0;
-  uint16_t Done = 0;
-  while (Produced < Expected && RunFlag != 0) {
-    unsigned C = DecodeSymbol(Reader, Tree);
+  TBits Bits = EmptyBits;
+  // The bytes still to hand out; a last match may take it down to -59.
+  int32_t Left = ExpectedSize;
+  size_t R = FirstWritePos;
+  while (Left > 0 && RunFlag != 0) {
+    if (FewerThan(Bits, ItemBits)) Bits = Refill(Bits, Source);
+    unsigned C = WalkToLeaf(Tree.ChildTable, Bits);  // the refill left more bits than the deepest leaf needs
+    UpdateTree(Tree, C);
     // The ring takes each byte as it comes, before the sink, so that whatever the sink does with the
     // byte it is handed cannot reach the ring.
     if (C < LiteralCount) {
-      uint8_t Byte = static_cast<uint8_t>(C);
-      Ring[(FirstWritePos + Produced) & RingMask] = Byte;
-      Sink(&Byte, 1, Done);
-      ++Produced;
+      Ring[R] = static_cast<uint8_t>(C);
+      Emit(Sink, static_cast<uint8_t>(C));
+      R = (R + 1) & RingMask;
+      --Left;
       continue;
     }
-    // A match is copied one byte at a time, so it may read bytes it has just written, and emitted whole.
-    size_t R = (FirstWritePos + Produced) & RingMask;
-    size_t P = (R - DecodeMatchPos(Reader) - 1) & RingMask;
+    if (RefillForPosition && FewerThan(Bits, PosCodeBits)) Bits = Refill(Bits, Source);
+    size_t P = (R - DecodeMatchPos(Bits) - 1) & RingMask;
     unsigned Length = MatchLength(C);
-    Produced += Length;
-    do {
-      uint8_t Byte = Ring[P];
-      Ring[R] = Byte;
-      Sink(&Byte, 1, Done);
-      R = (R + 1) & RingMask;
-      P = (P + 1) & RingMask;
-    } while (--Length != 0);
+    // Emitted whole, whatever the size left or the run flag.
+    CopyMatch(Ring, R, P, Length, Sink);
+    R = (R + Length) & RingMask;
+    Left -= static_cast<int32_t>(Length);
   }
-  UnusedBits = Reader.BitCount;
+  UnusedBits = PendingBits(Bits);
 }
 
 }  // namespace
