@@ -162,7 +162,9 @@ inline void CopyMatch(uint8_t* Ring, size_t R, size_t P, unsigned Length, TByteS
   } while (--Length != 0);
 }
 
-void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
+// Not inlined into LzhDecode: in SETUP.EXE the raise there calls functions that take their own arguments
+// off the stack, which costs the decode's loops the frame pointer's register.
+__attribute__((noinline)) void DecodeStream(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
   const TLzhTree Tree = {FreqTable, ChildTable, ParentTable};
   InitTree(TLzhTree(Tree));
   uint8_t* const Ring = RingBuffer;
