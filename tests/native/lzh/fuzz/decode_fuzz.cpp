@@ -7,14 +7,16 @@
 #include "baseline_decoder.h"
 #include "lzh/lzh_memory.h"
 
-// Sizes stay small enough for many runs a second; negative ones are allowed.
-constexpr int32_t LargestSize = 1 << 18;
+// The first four bytes are the size, signed and little-endian, taken modulo SizeRange: small enough for
+// thousands of runs a second. (Streams long enough for the tree's rebuild, 32,455 symbols, are the unit
+// tests' part.)
+constexpr int32_t SizeRange = 1 << 12;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Size < 4) return 0;
-  int32_t Expected;
-  std::memcpy(&Expected, Data, 4);
-  Expected %= LargestSize;
+  int32_t Raw;
+  std::memcpy(&Raw, Data, 4);
+  int32_t Expected = Raw % SizeRange;
   std::vector<uint8_t> Fast = LzhDecodeMemory(Data + 4, Size - 4, Expected, LzhDecode);
   std::vector<uint8_t> Plain = LzhDecodeMemory(Data + 4, Size - 4, Expected, BaselineLzhDecode);
   size_t Floor = Expected > 0 ? static_cast<size_t>(Expected) : 0;
