@@ -100,9 +100,6 @@ constexpr unsigned PosCodeBits = LongestPosCode + PosLowBits;  // the most one p
 // One refill before each symbol is enough for its code; with a 64-bit buffer also for its position.
 static_assert(MaxCodeLength <= RefilledBits, "a symbol's code must fit in a refilled buffer");
 constexpr bool RefillForPosition = MaxCodeLength + PosCodeBits > RefilledBits;
-// A refill comes only when fewer bits are pending than the next item may take, so that each one fetches
-// a few bytes with the 64-bit buffer.
-constexpr unsigned ItemBits = RefillForPosition ? MaxCodeLength : MaxCodeLength + PosCodeBits;
 
 inline unsigned MarkPlace(TBits Bits) {
   return sizeof(TBits) > sizeof(unsigned long) ? __builtin_ctzll(Bits) : __builtin_ctzl(static_cast<unsigned long>(Bits));
@@ -175,7 +172,7 @@ __attribute__((noinline)) void DecodeStream(int32_t ExpectedSize, TByteSource So
   int32_t Left = ExpectedSize;
   size_t R = FirstWritePos;
   while (Left > 0 && RunFlag != 0) {
-    if (FewerThan(Bits, ItemBits)) Bits = Refill(Bits, Source);
+    if (FewerThan(Bits, RefilledBits)) Bits = Refill(Bits, Source);
     unsigned C = WalkToLeaf(Tree.ChildTable, Bits);  // the refill left more bits than the deepest leaf needs
     UpdateTree(Tree, C);
     // The ring takes each byte as it comes, before the sink, so that whatever the sink does with the
