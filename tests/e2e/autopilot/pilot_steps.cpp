@@ -273,9 +273,10 @@ bool StepPress(const TStep& Step, std::string& Failure) {
   HWND Control;
   int Id;
   if (!NeedControl(Step.Args[0], Control, Id, Failure)) return false;
-  bool Stay = Step.Args.size() > 1;
-  if (Stay && Step.Args[1] != "stay") {
-    Failure = "\"press ID\" may only be followed by \"stay\", not \"" + Step.Args[1] + "\"";
+  const std::string Mode = Step.Args.size() > 1 ? Step.Args[1] : "";
+  const bool Stay = Mode == "stay";
+  if (!Mode.empty() && !Stay && Mode != "queued") {
+    Failure = "\"press ID\" may only be followed by \"stay\" or \"queued\", not \"" + Mode + "\"";
     return false;
   }
   if (!IsWindowEnabled(Control) || !IsWindowVisible(Control)) {
@@ -284,6 +285,8 @@ bool StepPress(const TStep& Step, std::string& Failure) {
     return false;
   }
   PostMessageA(Pilot.Current, WM_COMMAND, MAKEWPARAM(Id, BN_CLICKED), reinterpret_cast<LPARAM>(Control));
+  // The program is not taking messages now: the press waits in its queue for whatever takes it later.
+  if (Mode == "queued") return true;
   if (Stay) {
     if (!PressHandled(Step)) {
       Failure = "the program did not take the press of " + std::to_string(Id) + " within " +

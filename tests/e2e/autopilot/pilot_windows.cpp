@@ -22,7 +22,7 @@ BOOL CALLBACK MatchWindow(HWND Window, LPARAM Param) {
   GetWindowThreadProcessId(Window, &Owner);
   if (Owner != Search.ProcessId) return TRUE;
   if (Search.OnlyUsable && (!IsWindowVisible(Window) || !IsWindowEnabled(Window))) return TRUE;
-  if (!TextMatches(*Search.Caption, WindowText(Window))) return TRUE;
+  if (!TextMatches(*Search.Caption, CaptionText(Window))) return TRUE;
   if (Search.ControlId >= 0 && GetDlgItem(Window, Search.ControlId) == nullptr) return TRUE;
   Search.Found = Window;
   return FALSE;
@@ -52,7 +52,7 @@ BOOL CALLBACK ListWindow(HWND Window, LPARAM Param) {
   if (Owner != Listing.ProcessId) return TRUE;
   char Handle[32];
   std::snprintf(Handle, sizeof Handle, "%p ", static_cast<void*>(Window));
-  Listing.Text += *Listing.Indent + "window " + Handle + ClassName(Window) + " caption " + Quoted(WindowText(Window)) +
+  Listing.Text += *Listing.Indent + "window " + Handle + ClassName(Window) + " caption " + Quoted(CaptionText(Window)) +
                   (IsWindowVisible(Window) ? " visible" : " hidden") +
                   (IsWindowEnabled(Window) ? " enabled" : " disabled") + "\n";
   TListing Children = {Listing.ProcessId, Listing.Indent, "", Window};
@@ -87,6 +87,14 @@ std::string WindowText(HWND Window) {
                            CrossProcessTimeoutMs, &Length))
     return "<no answer>";
   return std::string(Text, Length < sizeof Text ? Length : sizeof Text - 1);
+}
+
+std::string CaptionText(HWND Window) {
+  char Text[1024] = "";
+  // The system keeps a top-level window's caption itself and answers for another process without asking
+  // it, so a program that is not taking messages is still found by its caption.
+  GetWindowTextA(Window, Text, sizeof Text);
+  return Text;
 }
 
 std::string ClassName(HWND Window) {

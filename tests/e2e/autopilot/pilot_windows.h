@@ -19,7 +19,10 @@ HWND FindAnyProgramWindow(DWORD ProcessId, const std::string& CaptionPattern);
 // True when ProcessId has a top-level window (visible or not) whose caption matches.
 bool ProgramHasCaption(DWORD ProcessId, const std::string& CaptionPattern);
 
+// A control's text, asked of the program (WM_GETTEXT, up to CrossProcessTimeoutMs).
 std::string WindowText(HWND Window);
+// A top-level window's caption, as the system keeps it: no message to the program.
+std::string CaptionText(HWND Window);
 std::string ClassName(HWND Window);
 
 // Every top-level window of ProcessId with class, caption, state and its controls (id, class, text),

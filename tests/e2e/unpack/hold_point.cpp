@@ -2,7 +2,8 @@
 // known point of the decoding, sets the named event "GlimmerixHeld" and keeps every window answering
 // until a scenario sets "GlimmerixGoOn". A Cancel pressed meanwhile opens its question right here. On its
 // way out it sets "GlimmerixGoingOn": whatever a scenario does after that meets the stage's own drain.
-// GLX_HOLD_AT is the number of bytes served before the hold.
+// GLX_HOLD_AT is the number of bytes served before the hold. With GLX_HOLD_QUIET nothing is pumped while
+// held: a press posted meanwhile waits in the queue, and only the stage's own drain can answer it.
 #include <windows.h>
 
 #include <cstdint>
@@ -14,7 +15,12 @@
 
 namespace {
 
+#ifndef GLX_HOLD_QUIET
+#define GLX_HOLD_QUIET 0
+#endif
+
 const uint32_t HoldAt = GLX_HOLD_AT;
+const bool Quiet = GLX_HOLD_QUIET;
 
 // Written by HeldStagingSource only; the stage runs once.
 uint32_t Served;
@@ -24,8 +30,12 @@ void Hold() {
   HANDLE Held = CreateEventA(nullptr, TRUE, FALSE, "GlimmerixHeld");
   HANDLE GoOn = CreateEventA(nullptr, TRUE, FALSE, "GlimmerixGoOn");
   SetEvent(Held);
-  PumpMessages();
-  while (MsgWaitForMultipleObjects(1, &GoOn, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) PumpMessages();
+  if (Quiet) {
+    WaitForSingleObject(GoOn, INFINITE);
+  } else {
+    PumpMessages();
+    while (MsgWaitForMultipleObjects(1, &GoOn, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) PumpMessages();
+  }
   HANDLE GoingOn = CreateEventA(nullptr, TRUE, FALSE, "GlimmerixGoingOn");
   SetEvent(GoingOn);
   CloseHandle(GoingOn);
