@@ -34,6 +34,12 @@ std::string ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& La
   Problem = ParseExtensionBlocks(File + Layout.AreaStart, Fields, Layout.Area);
   if (!Problem.empty()) return Problem;
 
+  if (const TExtensionBlock* Product = FindExtensionBlock(Layout.Area, ProductBlock)) {
+    Layout.HasProduct = true;
+    Problem = DecodeProduct(Product->Payload, Layout.Product);
+    if (!Problem.empty()) return Problem;
+  }
+
   const TExtensionBlock* Integrity = FindExtensionBlock(Layout.Area, IntegrityBlock);
   if (!Integrity) return "";
   Layout.HasIntegrity = true;

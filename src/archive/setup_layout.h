@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include "archive/extension_area.h"
+#include "archive/product_block.h"
 #include "archive/setup_file_end.h"
 #include "archive/trailer_layout.h"
 
@@ -19,11 +20,13 @@ struct TSetupLayout {
   TExtensionArea Area;
   bool HasIntegrity;
   TIntegrity Integrity;
+  bool HasProduct;
+  TProductSettings Product;
 };
 
 // Reads the Length bytes at File. Returns what is wrong, as the error box's text, or empty: a file too short
-// for its trailer, a damaged area or integrity block, or a trailer that the integrity block does not vouch
-// for (see TrailerIntegrityProblem).
+// for its trailer, a damaged area, integrity or product block, or a trailer that the integrity block does
+// not vouch for (see TrailerIntegrityProblem).
 std::string ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout);
 
 // Whether the trailer's TrailerLength bytes at Trailer and its TotalSize are the ones the integrity block

@@ -1,0 +1,106 @@
+// The product configuration block (type 2 of the extension area): the values that make a ready-built
+// setup program install another product. mkdist build --product writes it; the setup program applies it
+// at start-up, before any window. Portable code: no files, no Windows; both sides share it.
+//
+// The payload is a run of fields, back to back, in increasing order of their number, each at most once.
+// A field that is not there leaves the compiled-in value as it is.
+//   0   1   field number (below)
+//   1   1   zero
+//   2   2   length n of the value, unsigned 16-bit little-endian, at most the field's limit
+//   4   n   the value
+// The fields (limits in bytes):
+//    1  GradientFrom     colour: 4 bytes, a Windows colour value, little-endian, top byte zero
+//    2  GradientTo       colour
+//    3  TitleColor       colour
+//    4  ShortcutName     file name: 1 to 255, no \ / : and no control character, not . or ..
+//    5  MainExeName      file name
+//    6  ProductName      name: 1 to 255, no \ and no control character (it names a registry key)
+//    7  VolumeName       file name
+//    8  StagingName      file name
+//    9  DefaultDestDir   folder: 2 to 254, a letter A to Z and a colon first, no control character
+//   10  CopyrightLine    line: 0 to 255, no control character
+//   11  BannerTitle      line
+//   12  ConfirmExitText  message: 0 to 1023, no control character but tabs and CR LF pairs
+//   13  AbortedText      message
+//   14  WrongDiskText    message
+//   15  SuccessText      message
+//   16  License          the licence viewer's text: a message of 0 to 65535
+//   17  Logo             the background's logo as a packed device-independent bitmap: the 40-byte
+//                        BITMAPINFOHEADER (width 204, height 66, 1 plane, 4, 8 or 24 bits per pixel, no
+//                        compression), the colour table (4 bytes an entry: the header's colours used, or
+//                        2^bits when that is 0; none at 24 bits), then the rows bottom-up, each padded to
+//                        a multiple of 4 bytes, and nothing after them
+//   18  MainText         the Main dialog's explanation: message
+//   19  LicenseNote      the License dialog's note below the licence: message
+//   20  IProgressText    the line above the gathering stage's meter: message
+//   21  ProgressText     the line above the unpacking stage's meter: message
+//   22  GroupText        the Group dialog's explanation: message
+// Texts are bytes of the Windows-1252 code page. A field number this program does not know, a field out
+// of order or twice, a value beyond its limit or not of its form: the whole block is refused.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "setup/setup_config.h"
+
+enum TProductFieldNumber {
+  FieldGradientFrom = 1, FieldGradientTo, FieldTitleColor,
+  FieldShortcutName, FieldMainExeName, FieldProductName, FieldVolumeName, FieldStagingName, FieldDefaultDestDir,
+  FieldCopyrightLine, FieldBannerTitle,
+  FieldConfirmExitText, FieldAbortedText, FieldWrongDiskText, FieldSuccessText,
+  FieldLicense, FieldLogo,
+  FieldMainText, FieldLicenseNote, FieldIProgressText, FieldProgressText, FieldGroupText,
+  ProductFieldLimit   // one past the last field number
+};
+
+enum TProductKind { ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LogoKind };
+
+struct TProductField {
+  int Number;
+  const char* Name;                      // as the product file and mkdist list name it
+  TProductKind Kind;
+  uint16_t MaxLength;
+  uint32_t TSetupConfig::*Color;         // the record's field a colour sets, or null
+  std::string TSetupConfig::*Text;       // the record's field a text sets, or null
+};
+
+constexpr size_t ProductFieldCount = ProductFieldLimit - 1;
+// Every field in number order; ProductFields[I].Number == I + 1.
+extern const TProductField ProductFields[ProductFieldCount];
+
+struct TProductValue {
+  bool Present;
+  uint32_t Color;        // colour fields
+  std::string Bytes;     // text fields (Windows-1252) and the logo's bitmap
+};
+
+// What a block sets, by field number (Values[0] is not used).
+struct TProductSettings {
+  TProductValue Values[ProductFieldLimit];
+};
+
+constexpr int LogoWidth = 204;
+constexpr int LogoHeight = 66;
+constexpr size_t LogoHeaderSize = 40;
+
+// Why Value cannot be Field's value, as words that follow the field's name ("is longer than 255
+// characters"), or empty.
+std::string ProductValueProblem(const TProductField& Field, const TProductValue& Value);
+
+// Why Dib is not a logo the background can show (see field 17), or empty.
+std::string LogoProblem(const std::string& Dib);
+// The same for the 40-byte header at Dib's start alone, the rest unexamined.
+std::string LogoHeaderProblem(const std::string& Dib);
+// Of a logo whose header is sound: where its pixel rows begin, the bytes of one row, its bits per pixel.
+size_t LogoBitsOffset(const std::string& Dib);
+size_t LogoRowBytes(const std::string& Dib);
+int LogoBitsPerPixel(const std::string& Dib);
+
+std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings);
+// Fills Settings from a type 2 payload; returns the problem as the error box's text, or empty.
+std::string DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings);
+
+// Copies every colour and text that Settings carries into Config; the licence, the logo and the dialog
+// texts are not fields of the record and stay in Settings.
+void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config);

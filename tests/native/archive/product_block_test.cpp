@@ -1,0 +1,205 @@
+// The product block: its bytes as a fixture, a full round trip into the configuration record, and every
+// way a block can be malformed, each refused with the damaged-setup text.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "archive/extension_area.h"
+#include "archive/product_block.h"
+#include "archive/setup_layout.h"
+#include "archive/trailer_layout.h"
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+TBytes Field(int Number, const std::string& Value) {
+  TBytes Bytes = {static_cast<uint8_t>(Number), 0, static_cast<uint8_t>(Value.size()),
+                  static_cast<uint8_t>(Value.size() >> 8)};
+  for (char C : Value) Bytes.push_back(static_cast<uint8_t>(C));
+  return Bytes;
+}
+
+TBytes Fields(std::initializer_list<TBytes> Parts) {
+  TBytes Bytes;
+  for (const TBytes& Part : Parts) Bytes.insert(Bytes.end(), Part.begin(), Part.end());
+  return Bytes;
+}
+
+void Put32(std::string& Bytes, size_t At, uint32_t Value) {
+  for (int I = 0; I < 4; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
+}
+
+// A logo of Bits bits per pixel with a full colour table, every pixel of colour 1.
+std::string Logo(int Bits) {
+  const size_t Colors = Bits == 24 ? 0 : size_t(1) << Bits;
+  const size_t Row = (204 * size_t(Bits) + 31) / 32 * 4;
+  std::string Dib(40 + 4 * Colors + Row * 66, '\x11');
+  Put32(Dib, 0, 40);
+  Put32(Dib, 4, 204);
+  Put32(Dib, 8, 66);
+  Dib[12] = 1, Dib[13] = 0;
+  Dib[14] = static_cast<char>(Bits), Dib[15] = 0;
+  for (size_t At : {16u, 20u, 24u, 28u, 32u, 36u}) Put32(Dib, At, 0);
+  return Dib;
+}
+
+std::string With(std::string Dib, size_t At, uint32_t Value) {
+  Put32(Dib, At, Value);
+  return Dib;
+}
+
+TEST(ProductBlock, BytesFollowTheLayout) {
+  TProductSettings Settings{};
+  Settings.Values[FieldTitleColor] = {true, 0x00123456, ""};
+  Settings.Values[FieldProductName] = {true, 0, "Lark"};
+  const TBytes Expected = {3, 0, 4, 0, 0x56, 0x34, 0x12, 0x00,   // TitleColor, little-endian
+                           6, 0, 4, 0, 'L',  'a',  'r',  'k'};   // ProductName
+  EXPECT_EQ(EncodeProduct(Settings), Expected);
+  EXPECT_TRUE(EncodeProduct(TProductSettings{}).empty()) << "a block that sets nothing is empty";
+}
+
+TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
+  TProductSettings Settings{};
+  for (const TProductField& Each : ProductFields) {
+    TProductValue& Value = Settings.Values[Each.Number];
+    Value.Present = true;
+    Value.Color = 0x00010203u * static_cast<uint32_t>(Each.Number);
+    Value.Bytes = Each.Kind == LogoKind       ? Logo(8)
+                  : Each.Kind == FolderKind   ? "D:\\Lark " + std::to_string(Each.Number)
+                  : Each.Kind == MessageKind  ? "Line\r\nand\ttab \xA9 " + std::to_string(Each.Number)
+                                              : "Lark" + std::to_string(Each.Number);
+  }
+  TProductSettings Read;
+  ASSERT_EQ(DecodeProduct(EncodeProduct(Settings), Read), "");
+  for (const TProductField& Each : ProductFields) {
+    EXPECT_TRUE(Read.Values[Each.Number].Present) << Each.Name;
+    if (Each.Kind == ColorKind) EXPECT_EQ(Read.Values[Each.Number].Color, Settings.Values[Each.Number].Color);
+    else EXPECT_EQ(Read.Values[Each.Number].Bytes, Settings.Values[Each.Number].Bytes) << Each.Name;
+  }
+
+  TSetupConfig Config{};
+  Config.DiskCount = 3;
+  ApplyProductSettings(Read, Config);
+  EXPECT_EQ(Config.GradientFrom, 0x00010203u);
+  EXPECT_EQ(Config.TitleColor, 0x00030609u);
+  EXPECT_EQ(Config.DiskCount, 3) << "the volumes set it, never the product block";
+  EXPECT_EQ(Config.ShortcutName, "Lark4");
+  EXPECT_EQ(Config.ProductName, "Lark6");
+  EXPECT_EQ(Config.DefaultDestDir, "D:\\Lark 9");
+  EXPECT_EQ(Config.BannerTitle, "Lark11");
+  EXPECT_EQ(Config.SuccessText, "Line\r\nand\ttab \xA9 15");
+}
+
+TEST(ProductBlock, WhatIsLeftOutKeepsTheRecordsValue) {
+  TProductSettings Settings{};
+  Settings.Values[FieldBannerTitle] = {true, 0, ""};
+  TProductSettings Read;
+  ASSERT_EQ(DecodeProduct(EncodeProduct(Settings), Read), "");
+  TSetupConfig Config{};
+  Config.ProductName = "Glimmerix";
+  Config.BannerTitle = "Glimmerix Installation";
+  ApplyProductSettings(Read, Config);
+  EXPECT_EQ(Config.ProductName, "Glimmerix");
+  EXPECT_EQ(Config.BannerTitle, "") << "an empty title is a value: the background draws none";
+  EXPECT_FALSE(Read.Values[FieldLicense].Present);
+}
+
+TEST(ProductBlock, LogosOfEachKindAreTaken) {
+  for (int Bits : {4, 8, 24}) {
+    EXPECT_EQ(LogoProblem(Logo(Bits)), "") << Bits;
+    EXPECT_EQ(LogoBitsOffset(Logo(Bits)), Bits == 24 ? 40u : 40u + (4u << Bits)) << Bits;
+  }
+  std::string Fewer = With(Logo(8), 32, 2);   // two colours listed: a table of 8 bytes
+  Fewer.erase(40 + 8, 4 * 256 - 8);
+  EXPECT_EQ(LogoProblem(Fewer), "");
+  EXPECT_EQ(LogoBitsOffset(Fewer), 48u);
+}
+
+struct TMalformed {
+  const char* Label;
+  TBytes Payload;
+  const char* Problem;
+};
+
+class MalformedProduct : public testing::TestWithParam<TMalformed> {};
+
+TEST_P(MalformedProduct, IsRefusedWithItsReason) {
+  TProductSettings Settings;
+  EXPECT_EQ(DecodeProduct(GetParam().Payload, Settings), std::string("The setup file is damaged: its product ") +
+                                                             GetParam().Problem);
+}
+
+const std::string Long256(256, 'x');
+
+const TMalformed Malformed[] = {
+    {"TornHeader", {6, 0, 4}, "configuration ends inside a field's header."},
+    {"TornValue", {6, 0, 9, 0, 'L', 'a'}, "configuration ends inside ProductName."},
+    {"FieldZero", Field(0, "x"), "configuration has field 0, which this setup program does not know."},
+    {"UnknownField", Field(23, "x"), "configuration has field 23, which this setup program does not know."},
+    {"OutOfOrder", Fields({Field(6, "Lark"), Field(5, "Lark.Exe")}),
+     "configuration has MainExeName out of order or twice."},
+    {"Twice", Fields({Field(6, "Lark"), Field(6, "Lark")}), "configuration has ProductName out of order or twice."},
+    {"SecondByte", {6, 1, 1, 0, 'L'}, "configuration has a field header whose second byte is not zero."},
+    {"ShortColour", Field(1, "abc"), "configuration has a GradientFrom of 3 bytes; a colour has 4."},
+    {"ColourTopByte", Field(2, std::string("\0\0\0\1", 4)),
+     "configuration's GradientTo is not a colour (its top byte is not zero)."},
+    {"LongTitle", Field(11, Long256), "configuration's BannerTitle is longer than 255 characters."},
+    {"TitleOnTwoLines", Field(11, "Lark\r\nSetup"),
+     "configuration's BannerTitle has a line break or another control character; it is one line."},
+    {"ZeroInText", Field(10, std::string("(c)\0Lark", 8)),
+     "configuration's CopyrightLine has a line break or another control character; it is one line."},
+    {"EmptyProductName", Field(6, ""), "configuration's ProductName is empty."},
+    {"KeyInProductName", Field(6, "Lark\\Notes"),
+     "configuration's ProductName has a \\ or a control character; it names a registry key."},
+    {"FolderInFileName", Field(5, "bin\\Lark.Exe"),
+     "configuration's MainExeName is not a bare file name (no \\, / or :, no control character)."},
+    {"DotDotVolume", Field(7, ".."),
+     "configuration's VolumeName is not a bare file name (no \\, / or :, no control character)."},
+    {"NoDrive", Field(9, "\\Lark"),
+     "configuration's DefaultDestDir does not begin with a drive letter A to Z and a colon."},
+    {"LowerDrive", Field(9, "c:\\Lark"),
+     "configuration's DefaultDestDir does not begin with a drive letter A to Z and a colon."},
+    {"LoneLineFeed", Field(14, "Wrong disk.\nAgain"),
+     "configuration's WrongDiskText has a control character other than a tab or a line break."},
+    {"LoneReturn", Field(16, "Licence\r"),
+     "configuration's License has a control character other than a tab or a line break."},
+    {"LogoTooNarrow", Field(17, With(Logo(4), 4, 200)),
+     "configuration's Logo is 200 x 66 pixels; the background shows a logo of 204 x 66."},
+    {"LogoTopDown", Field(17, With(Logo(4), 8, uint32_t(-66))),
+     "configuration's Logo has its rows top-down; a logo's rows are stored bottom-up."},
+    {"Logo32Bits", Field(17, With(Logo(4), 14, 32)),
+     "configuration's Logo has 32 bits per pixel; a logo has 4, 8 or 24."},
+    {"LogoCompressed", Field(17, With(Logo(8), 16, 1)),
+     "configuration's Logo is compressed; a logo is stored uncompressed."},
+    {"LogoTooManyColours", Field(17, With(Logo(4), 32, 17)),
+     "configuration's Logo lists 17 colours, more than 4 bits can address."},
+    {"LogoShort", Field(17, Logo(4).substr(0, 6967)),
+     "configuration's Logo holds 6967 bytes of bitmap where its header asks for 6968."},
+    {"LogoNoHeader", Field(17, With(Logo(4), 0, 124)),
+     "configuration's Logo is not a Windows 3.x bitmap (its header is not the 40-byte BITMAPINFOHEADER)."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedProduct, testing::ValuesIn(Malformed),
+                         [](const testing::TestParamInfo<TMalformed>& Info) { return Info.param.Label; });
+
+TEST(ProductBlock, SetupLayoutDecodesTheBlockAndRefusesAMalformedOne) {
+  const TTrailer Trailer = {30, {{5, "a.txt", 20, 10}}};
+  const TBytes TrailerBytes = EncodeTrailer(Trailer);
+  auto SetupFile = [&](const TBytes& Payload) {
+    TBytes File(512, 0);
+    TBytes Area = EncodeExtensionArea({{ProductBlock, Payload}}, 512, TrailerBytes.size());
+    File.insert(File.end(), Area.begin(), Area.end());
+    File.insert(File.end(), TrailerBytes.begin(), TrailerBytes.end());
+    return File;
+  };
+  TSetupLayout Layout;
+  TBytes Sound = SetupFile(Field(6, "Lark"));
+  ASSERT_EQ(ReadSetupLayout(Sound.data(), Sound.size(), Layout), "");
+  EXPECT_TRUE(Layout.HasProduct);
+  EXPECT_EQ(Layout.Product.Values[FieldProductName].Bytes, "Lark");
+  TBytes Bad = SetupFile(Field(6, ""));
+  EXPECT_EQ(ReadSetupLayout(Bad.data(), Bad.size(), Layout),
+            "The setup file is damaged: its product configuration's ProductName is empty.");
+}
+
+}  // namespace
