@@ -144,5 +144,5 @@ static void GatherVolumes(HWND Dialog) {
 }
 
 INT_PTR CALLBACK GatheringDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  return ProgressStageProc(Dialog, Msg, wParam, lParam, GatherVolumes);
+  return ProgressStageProc(Dialog, Msg, wParam, lParam, GatherVolumes, FieldIProgressText);
 }

@@ -116,7 +116,7 @@ std::string DecodedImageProblem() {
 }  // namespace
 
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  return ProgressStageProc(Dialog, Msg, wParam, lParam, UnpackWork);
+  return ProgressStageProc(Dialog, Msg, wParam, lParam, UnpackWork, FieldProgressText);
 }
 
 void UnpackWork(HWND) {

@@ -3,14 +3,17 @@
 #include "screens/progress_stage.h"
 
 #include "lzh/lzh_decoder.h"
+#include "resources/resource_ids.h"
 #include "screens/dialog_helpers.h"
+#include "screens/product_screens.h"
 #include "screens/progress_meter.h"
 #include "setup/fatal_error.h"
 
 static const char StageCaption[] = "Please Stand By...";
 
-static void StartStage(HWND Dialog) {
+static void StartStage(HWND Dialog, TProductFieldNumber Text) {
   SetWindowTextA(Dialog, StageCaption);
+  SetProductText(Dialog, IDC_STATIC_TEXT, Text);
   MeterSetUp(Dialog);
   SetFocus(GetDlgItem(Dialog, IDCANCEL));
   // The work starts once the modal loop takes this message, so the dialog exists and is centred by then.
@@ -30,10 +33,10 @@ static void CancelRequest() {
   }
 }
 
-INT_PTR ProgressStageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM, TStageWork Work) {
+INT_PTR ProgressStageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM, TStageWork Work, TProductFieldNumber Text) {
   switch (Msg) {
     case WM_INITDIALOG:
-      GuardedCall([&] { StartStage(Dialog); });
+      GuardedCall([&] { StartStage(Dialog, Text); });
       return 0;   // the focus is set already
     case WM_STAGE_START:
       GuardedCall([&] { RunStage(Dialog, Work); });

@@ -5,7 +5,7 @@
 #include "resources/resource_ids.h"
 #include "screens/destination_form.h"
 #include "screens/dialog_helpers.h"
-#include "screens/license_text.h"
+#include "screens/product_screens.h"
 #include "setup/fatal_error.h"
 #include "setup/setup_state.h"
 
@@ -36,6 +36,7 @@ bool EnterDestDir(const std::string& Path) {
 static void InitMain(HWND Dialog) {
   SetWindowTextA(Dialog, MainCaption);
   SetDlgItemTextA(Dialog, IDC_DEST_EDIT, SetupConfig.DefaultDestDir.c_str());
+  SetProductText(Dialog, IDC_STATIC_TEXT, FieldMainText);
   CenterOnScreen(Dialog);
   SetFocus(GetDlgItem(Dialog, IDC_DEST_EDIT));
 }
@@ -72,9 +73,10 @@ static INT_PTR MainMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
 static void InitLicense(HWND Dialog) {
   RECT Client;
   GetClientRect(Dialog, &Client);
-  CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", LicenseText, WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+  CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", ProductLicenseText(), WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
                   ViewerMargin, ViewerMargin, Client.right - 2 * ViewerMargin, Client.bottom - ViewerSpareHeight,
                   Dialog, nullptr, SetupState.Instance, nullptr);
+  SetProductText(Dialog, IDC_LICENSE_NOTE, FieldLicenseNote);
   CenterOnScreen(Dialog);
   SetFocus(GetDlgItem(Dialog, IDOK));
 }
@@ -100,6 +102,7 @@ static INT_PTR LicenseMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
 // The focus goes to OK so that Enter accepts the proposed name at once.
 static void InitGroup(HWND Dialog) {
   SetWindowTextA(Dialog, GroupCaption);
+  SetProductText(Dialog, IDC_GROUP_TEXT, FieldGroupText);
   CenterOnScreen(Dialog);
   SetDlgItemTextA(Dialog, IDC_GROUP_EDIT, SetupConfig.ShortcutName.c_str());
   SetFocus(GetDlgItem(Dialog, IDOK));

@@ -4,9 +4,11 @@
 #include "setup/setup_sequence.h"
 #include <string>
 #include "archive/gathering_stage.h"
+#include "archive/product_extension.h"
 #include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
 #include "screens/background.h"
+#include "screens/product_screens.h"
 #include "screens/setup_dialogs.h"
 #include "setup/paths.h"
 #include "setup/setup_state.h"
@@ -102,9 +104,10 @@ void AbortCleanUp(int LastStage) {
 }
 
 // What the setup file's extension area changes in the run: with an integrity block, DiskCount becomes the
-// number of volumes the distribution really has.
+// number of volumes the distribution really has; a product block sets the rest of the configuration.
 static void ApplySetupExtension() {
   if (SetupExtension.HasIntegrity) SetupConfig.DiskCount = SetupExtension.Integrity.VolumeCount;
+  ApplyProductBlock();
 }
 
 // Start-up steps 1 to 9: the class record, the shared state, the background window and the logo.
@@ -135,7 +138,7 @@ static void StartUp() {
   SetupState.BackgroundWnd =
       CreateWindowExA(0, BackgroundClass, BackgroundTitle, WS_POPUP | WS_VISIBLE, 0, 0, SetupState.ScreenWidth,
                       SetupState.ScreenHeight, nullptr, nullptr, SetupState.Instance, nullptr);
-  SetupState.LogoBitmap = LoadBitmapA(SetupState.Instance, LogoName);
+  SetupState.LogoBitmap = HasProductLogo() ? ProductLogoBitmap() : LoadBitmapA(SetupState.Instance, LogoName);
   GetWindowsDirectoryA(SetupState.WindowsDir, sizeof SetupState.WindowsDir);
 }
 

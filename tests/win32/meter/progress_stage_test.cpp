@@ -58,7 +58,7 @@ void CancelDuringWork(HWND Dialog) {
 
 TStageWork Work;
 INT_PTR CALLBACK StageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  return ProgressStageProc(Dialog, Msg, wParam, lParam, Work);
+  return ProgressStageProc(Dialog, Msg, wParam, lParam, Work, FieldIProgressText);
 }
 
 INT_PTR RunStage(TStageWork StageWork) {

@@ -1,0 +1,27 @@
+// The screens' side of the product block: the licence, the logo and the dialog texts it replaces.
+#include "screens/product_screens.h"
+#include "screens/license_text.h"
+#include "setup/product_settings.h"
+
+const char* ProductLicenseText() {
+  const TProductValue& License = ProductSettings.Values[FieldLicense];
+  return License.Present ? License.Bytes.c_str() : LicenseText;
+}
+
+bool HasProductLogo() { return ProductSettings.Values[FieldLogo].Present; }
+
+// The start-up checked the bytes (LogoProblem); the result is not tested, like the LOGO resource's load.
+HBITMAP ProductLogoBitmap() {
+  const std::string& Dib = ProductSettings.Values[FieldLogo].Bytes;
+  const BITMAPINFO* Info = reinterpret_cast<const BITMAPINFO*>(Dib.data());
+  HDC Screen = GetDC(nullptr);
+  HBITMAP Bitmap =
+      CreateDIBitmap(Screen, &Info->bmiHeader, CBM_INIT, Dib.data() + LogoBitsOffset(Dib), Info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, Screen);
+  return Bitmap;
+}
+
+void SetProductText(HWND Dialog, int Control, TProductFieldNumber Field) {
+  const TProductValue& Text = ProductSettings.Values[Field];
+  if (Text.Present) SetDlgItemTextA(Dialog, Control, Text.Bytes.c_str());
+}
