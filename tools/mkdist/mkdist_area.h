@@ -22,8 +22,10 @@ TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector
 // Lists the volumes that Sizes cut from Stream, in order, with their CRCs.
 void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, const std::vector<size_t>& Sizes);
 
-// SETUP.EXE: Program, the extension area holding Integrity, then the trailer; its length a multiple of 8.
+// SETUP.EXE: Program, the extension area holding Integrity and then the More blocks, then the trailer; its
+// length a multiple of 8.
 std::vector<uint8_t> AssembleSetupFile(const std::vector<uint8_t>& Program, const TIntegrity& Integrity,
+                                       const std::vector<TExtensionBlock>& More,
                                        const std::vector<uint8_t>& TrailerBytes);
 
 // A setup file read whole and taken apart as the setup program reads it.

@@ -60,10 +60,13 @@ void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, co
 }
 
 std::vector<uint8_t> AssembleSetupFile(const std::vector<uint8_t>& Program, const TIntegrity& Integrity,
+                                       const std::vector<TExtensionBlock>& More,
                                        const std::vector<uint8_t>& TrailerBytes) {
   std::vector<uint8_t> Setup = Program;
-  std::vector<uint8_t> Area = EncodeExtensionArea({{IntegrityBlock, EncodeIntegrity(Integrity)}},
-                                                  static_cast<uint32_t>(Program.size()), TrailerBytes.size());
+  std::vector<TExtensionBlock> Blocks = {{IntegrityBlock, EncodeIntegrity(Integrity)}};
+  Blocks.insert(Blocks.end(), More.begin(), More.end());
+  std::vector<uint8_t> Area =
+      EncodeExtensionArea(Blocks, static_cast<uint32_t>(Program.size()), TrailerBytes.size());
   Setup.insert(Setup.end(), Area.begin(), Area.end());
   Setup.insert(Setup.end(), TrailerBytes.begin(), TrailerBytes.end());
   return Setup;

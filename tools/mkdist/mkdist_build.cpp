@@ -13,6 +13,7 @@
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
+#include "mkdist_product.h"
 #include "mkdist_replace.h"
 #include "setup/paths.h"
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 const char* const BuildHelp =
     "Usage: mkdist build --setup PROGRAM --main FILE --out DIR [FILE...]\n"
     "                    [--volumes N | --disk-size BYTES] [--volume-name NAME]\n"
-    "                    [--replace-trailer] [--no-verify]\n"
+    "                    [--product FILE] [--replace-trailer] [--no-verify]\n"
     "\n"
     "Packs FILE (the product's main program) and the other FILEs, in the order given, into\n"
     "one compressed stream and writes DIR/SETUP.EXE (PROGRAM, then the extension area with\n"
@@ -39,6 +40,8 @@ const char* const BuildHelp =
     "                      counted in whole 512-byte sectors (1457664 is a 1.44 MB floppy)\n"
     "  --volume-name NAME  the name of volume 1 (default Glimmeri.001); it must equal the\n"
     "                      setup program's configured VolumeName\n"
+    "  --product FILE      the product file (see 'mkdist init'): its values go into SETUP.EXE,\n"
+    "                      which then installs that product; its VolumeName names the volumes\n"
     "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer and extension area\n"
     "                      are replaced\n"
     "  --no-verify         skip decoding the written volumes and comparing them with the image\n"
@@ -61,6 +64,7 @@ struct TBuildOptions {
   int64_t Volumes = 0;    // 0: not given
   int64_t DiskSize = 0;   // 0: not given
   std::string VolumeName = DefaultVolumeName;
+  std::string Product;    // empty: no product file
   bool ReplaceTrailer = false;
   bool Verify = true;
 };
@@ -88,6 +92,7 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
     else if (Argument == "--volumes") Options.Volumes = ParseCount(Argument, Value());
     else if (Argument == "--disk-size") Options.DiskSize = ParseCount(Argument, Value());
     else if (Argument == "--volume-name") Options.VolumeName = Value();
+    else if (Argument == "--product") Options.Product = Value();
     else if (Argument == "--replace-trailer") Options.ReplaceTrailer = true;
     else if (Argument == "--no-verify") Options.Verify = false;
     else if (Argument.size() > 1 && Argument[0] == '-') throw TUsageError{"unknown option '" + Argument + "'"};
@@ -204,6 +209,9 @@ double Percent(size_t Part, size_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Pa
 
 int BuildCommand(const std::vector<std::string>& Arguments) {
   TBuildOptions Options = ParseBuildOptions(Arguments);
+  TProductSettings Product{};
+  if (!Options.Product.empty()) Product = ReadProductFile(Options.Product);
+  Options.VolumeName = ProductVolumeName(Product, Options.VolumeName);
   CheckNames(Options.Files);
   std::vector<uint8_t> Program = LoadSetupProgram(Options.Setup, Options.ReplaceTrailer);
 
@@ -224,6 +232,9 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   Trailer.TotalSize = static_cast<int32_t>(Image.size());
 
   std::vector<uint8_t> TrailerBytes = EncodeTrailer(Trailer);
+  // The product block follows the integrity block in the area.
+  std::vector<TExtensionBlock> ProductBlocks;
+  if (!Options.Product.empty()) ProductBlocks.push_back({ProductBlock, EncodeProduct(Product)});
 
   // The written volumes are decoded and compared with the image below; only when that is skipped does the
   // encoder check its stream itself.
@@ -235,11 +246,12 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   TVolumePlan Plan;
   for (size_t Listed = 1;; Listed = Plan.Sizes.size()) {
     Integrity.VolumeCount = static_cast<int>(Listed);
-    Plan = PlanVolumes(Options, Stream.size(), AssembleSetupFile(Program, Integrity, TrailerBytes).size());
+    const size_t SetupSize = AssembleSetupFile(Program, Integrity, ProductBlocks, TrailerBytes).size();
+    Plan = PlanVolumes(Options, Stream.size(), SetupSize);
     if (Plan.Sizes.size() == Listed) break;
   }
   RecordVolumes(Integrity, Stream, Plan.Sizes);
-  std::vector<uint8_t> Setup = AssembleSetupFile(Program, Integrity, TrailerBytes);
+  std::vector<uint8_t> Setup = AssembleSetupFile(Program, Integrity, ProductBlocks, TrailerBytes);
 
   TStaging Staging;
   MakeStaging(Staging, Options.Out);
@@ -277,7 +289,9 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
     std::printf("\n");
   }
   std::printf("Distribution: %s (the stream's SHA-256, first 16 bytes)\n", IdentityText(Integrity).c_str());
+  if (!Options.Product.empty()) PrintProductSummary(Options.Product, Product);
   std::printf(Options.Verify ? "Verified: the volumes decode to the image.\n" : "Not verified (--no-verify).\n");
-  std::printf("SETUP.EXE must be built with DiskCount = %zu.\n", VolumeNames.size());
+  std::printf("DiskCount = %zu: SETUP.EXE asks for exactly these volumes (its integrity block says so).\n",
+              VolumeNames.size());
   return 0;
 }

@@ -1,4 +1,4 @@
-// The three mkdist commands. Each takes its own arguments (after the command word), prints what it did
+// The mkdist commands. Each takes its own arguments (after the command word), prints what it did
 // and returns the exit code; refusals are thrown as TToolError or TUsageError.
 #pragma once
 #include <string>
@@ -7,7 +7,9 @@
 int BuildCommand(const std::vector<std::string>& Arguments);
 int ListCommand(const std::vector<std::string>& Arguments);
 int VerifyCommand(const std::vector<std::string>& Arguments);
+int InitCommand(const std::vector<std::string>& Arguments);
 
 extern const char* const BuildHelp;
 extern const char* const ListHelp;
 extern const char* const VerifyHelp;
+extern const char* const InitHelp;

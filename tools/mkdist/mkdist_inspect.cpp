@@ -5,9 +5,11 @@
 #include <filesystem>
 #include "archive/distribution_names.h"
 #include "archive/placement_rules.h"
+#include "archive/setup_layout.h"
 #include "archive/trailer_check.h"
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
+#include "mkdist_configuration.h"
 #include "mkdist_files.h"
 
 namespace fs = std::filesystem;
@@ -20,8 +22,10 @@ const char* const ListHelp =
     "whether the file is signed (the trailer is then read where the signature begins); the\n"
     "extension area's blocks (type, length) and the integrity block's fields: the\n"
     "distribution's identity, the image's size and CRC-32, the trailer's CRC-32 and each\n"
-    "volume's size and CRC-32. Exits with 1 when the trailer breaks the rules the setup\n"
-    "program holds it to, or the area is damaged or does not vouch for the trailer.\n";
+    "volume's size and CRC-32; then the configuration the setup program will run with, field\n"
+    "by field, each marked with where it comes from: the product file (mkdist build\n"
+    "--product), the volumes, or compiled in. Exits with 1 when the trailer breaks the rules\n"
+    "the setup program holds it to, or the area is damaged or does not vouch for the trailer.\n";
 
 const char* const VerifyHelp =
     "Usage: mkdist verify DIR [--extract TARGET] [--volume-name NAME] [--main-name NAME]\n"
@@ -149,6 +153,7 @@ int ListCommand(const std::vector<std::string>& Arguments) {
   PrintSetupArea(Read);
   CheckRules(Path, Trailer, DefaultMainName);
   if (!Read.Problem.empty()) throw TToolError{Path.string() + ": " + Read.Problem};
+  PrintConfiguration(Read.Layout);
   return 0;
 }
 

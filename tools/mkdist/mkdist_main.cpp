@@ -22,8 +22,9 @@ const char* const MainHelp =
     "\n"
     "Commands:\n"
     "  build    pack the product files into SETUP.EXE and volumes\n"
-    "  list     show the trailer and extension area of a setup file\n"
+    "  list     show the trailer, the extension area and the configuration of a setup file\n"
     "  verify   check a distribution folder as the setup program will read it\n"
+    "  init     write a starting product file for 'build --product'\n"
     "\n"
     "'mkdist COMMAND --help' describes each command.\n";
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     const char* Help;
   };
   const TCommand Commands[] = {
-      {"build", BuildCommand, BuildHelp}, {"list", ListCommand, ListHelp}, {"verify", VerifyCommand, VerifyHelp}};
+      {"build", BuildCommand, BuildHelp}, {"list", ListCommand, ListHelp}, {"verify", VerifyCommand, VerifyHelp},
+      {"init", InitCommand, InitHelp}};
   for (const TCommand& Command : Commands) {
     if (Arguments[0] != Command.Name) continue;
     std::vector<std::string> Rest(Arguments.begin() + 1, Arguments.end());

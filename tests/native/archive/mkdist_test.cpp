@@ -657,7 +657,7 @@ TEST_F(Mkdist, ListRefusesADamagedTrailerAfterShowingIt) {
 }
 
 TEST_F(Mkdist, EveryCommandHasHelp) {
-  for (const char* Command : {"--help", "build --help", "list --help", "verify --help"}) {
+  for (const char* Command : {"--help", "build --help", "list --help", "verify --help", "init --help"}) {
     TRun Help = Run(Command);
     EXPECT_EQ(Help.ExitCode, 0) << Command;
     EXPECT_EQ(Help.Output.rfind("Usage: mkdist", 0), 0u) << Help.Output;

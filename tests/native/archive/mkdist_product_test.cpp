@@ -1,0 +1,278 @@
+// The product file as a vendor uses it: mkdist init, an edit, mkdist build --product and mkdist list;
+// and every way a product file can be wrong, each a single line naming the file and the line, exit 1,
+// nothing written.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+#include "archive/product_block.h"
+#include "archive/setup_layout.h"
+#include "dialog_texts.h"
+#include "screens/license_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+std::string ReadText(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const fs::path& Path, const std::string& Text) {
+  fs::create_directories(Path.parent_path());
+  std::ofstream(Path, std::ios::binary) << Text;
+}
+
+void Put32(std::string& Bytes, size_t At, uint32_t Value) {
+  for (int I = 0; I < 4; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
+}
+
+// A BMP file of Width x Height at Bits bits per pixel with a 40-byte header (or HeaderSize), colour
+// table full, pixels all 1; Height below zero stores the rows top-down.
+std::string Bmp(int Width, int Height, int Bits, uint32_t HeaderSize = 40) {
+  const size_t Colors = Bits > 8 ? 0 : size_t(1) << Bits;
+  const size_t Rows = static_cast<size_t>(Height < 0 ? -Height : Height);
+  const size_t Pixels = (size_t(Width) * Bits + 31) / 32 * 4 * Rows;
+  std::string File(14 + HeaderSize + 4 * Colors + Pixels, '\x01');
+  File[0] = 'B', File[1] = 'M';
+  Put32(File, 2, static_cast<uint32_t>(File.size()));
+  Put32(File, 6, 0);
+  Put32(File, 10, static_cast<uint32_t>(14 + HeaderSize + 4 * Colors));
+  std::string Header(HeaderSize, '\0');
+  Put32(Header, 0, HeaderSize);
+  Put32(Header, 4, static_cast<uint32_t>(Width));
+  Put32(Header, 8, static_cast<uint32_t>(Height));
+  Header[12] = 1;
+  Header[14] = static_cast<char>(Bits);
+  File.replace(14, HeaderSize, Header);
+  return File;
+}
+
+struct TRun {
+  int ExitCode;
+  std::string Output;
+};
+
+class ProductFile : public testing::Test {
+ protected:
+  fs::path Root;
+
+  void SetUp() override {
+    std::string Name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(Name.begin(), Name.end(), '/', '_');
+    Root = fs::temp_directory_path() / ("mkdist-product-" + std::to_string(getpid()) + "-" + Name);
+    fs::remove_all(Root);
+    WriteText(Root / "in/setup.exe", "MZ" + std::string(3000, 'p') + std::string(64, '\0'));
+    WriteText(Root / "in/Larkspur.Exe", std::string(4000, 'm'));
+    WriteText(Root / "in/ReadMe.Txt", std::string(3000, 'r'));
+  }
+
+  void TearDown() override { fs::remove_all(Root); }
+
+  TRun Run(const std::string& Arguments) {
+    const fs::path Output = Root / "output.txt";
+    const std::string Command =
+        "cd '" + Root.string() + "' && '" MKDIST_PATH "' " + Arguments + " >'" + Output.string() + "' 2>&1";
+    const int Status = std::system(Command.c_str());
+    return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadText(Output)};
+  }
+
+  TRun Build(const std::string& Extra) {
+    return Run("build --setup in/setup.exe --main in/Larkspur.Exe --out dist " + Extra + " in/ReadMe.Txt");
+  }
+
+  TSetupLayout LayoutOf(const fs::path& Setup) {
+    const std::string Text = ReadText(Setup);
+    TBytes File(Text.begin(), Text.end());
+    TSetupLayout Layout;
+    EXPECT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "");
+    return Layout;
+  }
+};
+
+struct TBadFile {
+  const char* Label;
+  const char* Product;                     // p/product.toml
+  std::map<std::string, std::string> Beside;   // more files in p/
+  const char* Message;                     // after "mkdist build: p/product.toml:"
+};
+
+const std::string Long256 = std::string(256, 'x');
+
+const TBadFile BadFiles[] = {
+    {"UnknownKey", "ProductName = \"Lark\"\nColour = \"#FFFFFF\"\n", {},
+     "2: Colour is not a key of a product file"},
+    {"TableIsNoKey", "[Dialogs]\nMain = \"x\"\n", {}, "1: Dialogs is not a key of a product file"},
+    {"DiskCount", "DiskCount = 2\n", {},
+     "1: DiskCount is not set in a product file: mkdist build writes the number of volumes it cuts"},
+    {"TextAsNumber", "\n\nProductName = 5\n", {}, "3: ProductName must be a text in quotes, not an integer"},
+    {"ColourAsNumber", "GradientFrom = 255\n", {},
+     "1: GradientFrom must be a colour written \"#RRGGBB\", not an integer"},
+    {"ColourByName", "TitleColor = \"yellow\"\n", {},
+     "1: TitleColor must be a colour written \"#RRGGBB\", not \"yellow\""},
+    {"LogoAsTable", "Logo = { file = \"logo.bmp\" }\n", {},
+     "1: Logo must be the name of a BMP file in quotes, not a table"},
+    {"TopmostProblemFirst", "Zebra = 1\nApple = 2\n", {}, "1: Zebra is not a key of a product file"},
+    {"Syntax", "ProductName = \"Lark\n", {},
+     "1: Error while parsing string: unescaped control characters other than TAB (U+0009) are explicitly "
+     "prohibited"},
+    {"LongTitle", nullptr, {}, "1: BannerTitle is longer than 255 characters"},
+    {"TitleOnTwoLines", "BannerTitle = \"Lark\\nSetup\"\n", {},
+     "1: BannerTitle has a line break or another control character; it is one line"},
+    {"OutsideTheCodePage", "CopyrightLine = \"(c) Lark\"\nProductName = \"Lark \xE2\x98\x83\"\n", {},
+     "2: ProductName has the character U+2603, which the Windows-1252 code page lacks"},
+    {"OutsideTheCodePageLater", "SuccessText = \"\"\"\nDone.\n\xE2\x98\x83\"\"\"\n", {},
+     "3: SuccessText has the character U+2603, which the Windows-1252 code page lacks"},
+    {"FolderInFileName", "MainExeName = 'bin\\Lark.Exe'\n", {},
+     "1: MainExeName is not a bare file name (no \\, / or :, no control character)"},
+    {"NoDrive", "DefaultDestDir = 'Program Files\\Lark'\n", {},
+     "1: DefaultDestDir does not begin with a drive letter A to Z and a colon"},
+    {"LicenseMissing", "License = \"none.txt\"\n", {}, "1: License names p/none.txt, which is not there"},
+    {"LogoWrongSize", "\nLogo = \"small.bmp\"\n", {{"small.bmp", Bmp(200, 66, 8)}},
+     "2: Logo small.bmp is 200 x 66 pixels; the background shows a logo of 204 x 66"},
+    {"LogoWrongKind", "Logo = \"deep.bmp\"\n", {{"deep.bmp", Bmp(204, 66, 32)}},
+     "1: Logo deep.bmp has 32 bits per pixel; a logo has 4, 8 or 24"},
+    {"LogoNewerHeader", "Logo = \"v5.bmp\"\n", {{"v5.bmp", Bmp(204, 66, 24, 124)}},
+     "1: Logo v5.bmp has a 124-byte header; a logo is a Windows 3.x BMP with the 40-byte one (ImageMagick "
+     "writes it as BMP3:)"},
+    {"LogoNotABmp", "Logo = \"logo.png\"\n", {{"logo.png", "\x89PNG\r\n\x1A\n" + std::string(100, '\0')}},
+     "1: Logo logo.png is not a BMP file"},
+    {"LogoCutShort", "Logo = \"cut.bmp\"\n", {{"cut.bmp", Bmp(204, 66, 4).substr(0, 3000)}},
+     "1: Logo cut.bmp is cut short: its header asks for 6864 bytes of pixels"},
+};
+
+class ProductFileRefusal : public ProductFile, public testing::WithParamInterface<TBadFile> {};
+
+TEST_P(ProductFileRefusal, IsOneLineNamingFileAndLineAndNothingIsWritten) {
+  const TBadFile& Bad = GetParam();
+  WriteText(Root / "p/product.toml", Bad.Product ? Bad.Product : "BannerTitle = \"" + Long256 + "\"\n");
+  for (const auto& [Name, Bytes] : Bad.Beside) WriteText(Root / "p" / Name, Bytes);
+  TRun Built = Build("--product p/product.toml");
+  EXPECT_EQ(Built.ExitCode, 1);
+  EXPECT_EQ(Built.Output, std::string("mkdist build: p/product.toml:") + Bad.Message + "\n");
+  EXPECT_FALSE(fs::exists(Root / "dist"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProductFileRefusal, testing::ValuesIn(BadFiles),
+                         [](const testing::TestParamInfo<TBadFile>& Info) { return Info.param.Label; });
+
+// The licence's own problems name the licence file and its line.
+TEST_F(ProductFile, LicenseProblemsNameTheLicenseFileAndItsLine) {
+  const struct {
+    const char* Text;
+    const char* Message;
+  } Cases[] = {
+      {"LICENCE\n\nOne \xFF byte.\n", "mkdist build: p/lic.txt:3: has bytes that are not UTF-8\n"},
+      {"LICENCE\n\fPage two.\n", "mkdist build: p/lic.txt:2: has a control character other than a tab or a line break\n"},
+  };
+  WriteText(Root / "p/product.toml", "License = \"lic.txt\"\n");
+  for (const auto& Case : Cases) {
+    WriteText(Root / "p/lic.txt", Case.Text);
+    TRun Built = Build("--product p/product.toml");
+    EXPECT_EQ(Built.ExitCode, 1);
+    EXPECT_EQ(Built.Output, Case.Message);
+    EXPECT_FALSE(fs::exists(Root / "dist"));
+  }
+}
+
+// What init writes is what SETUP.EXE has compiled in: built back, the block holds exactly those values.
+TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
+  TRun Made = Run("init p");
+  ASSERT_EQ(Made.ExitCode, 0) << Made.Output;
+  for (const char* Name : {"p/product.toml", "p/license.txt", "p/logo.bmp"}) EXPECT_TRUE(fs::exists(Root / Name));
+  TRun Again = Run("init p");
+  EXPECT_EQ(Again.ExitCode, 1);
+  EXPECT_EQ(Again.Output, "mkdist init: p/product.toml: is already there; init writes over nothing\n");
+
+  TRun Built = Build("--product p/product.toml");
+  ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  ASSERT_TRUE(Layout.HasProduct);
+  for (const TProductField& Field : ProductFields) EXPECT_TRUE(Layout.Product.Values[Field.Number].Present) << Field.Name;
+
+  TSetupConfig Config{};
+  Config.DiskCount = SetupConfig.DiskCount;
+  ApplyProductSettings(Layout.Product, Config);
+  for (const TProductField& Field : ProductFields) {
+    if (Field.Color) EXPECT_EQ(Config.*Field.Color, SetupConfig.*Field.Color) << Field.Name;
+    if (Field.Text) EXPECT_EQ(Config.*Field.Text, SetupConfig.*Field.Text) << Field.Name;
+  }
+  const TProductValue* Values = Layout.Product.Values;
+  EXPECT_EQ(Values[FieldLicense].Bytes, LicenseText);
+  EXPECT_EQ(Values[FieldLogo].Bytes, ReadText(GLX_LOGO_PATH).substr(14));
+  EXPECT_EQ(Values[FieldMainText].Bytes, MAIN_TEXT);
+  EXPECT_EQ(Values[FieldLicenseNote].Bytes, LICENSE_NOTE);
+  EXPECT_EQ(Values[FieldIProgressText].Bytes, IPROGRESS_TEXT);
+  EXPECT_EQ(Values[FieldProgressText].Bytes, PROGRESS_TEXT);
+  EXPECT_EQ(Values[FieldGroupText].Bytes, GROUP_TEXT);
+}
+
+// A second product, partly configured: list marks each value's source; volumes take its VolumeName; a
+// text outside ASCII goes through the code page and back.
+TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
+  WriteText(Root / "p/product.toml",
+            "ProductName = \"Larkspur\"\n"
+            "GradientFrom = \"#00a040\"\n"
+            "CopyrightLine = \"\xC2\xA9 Larkspur Works\"\n"
+            "VolumeName = \"Larkspur.001\"\n"
+            "SuccessText = \"Larkspur is installed.\\n\\nRun \"\n"
+            "License = \"licence.txt\"\n"
+            "Logo = \"logo.bmp\"\n");
+  WriteText(Root / "p/licence.txt", "LARKSPUR LICENCE\r\n\r\nUse it well.\n");
+  WriteText(Root / "p/logo.bmp", Bmp(204, -66, 24));
+  TRun Built = Build("--product p/product.toml --volumes 2");
+  ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  EXPECT_TRUE(fs::exists(Root / "dist/Larkspur.001"));
+  EXPECT_TRUE(fs::exists(Root / "dist/Larkspur.002"));
+  EXPECT_FALSE(fs::exists(Root / "dist/Glimmeri.001"));
+
+  TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  EXPECT_EQ(Layout.Product.Values[FieldCopyrightLine].Bytes, "\xA9 Larkspur Works");
+  EXPECT_EQ(Layout.Product.Values[FieldGradientFrom].Color, 0x0040A000u);
+  EXPECT_EQ(Layout.Product.Values[FieldLicense].Bytes, "LARKSPUR LICENCE\r\n\r\nUse it well.\r\n");
+  EXPECT_EQ(Layout.Product.Values[FieldLogo].Bytes.size(), 40u + 612 * 66) << "the rows turned bottom-up";
+
+  TRun Listed = Run("list dist/SETUP.EXE");
+  ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
+  for (const char* Line : {
+           "  product file  GradientFrom     #00A040\n",
+           "  compiled in   GradientTo       #000000\n",
+           "  product file  ProductName      \"Larkspur\"\n",
+           "  compiled in   MainExeName      \"Glimmerix.Exe\"\n",
+           "  product file  VolumeName       \"Larkspur.001\"\n",
+           "  product file  CopyrightLine    \"\xC2\xA9 Larkspur Works\"\n",
+           "  product file  SuccessText      \"Larkspur is installed.\\n\\nRun \"\n",
+           "  product file  License          34 bytes, 3 lines, beginning \"LARKSPUR LICENCE\"\n",
+           "  product file  Logo             204 x 66, 24 bits per pixel, 40432 bytes\n",
+           "  compiled in   MainText         \"Please enter the drive and directory folder where you would like "
+           "Glimmerix to be located. To accept the default drive and directory simply press ENTER.\"\n",
+       })
+    EXPECT_NE(Listed.Output.find(Line), std::string::npos) << Line << "in:\n" << Listed.Output;
+
+  TRun Clash = Run("build --setup in/setup.exe --main in/Larkspur.Exe --out other --volume-name Other.001 "
+                   "--product p/product.toml in/ReadMe.Txt");
+  EXPECT_EQ(Clash.ExitCode, 1);
+  EXPECT_EQ(Clash.Output, "mkdist build: --volume-name Other.001 differs from the product file's VolumeName "
+                          "Larkspur.001\n");
+}
+
+TEST_F(ProductFile, ListOfASetupFileWithoutProductBlockShowsTheCompiledInValues) {
+  ASSERT_EQ(Build("").ExitCode, 0);
+  TRun Listed = Run("list dist/SETUP.EXE");
+  ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
+  EXPECT_NE(Listed.Output.find("no product block: all compiled in"), std::string::npos) << Listed.Output;
+  EXPECT_EQ(Listed.Output.find("product file  "), std::string::npos) << Listed.Output;
+  EXPECT_NE(Listed.Output.find("  compiled in   ProductName      \"Glimmerix\"\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The configuration a setup file's SETUP.EXE will run with, field by field: the product block's values
+// where it has them, the compiled-in ones elsewhere, DiskCount from the volumes the area lists.
+#include "mkdist_configuration.h"
+#include <cstdio>
+#include "mkdist_code_page.h"
+#include "mkdist_product.h"
+
+namespace {
+
+const char* const FromProduct = "product file";
+const char* const CompiledIn = "compiled in";
+const char* const FromVolumes = "the volumes";
+
+std::string LicenseSummary(const std::string& Text) {
+  const std::string Utf8 = FromSetupText(Text);
+  size_t Lines = 0;
+  for (char C : Utf8) Lines += C == '\n';
+  if (!Utf8.empty() && Utf8.back() != '\n') ++Lines;
+  std::string First = Utf8.substr(0, Utf8.find('\n'));
+  const size_t Shown = 60;
+  if (First.size() > Shown) First = First.substr(0, Shown) + "...";
+  return std::to_string(Text.size()) + " bytes, " + std::to_string(Lines) + " lines, beginning " +
+         TomlString(First);
+}
+
+std::string LogoSummary(const std::string& Dib) {
+  return std::to_string(LogoWidth) + " x " + std::to_string(LogoHeight) + ", " +
+         std::to_string(LogoBitsPerPixel(Dib)) + " bits per pixel, " + std::to_string(Dib.size()) + " bytes";
+}
+
+std::string ValueText(const TProductField& Field, const TProductValue& Value) {
+  switch (Field.Kind) {
+    case ColorKind: return ColorText(Value.Color);
+    case LogoKind: return LogoSummary(Value.Bytes);
+    default: return Field.Number == FieldLicense ? LicenseSummary(Value.Bytes) : TomlString(Value.Bytes);
+  }
+}
+
+void PrintLine(const char* Origin, const char* Name, const std::string& Value) {
+  std::printf("  %-12s  %-16s %s\n", Origin, Name, Value.c_str());
+}
+
+}  // namespace
+
+void PrintConfiguration(const TSetupLayout& Layout) {
+  const TProductSettings Compiled = CompiledInProduct();
+  std::printf("Configuration SETUP.EXE will use (%s):\n",
+              Layout.HasProduct ? "its product block over the compiled-in values" : "no product block: all compiled in");
+  for (const TProductField& Field : ProductFields) {
+    const TProductValue& Own = Layout.Product.Values[Field.Number];
+    const bool FromFile = Layout.HasProduct && Own.Present;
+    PrintLine(FromFile ? FromProduct : CompiledIn, Field.Name,
+              ValueText(Field, FromFile ? Own : Compiled.Values[Field.Number]));
+    if (Field.Number == FieldTitleColor) {
+      const std::string Count =
+          std::to_string(Layout.HasIntegrity ? Layout.Integrity.VolumeCount : SetupConfig.DiskCount);
+      PrintLine(Layout.HasIntegrity ? FromVolumes : CompiledIn, "DiskCount", Count);
+    }
+  }
+}

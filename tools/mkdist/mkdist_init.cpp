@@ -1,0 +1,78 @@
+// mkdist init: a starting product file with Glimmerix's values, each key under a line that says what it
+// sets, and the licence and the logo beside it, so that a vendor edits rather than starts from nothing.
+#include <cstdio>
+#include <filesystem>
+#include "mkdist_code_page.h"
+#include "mkdist_commands.h"
+#include "mkdist_files.h"
+#include "mkdist_product.h"
+
+namespace fs = std::filesystem;
+
+const char* const InitHelp =
+    "Usage: mkdist init DIR\n"
+    "\n"
+    "Writes a starting product file, DIR/product.toml, with the values SETUP.EXE has\n"
+    "compiled in (Glimmerix's) and a line on each key, and beside it the licence\n"
+    "DIR/license.txt and the logo DIR/logo.bmp. Edit them, then make the distribution with\n"
+    "'mkdist build --product DIR/product.toml ...'. DIR is made when missing; init\n"
+    "refuses to write over any of the three files.\n";
+
+namespace {
+
+const char* const ProductFileName = "product.toml";
+const char* const LicenseFileName = "license.txt";
+const char* const LogoFileName = "logo.bmp";
+
+const char* const Heading =
+    "# The product SETUP.EXE installs, read by 'mkdist build --product' and written into SETUP.EXE.\n"
+    "# Every key may be left out: what is left out keeps the value compiled into SETUP.EXE, which is\n"
+    "# what this file starts with. Texts are UTF-8 and reach SETUP.EXE in the Windows-1252 code page;\n"
+    "# \\n in a text is a line break. DiskCount is not set here: mkdist build writes the number of\n"
+    "# volumes it cuts.\n";
+
+std::string ProductFileText(const TProductSettings& Defaults) {
+  std::string Text = Heading;
+  for (const TProductField& Field : ProductFields) {
+    const TProductValue& Value = Defaults.Values[Field.Number];
+    std::string Written = Field.Kind == ColorKind ? "\"" + ColorText(Value.Color) + "\""
+                          : Field.Number == FieldLicense ? std::string("\"") + LicenseFileName + "\""
+                          : Field.Number == FieldLogo    ? std::string("\"") + LogoFileName + "\""
+                                                         : TomlString(Value.Bytes);
+    Text += "\n# " + std::string(ProductKeyNote(Field.Number)) + "\n" + Field.Name + " = " + Written + "\n";
+  }
+  return Text;
+}
+
+void WriteText(const fs::path& Path, const std::string& Text) {
+  WriteWholeFile(Path, reinterpret_cast<const uint8_t*>(Text.data()), Text.size());
+}
+
+}  // namespace
+
+int InitCommand(const std::vector<std::string>& Arguments) {
+  if (Arguments.size() != 1) throw TUsageError{"give one folder"};
+  const fs::path Dir = Arguments[0];
+  const fs::path Files[] = {Dir / ProductFileName, Dir / LicenseFileName, Dir / LogoFileName};
+  std::error_code Error;
+  if (fs::exists(Dir, Error) && !fs::is_directory(Dir, Error))
+    throw TToolError{Dir.string() + ": is a file, not a folder"};
+  for (const fs::path& File : Files)
+    if (fs::exists(File, Error)) throw TToolError{File.string() + ": is already there; init writes over nothing"};
+  fs::create_directories(Dir, Error);
+  if (Error) throw TToolError{Dir.string() + ": cannot be made: " + Error.message()};
+
+  const TProductSettings Defaults = CompiledInProduct();
+  try {
+    WriteText(Files[1], FromSetupText(Defaults.Values[FieldLicense].Bytes));
+    WriteText(Files[2], CompiledInLogoFile());
+    WriteText(Files[0], ProductFileText(Defaults));
+  } catch (...) {
+    for (const fs::path& File : Files) fs::remove(File, Error);
+    throw;
+  }
+  for (const fs::path& File : Files) std::printf("Wrote %s\n", File.string().c_str());
+  std::printf("Edit them, then make the distribution with: mkdist build --product %s ...\n",
+              Files[0].string().c_str());
+  return 0;
+}

@@ -1,0 +1,308 @@
+// Reading the product file: every key checked against the form the setup program holds its value to,
+// texts taken from UTF-8 into the setup program's code page, the licence and the logo read beside it.
+#include "mkdist_product.h"
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <toml++/toml.h>
+#include "dialog_texts.h"
+#include "mkdist_code_page.h"
+#include "mkdist_files.h"
+#include "screens/license_text.h"
+
+namespace fs = std::filesystem;
+
+extern const unsigned char DefaultLogoFile[];
+extern const size_t DefaultLogoFileSize;
+
+namespace {
+
+constexpr size_t BmpFileHeaderSize = 14;
+constexpr size_t BmpPixelOffsetField = 10;
+
+const char* const Notes[ProductFieldLimit] = {
+    nullptr,
+    "The background's colour at the top of the screen, as \"#RRGGBB\".",
+    "The colour the background's gradient runs to towards the bottom.",
+    "The colour of the banner title and of the copyright notice (the title's shadow is black or white).",
+    "The name the Program Group dialog offers; the shortcut in the Programs menu takes it.",
+    "The file name the main program is installed under in the destination folder.",
+    "The product's name: captions of the messages, the uninstall entry, the completion question.",
+    "The file name of volume 1; volumes 2 and 3 take the extensions .002 and .003.",
+    "The file name of the temporary file the volumes are joined into in the destination folder.",
+    "The destination folder the Destination Directory dialog offers.",
+    "The one-line notice at the bottom right of the background.",
+    "The large title at the top left of the background.",
+    "The question asked when the user cancels.",
+    "The message after a cancelled installation.",
+    "The message when the disk put in is not the one asked for.",
+    "The completion question's start; the product's name and \"?\" follow it.",
+    "The licence in the License Agreement dialog: a UTF-8 text file beside this one.",
+    "The logo at the bottom of the background: a BMP file beside this one, 204 x 66, 4, 8 or 24 bits a pixel.",
+    "The Destination Directory dialog's explanation.",
+    "The note below the licence in the License Agreement dialog.",
+    "The line above the meter while the volumes are gathered.",
+    "The line above the meter while the files are uncompressed.",
+    "The Program Group dialog's explanation.",
+};
+
+std::string KindOfNode(const toml::node& Node) {
+  switch (Node.type()) {
+    case toml::node_type::table: return "a table";
+    case toml::node_type::array: return "an array";
+    case toml::node_type::integer: return "an integer";
+    case toml::node_type::floating_point: return "a number";
+    case toml::node_type::boolean: return "a boolean";
+    case toml::node_type::date: return "a date";
+    case toml::node_type::time: return "a time";
+    case toml::node_type::date_time: return "a date and time";
+    default: return "a string";
+  }
+}
+
+std::string Located(const std::string& File, int Line, const std::string& Problem) {
+  return File + ":" + std::to_string(Line) + ": " + Problem;
+}
+
+int HexDigit(char C) {
+  if (C >= '0' && C <= '9') return C - '0';
+  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+  return -1;
+}
+
+bool ParseColor(const std::string& Text, uint32_t& Color) {
+  if (Text.size() != 7 || Text[0] != '#') return false;
+  uint32_t Rgb = 0;
+  for (size_t I = 1; I < 7; ++I) {
+    int Digit = HexDigit(Text[I]);
+    if (Digit < 0) return false;
+    Rgb = Rgb << 4 | static_cast<uint32_t>(Digit);
+  }
+  Color = (Rgb >> 16) | (Rgb & 0x00FF00) | (Rgb & 0xFF) << 16;   // RRGGBB to red in the low byte
+  return true;
+}
+
+// The licence file in the setup program's code page, or a problem naming that file and its line.
+std::string ReadLicense(const fs::path& Path, const std::string& Name, std::string& Text) {
+  std::vector<uint8_t> Bytes = ReadWholeFile(Path);
+  std::string Utf8(Bytes.begin(), Bytes.end());
+  if (Utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) Utf8.erase(0, 3);
+  size_t Bad = 0;
+  std::string Problem = ToSetupText(Utf8, Text, Bad);
+  if (!Problem.empty()) return Located(Name, LineOf(Utf8, Bad), Problem);
+  for (size_t I = 0; I < Text.size(); ++I) {
+    const unsigned char Byte = static_cast<unsigned char>(Text[I]);
+    const bool LineBreak = Byte == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n';
+    if (LineBreak) ++I;
+    else if ((Byte < 0x20 && Byte != '\t') || Byte == 0x7F)
+      return Located(Name, LineOf(Text, I), "has a control character other than a tab or a line break");
+  }
+  return "";
+}
+
+uint32_t Get32(const uint8_t* Bytes) {
+  return uint32_t(Bytes[0]) | uint32_t(Bytes[1]) << 8 | uint32_t(Bytes[2]) << 16 | uint32_t(Bytes[3]) << 24;
+}
+
+// The BMP file as the packed bitmap the block carries, its rows turned bottom-up when the file stores them
+// top-down. Bytes after the rows (some writers pad the file) are left out.
+std::string ReadLogo(const fs::path& Path, std::string& Dib) {
+  std::vector<uint8_t> Bytes = ReadWholeFile(Path);
+  if (Bytes.size() < BmpFileHeaderSize + LogoHeaderSize || Bytes[0] != 'B' || Bytes[1] != 'M')
+    return "is not a BMP file";
+  const uint8_t* Info = Bytes.data() + BmpFileHeaderSize;
+  if (Get32(Info) != LogoHeaderSize)
+    return "has a " + std::to_string(Get32(Info)) +
+           "-byte header; a logo is a Windows 3.x BMP with the 40-byte one (ImageMagick writes it as BMP3:)";
+  std::string Header(reinterpret_cast<const char*>(Info), LogoHeaderSize);
+  const bool TopDown = static_cast<int32_t>(Get32(Info + 8)) < 0;
+  if (TopDown) {
+    const uint32_t Height = 0u - Get32(Info + 8);
+    for (int I = 0; I < 4; ++I) Header[8 + I] = static_cast<char>(Height >> (8 * I));
+  }
+  std::string Problem = LogoHeaderProblem(Header);
+  if (!Problem.empty()) return Problem;
+  const size_t Table = LogoBitsOffset(Header) - LogoHeaderSize;
+  const size_t RowBytes = LogoRowBytes(Header);
+  const size_t Pixels = RowBytes * LogoHeight;
+  const size_t PixelOffset = Get32(Bytes.data() + BmpPixelOffsetField);
+  if (PixelOffset < BmpFileHeaderSize + LogoHeaderSize + Table || PixelOffset > Bytes.size() ||
+      Bytes.size() - PixelOffset < Pixels)
+    return "is cut short: its header asks for " + std::to_string(Pixels) + " bytes of pixels";
+  const char* First = reinterpret_cast<const char*>(Bytes.data());
+  std::string Rows(First + PixelOffset, Pixels);
+  if (TopDown) {
+    std::string Flipped;
+    for (int Row = LogoHeight - 1; Row >= 0; --Row) Flipped.append(Rows, Row * RowBytes, RowBytes);
+    Rows = Flipped;
+  }
+  Dib = Header + std::string(First + BmpFileHeaderSize + LogoHeaderSize, Table) + Rows;
+  return "";
+}
+
+struct TReading {
+  std::string Source;       // the product file's text
+  std::string File;         // the product file as named on the command line
+  fs::path Folder;          // where the licence and the logo are looked for
+  TProductSettings Settings;
+};
+
+// The line a string's first character is on: a multi-line string drops the line break after its opening
+// quotes.
+int FirstValueLine(const std::string& Source, const toml::source_position& Begin) {
+  size_t At = 0;
+  for (uint32_t Line = 1; Line < Begin.line && At != std::string::npos; ++Line) {
+    At = Source.find('\n', At);
+    if (At != std::string::npos) ++At;
+  }
+  if (At == std::string::npos || At + Begin.column > Source.size()) return static_cast<int>(Begin.line);
+  At += Begin.column - 1;
+  const bool Opens = Source.compare(At, 3, "\"\"\"") == 0 || Source.compare(At, 3, "\'\'\'") == 0;
+  const bool Breaks = Source.compare(At + 3, 1, "\n") == 0 || Source.compare(At + 3, 2, "\r\n") == 0;
+  return static_cast<int>(Begin.line) + (Opens && Breaks ? 1 : 0);
+}
+
+// Reads one key; returns "FILE:LINE: problem" or empty.
+std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node& Node, int Line) {
+  if (Key == "DiskCount")
+    return Located(Reading.File, Line,
+                   "DiskCount is not set in a product file: mkdist build writes the number of volumes it cuts");
+  const TProductField* Field = nullptr;
+  for (const TProductField& Each : ProductFields)
+    if (Key == Each.Name) Field = &Each;
+  if (!Field) return Located(Reading.File, Line, Key + " is not a key of a product file");
+  const toml::value<std::string>* String = Node.as_string();
+  if (!String) {
+    const char* Wanted = Field->Kind == ColorKind   ? "a colour written \"#RRGGBB\""
+                         : Field->Kind == LogoKind  ? "the name of a BMP file in quotes"
+                         : Field->Number == FieldLicense ? "the name of a text file in quotes"
+                                                    : "a text in quotes";
+    return Located(Reading.File, Line, Key + " must be " + Wanted + ", not " + KindOfNode(Node));
+  }
+  const std::string& Written = String->get();
+  const int ValueLine = FirstValueLine(Reading.Source, Node.source().begin);
+  TProductValue& Value = Reading.Settings.Values[Field->Number];
+  Value.Present = true;
+  if (Field->Kind == ColorKind) {
+    if (!ParseColor(Written, Value.Color))
+      return Located(Reading.File, Line, Key + " must be a colour written \"#RRGGBB\", not \"" + Written + "\"");
+    return "";
+  }
+  if (Field->Kind == LogoKind || Field->Number == FieldLicense) {
+    const fs::path Path = Reading.Folder / Written;
+    std::error_code Error;
+    if (!fs::is_regular_file(Path, Error))
+      return Located(Reading.File, Line, Key + " names " + Path.string() + ", which is not there");
+    if (Field->Number == FieldLicense) {
+      std::string Problem = ReadLicense(Path, Path.string(), Value.Bytes);
+      if (!Problem.empty()) return Problem;
+    }
+    std::string Problem = Field->Kind == LogoKind ? ReadLogo(Path, Value.Bytes) : "";
+    if (Problem.empty()) Problem = ProductValueProblem(*Field, Value);
+    if (!Problem.empty()) return Located(Reading.File, Line, Key + " " + Written + " " + Problem);
+    return "";
+  }
+  size_t Bad = 0;
+  std::string Problem = ToSetupText(Written, Value.Bytes, Bad);
+  if (!Problem.empty()) return Located(Reading.File, ValueLine + LineOf(Written, Bad) - 1, Key + " " + Problem);
+  Problem = ProductValueProblem(*Field, Value);
+  if (!Problem.empty()) return Located(Reading.File, ValueLine, Key + " " + Problem);
+  return "";
+}
+
+}  // namespace
+
+TProductSettings ReadProductFile(const std::string& Path) {
+  TReading Reading;
+  Reading.File = Path;
+  Reading.Folder = fs::path(Path).parent_path();
+  std::vector<uint8_t> Bytes = ReadWholeFile(Path);
+  Reading.Source.assign(Bytes.begin(), Bytes.end());
+  toml::table Table;
+  try {
+    Table = toml::parse(Reading.Source, Path);
+  } catch (const toml::parse_error& Error) {
+    throw TToolError{Located(Path, static_cast<int>(Error.source().begin.line), std::string(Error.description()))};
+  }
+  // The table comes in key order; the problem reported is the one nearest the top of the file.
+  int FirstLine = INT_MAX;
+  std::string First;
+  for (auto&& [Key, Node] : Table) {
+    const int Line = static_cast<int>(Key.source().begin.line);
+    std::string Problem = ReadKey(Reading, std::string(Key.str()), Node, Line);
+    if (!Problem.empty() && Line < FirstLine) {
+      FirstLine = Line;
+      First = Problem;
+    }
+  }
+  if (!First.empty()) throw TToolError{First};
+  return Reading.Settings;
+}
+
+TProductSettings CompiledInProduct() {
+  TProductSettings Settings{};
+  for (const TProductField& Field : ProductFields) {
+    TProductValue& Value = Settings.Values[Field.Number];
+    Value.Present = true;
+    if (Field.Color) Value.Color = SetupConfig.*Field.Color;
+    if (Field.Text) Value.Bytes = SetupConfig.*Field.Text;
+  }
+  Settings.Values[FieldLicense].Bytes = LicenseText;
+  Settings.Values[FieldLogo].Bytes = CompiledInLogoFile().substr(BmpFileHeaderSize);
+  Settings.Values[FieldMainText].Bytes = MAIN_TEXT;
+  Settings.Values[FieldLicenseNote].Bytes = LICENSE_NOTE;
+  Settings.Values[FieldIProgressText].Bytes = IPROGRESS_TEXT;
+  Settings.Values[FieldProgressText].Bytes = PROGRESS_TEXT;
+  Settings.Values[FieldGroupText].Bytes = GROUP_TEXT;
+  return Settings;
+}
+
+std::string CompiledInLogoFile() {
+  return std::string(reinterpret_cast<const char*>(DefaultLogoFile), DefaultLogoFileSize);
+}
+
+const char* ProductKeyNote(int Field) { return Field > 0 && Field < ProductFieldLimit ? Notes[Field] : ""; }
+
+std::string ColorText(uint32_t Color) {
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "#%02X%02X%02X", Color & 0xFF, Color >> 8 & 0xFF, Color >> 16 & 0xFF);
+  return Text;
+}
+
+std::string TomlString(const std::string& Text) {
+  const std::string Utf8 = FromSetupText(Text);
+  bool Plain = Utf8.find('\\') != std::string::npos && Utf8.find('\'') == std::string::npos;
+  for (char C : Utf8)
+    if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) Plain = false;
+  if (Plain) return "'" + Utf8 + "'";
+  std::string Out = "\"";
+  for (char C : Utf8) {
+    const unsigned char Byte = static_cast<unsigned char>(C);
+    if (C == '"' || C == '\\') Out += std::string("\\") + C;
+    else if (C == '\n') Out += "\\n";
+    else if (C == '\t') Out += "\\t";
+    else if (Byte < 0x20 || Byte == 0x7F) {
+      char Escape[8];
+      std::snprintf(Escape, sizeof Escape, "\\u%04X", Byte);
+      Out += Escape;
+    } else Out += C;
+  }
+  return Out + "\"";
+}
+
+std::string ProductVolumeName(const TProductSettings& Product, const std::string& Given) {
+  const TProductValue& Own = Product.Values[FieldVolumeName];
+  if (!Own.Present) return Given;
+  if (Given != DefaultVolumeName && Given != Own.Bytes)
+    throw TToolError{"--volume-name " + Printable(Given) + " differs from the product file's VolumeName " +
+                     Printable(Own.Bytes)};
+  return Own.Bytes;
+}
+
+void PrintProductSummary(const std::string& Path, const TProductSettings& Product) {
+  size_t Count = 0;
+  for (const TProductField& Field : ProductFields) Count += Product.Values[Field.Number].Present;
+  std::printf("Product: %zu of %zu settings from %s, the others compiled in ('mkdist list' shows them)\n", Count,
+              ProductFieldCount, Path.c_str());
+}

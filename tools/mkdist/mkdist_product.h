@@ -1,0 +1,36 @@
+// The product file: a TOML file whose keys are the product block's fields (mkdist build --product writes
+// it into SETUP.EXE), and the compiled-in values that every key left out keeps.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "archive/product_block.h"
+
+// Reads the product file at Path, with the licence and the logo it names, relative to its folder. Every
+// key is optional. Throws TToolError "FILE:LINE: problem" naming the first problem in the file.
+TProductSettings ReadProductFile(const std::string& Path);
+
+// What the setup program uses where no product block sets anything: the configuration record, the
+// templates' texts, the built-in licence and the LOGO resource as a packed bitmap.
+TProductSettings CompiledInProduct();
+
+// The LOGO resource as the BMP file it is made from.
+std::string CompiledInLogoFile();
+
+// One line on what a field sets, as mkdist init writes it above the key.
+const char* ProductKeyNote(int Field);
+
+// A Windows colour value as "#RRGGBB".
+std::string ColorText(uint32_t Color);
+
+// A text of the setup program as a TOML string that reads back to it: a literal string when it has
+// backslashes and nothing that needs an escape, a basic one with \n for its line breaks otherwise.
+std::string TomlString(const std::string& Text);
+
+// The name of volume 1 for build: the product file's VolumeName when it has one (a different
+// --volume-name is refused), Given otherwise.
+std::string ProductVolumeName(const TProductSettings& Product, const std::string& Given);
+
+// The line build prints about what the product file set.
+void PrintProductSummary(const std::string& Path, const TProductSettings& Product);
