@@ -21,7 +21,8 @@ HBITMAP ProductLogoBitmap() {
   return Bitmap;
 }
 
+// A template holds 16-bit control ids: the window of a static with id -1 has the id 0xFFFF.
 void SetProductText(HWND Dialog, int Control, TProductFieldNumber Field) {
   const TProductValue& Text = ProductSettings.Values[Field];
-  if (Text.Present) SetDlgItemTextA(Dialog, Control, Text.Bytes.c_str());
+  if (Text.Present) SetDlgItemTextA(Dialog, LOWORD(Control), Text.Bytes.c_str());
 }

@@ -1,0 +1,55 @@
+// Damages the product block of a setup file in place, the way a bad copy or a careless edit might, with
+// the extension area still framed and its CRC made right again: the setup program's own check of the
+// block must refuse it.
+//   product_tamper SETUP.EXE   BannerTitle becomes 300 characters long, more than the block allows
+// Exit code 0 when done, 1 (with the reason on stderr) when the file has no product block or cannot be
+// rewritten.
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "archive/extension_area.h"
+#include "archive/product_block.h"
+#include "archive/setup_layout.h"
+
+namespace {
+
+int Fail(const std::string& Why) {
+  std::fprintf(stderr, "product_tamper: %s\n", Why.c_str());
+  return 1;
+}
+
+bool ReadAll(const char* Path, std::vector<uint8_t>& Bytes) {
+  FILE* File = std::fopen(Path, "rb");
+  if (!File) return false;
+  int C;
+  while ((C = std::fgetc(File)) != EOF) Bytes.push_back(static_cast<uint8_t>(C));
+  std::fclose(File);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return Fail("usage: product_tamper SETUP.EXE");
+  std::vector<uint8_t> File;
+  if (!ReadAll(argv[1], File)) return Fail(std::string(argv[1]) + " cannot be read");
+  TSetupLayout Layout;
+  std::string Problem = ReadSetupLayout(File.data(), File.size(), Layout);
+  if (!Problem.empty()) return Fail(Problem);
+  if (!Layout.HasProduct) return Fail(std::string(argv[1]) + " has no product block");
+
+  Layout.Product.Values[FieldBannerTitle] = {true, 0, std::string(300, 'L')};
+  std::vector<TExtensionBlock> Blocks = Layout.Area.Blocks;
+  for (TExtensionBlock& Block : Blocks)
+    if (Block.Type == ProductBlock) Block.Payload = EncodeProduct(Layout.Product);
+  std::vector<uint8_t> Rebuilt(File.begin(), File.begin() + Layout.AreaStart);
+  const std::vector<uint8_t> Trailer(File.begin() + Layout.TrailerStart, File.begin() + Layout.LogicalEnd);
+  const std::vector<uint8_t> Area = EncodeExtensionArea(Blocks, Layout.AreaStart, Trailer.size());
+  Rebuilt.insert(Rebuilt.end(), Area.begin(), Area.end());
+  Rebuilt.insert(Rebuilt.end(), Trailer.begin(), Trailer.end());
+
+  FILE* Out = std::fopen(argv[1], "wb");
+  if (!Out || std::fwrite(Rebuilt.data(), 1, Rebuilt.size(), Out) != Rebuilt.size() || std::fclose(Out) != 0)
+    return Fail(std::string(argv[1]) + " cannot be written");
+  return 0;
+}
