@@ -9,6 +9,7 @@
 #include "mkdist_code_page.h"
 #include "mkdist_files.h"
 #include "screens/license_text.h"
+#include "setup/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -145,7 +146,8 @@ struct TReading {
   std::string Source;       // the product file's text
   std::string File;         // the product file as named on the command line
   fs::path Folder;          // where the licence and the logo are looked for
-  TProductSettings Settings;
+  TProductSettings Settings{};
+  int Lines[ProductFieldLimit] = {};   // the line of each key the file has
 };
 
 // The line a string's first character is on: a multi-line string drops the line break after its opening
@@ -184,6 +186,7 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
   const int ValueLine = FirstValueLine(Reading.Source, Node.source().begin);
   TProductValue& Value = Reading.Settings.Values[Field->Number];
   Value.Present = true;
+  Reading.Lines[Field->Number] = Line;
   if (Field->Kind == ColorKind) {
     if (!ParseColor(Written, Value.Color))
       return Located(Reading.File, Line, Key + " must be a colour written \"#RRGGBB\", not \"" + Written + "\"");
@@ -237,6 +240,20 @@ TProductSettings ReadProductFile(const std::string& Path) {
     }
   }
   if (!First.empty()) throw TToolError{First};
+  // The image is written under MainExeName while the staging file is read: one file cannot be both.
+  const TProductValue* Values = Reading.Settings.Values;
+  auto Effective = [&](int Field, const std::string& Compiled) {
+    return Values[Field].Present ? Values[Field].Bytes : Compiled;
+  };
+  const std::string Main = Effective(FieldMainExeName, SetupConfig.MainExeName);
+  const std::string Staging = Effective(FieldStagingName, SetupConfig.StagingName);
+  if (UpperAscii(Main) == UpperAscii(Staging)) {
+    const int Field = Values[FieldStagingName].Present ? FieldStagingName : FieldMainExeName;
+    const std::string Name = Field == FieldStagingName ? Staging : Main;
+    throw TToolError{Located(Path, Reading.Lines[Field], std::string(ProductFields[Field - 1].Name) + " \"" +
+                                                             Printable(Name) + "\" names the staging file and " +
+                                                             "the main program alike")};
+  }
   return Reading.Settings;
 }
 
@@ -303,6 +320,6 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
 void PrintProductSummary(const std::string& Path, const TProductSettings& Product) {
   size_t Count = 0;
   for (const TProductField& Field : ProductFields) Count += Product.Values[Field.Number].Present;
-  std::printf("Product: %zu of %zu settings from %s, the others compiled in ('mkdist list' shows them)\n", Count,
-              ProductFieldCount, Path.c_str());
+  std::printf("Product: %zu of the %zu settings from %s ('mkdist list' shows what SETUP.EXE will use)\n",
+              Count, ProductFieldCount, Path.c_str());
 }

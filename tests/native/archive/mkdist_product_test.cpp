@@ -135,6 +135,8 @@ const TBadFile BadFiles[] = {
      "3: SuccessText has the character U+2603, which the Windows-1252 code page lacks"},
     {"FolderInFileName", "MainExeName = 'bin\\Lark.Exe'\n", {},
      "1: MainExeName is not a bare file name (no \\, / or :, no control character)"},
+    {"StagingIsTheMainProgram", "MainExeName = \"Lark.Exe\"\n\nStagingName = \"LARK.EXE\"\n", {},
+     "3: StagingName \"LARK.EXE\" names the staging file and the main program alike"},
     {"NoDrive", "DefaultDestDir = 'Program Files\\Lark'\n", {},
      "1: DefaultDestDir does not begin with a drive letter A to Z and a colon"},
     {"LicenseMissing", "License = \"none.txt\"\n", {}, "1: License names p/none.txt, which is not there"},
