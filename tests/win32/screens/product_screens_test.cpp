@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
-#include "../meter/progress_template.h"
 #include "dialog_driver.h"
 #include "dialog_texts.h"
 #include "resources/resource_ids.h"
@@ -95,14 +94,13 @@ INT_PTR CALLBACK StageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) 
 }
 
 TEST_F(ProductScreens, AProgressDialogTakesTheLineOfItsStage) {
-  static const TProgressTemplate Template;
   for (bool WithBlock : {false, true}) {
     ProductSettings = TProductSettings{};
     if (WithBlock) Set(FieldProgressText, "Uncompressing the Larkspur files:");
     Set(FieldIProgressText, "the other stage's line");
     StageLine = "not seen";
-    DialogBoxIndirectParamA(GetModuleHandleA(nullptr), Template.Get(), nullptr, StageProc, 0);
-    EXPECT_EQ(StageLine, WithBlock ? "Uncompressing the Larkspur files:" : "Installing the Glimmerix files.");
+    DialogBoxParamA(GetModuleHandleA(nullptr), "Progress", nullptr, StageProc, 0);
+    EXPECT_EQ(StageLine, WithBlock ? "Uncompressing the Larkspur files:" : PROGRESS_TEXT);
   }
 }
 
