@@ -11,6 +11,7 @@
 #include "mkdist_commands.h"
 #include "mkdist_configuration.h"
 #include "mkdist_files.h"
+#include "mkdist_product.h"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +42,10 @@ const char* const VerifyHelp =
     "  --extract TARGET    also lay the files out in TARGET as an install would: the main\n"
     "                      program, the packed files, help files (.hlp) in TARGET/Help, and\n"
     "                      .lib/.dtp files left alone when TARGET already has them\n"
-    "  --volume-name NAME  the name of volume 1 (default Glimmeri.001)\n"
-    "  --main-name NAME    the name the main program is installed under (default Glimmerix.Exe)\n";
+    "  --volume-name NAME  the name of volume 1 (default Glimmeri.001, or the VolumeName of\n"
+    "                      SETUP.EXE's product block)\n"
+    "  --main-name NAME    the name the main program is installed under (default Glimmerix.Exe,\n"
+    "                      or the MainExeName of SETUP.EXE's product block)\n";
 
 namespace {
 
@@ -164,6 +167,8 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   const TTrailer& Trailer = Read.Layout.Trailer;
   CheckRules(Setup, Trailer, Options.MainName);
   if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
+  Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName, DefaultVolumeName);
+  Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, DefaultMainName);
   std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),
               Trailer.Entries.size(), Trailer.TotalSize,
               Read.Layout.LogicalEnd < Read.File.size() ? " (signed: read before the signature)" : "");

@@ -317,6 +317,12 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
   return Own.Bytes;
 }
 
+std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,
+                           const char* Default) {
+  const TProductValue& Own = Layout.Product.Values[Field];
+  return Layout.HasProduct && Own.Present && Given == Default ? Own.Bytes : Given;
+}
+
 void PrintProductSummary(const std::string& Path, const TProductSettings& Product) {
   size_t Count = 0;
   for (const TProductField& Field : ProductFields) Count += Product.Values[Field.Number].Present;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "archive/product_block.h"
+#include "archive/setup_layout.h"
 
 // Reads the product file at Path, with the licence and the logo it names, relative to its folder. Every
 // key is optional. Throws TToolError "FILE:LINE: problem" naming the first problem in the file.
@@ -31,6 +32,11 @@ std::string TomlString(const std::string& Text);
 // The name of volume 1 for build: the product file's VolumeName when it has one (a different
 // --volume-name is refused), Given otherwise.
 std::string ProductVolumeName(const TProductSettings& Product, const std::string& Given);
+
+// For verify: the name the setup program will use for Field (VolumeName, MainExeName) when Given is the
+// Default: the product block's when it has one.
+std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,
+                           const char* Default);
 
 // The line build prints about what the product file set.
 void PrintProductSummary(const std::string& Path, const TProductSettings& Product);

@@ -219,14 +219,15 @@ TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
   EXPECT_EQ(Values[FieldGroupText].Bytes, GROUP_TEXT);
 }
 
-// A second product, partly configured: list marks each value's source; volumes take its VolumeName; a
-// text outside ASCII goes through the code page and back.
+// A second product, partly configured: list marks each value's source; volumes take its VolumeName, and
+// verify finds them by it; a text outside ASCII goes through the code page and back.
 TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
   WriteText(Root / "p/product.toml",
             "ProductName = \"Larkspur\"\n"
             "GradientFrom = \"#00a040\"\n"
             "CopyrightLine = \"\xC2\xA9 Larkspur Works\"\n"
             "VolumeName = \"Larkspur.001\"\n"
+            "MainExeName = \"Larkspur.Exe\"\n"
             "SuccessText = \"Larkspur is installed.\\n\\nRun \"\n"
             "License = \"licence.txt\"\n"
             "Logo = \"logo.bmp\"\n");
@@ -249,8 +250,10 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
   for (const char* Line : {
            "  product file  GradientFrom     #00A040\n",
            "  compiled in   GradientTo       #000000\n",
+           "  the volumes   DiskCount        2\n",
            "  product file  ProductName      \"Larkspur\"\n",
-           "  compiled in   MainExeName      \"Glimmerix.Exe\"\n",
+           "  product file  MainExeName      \"Larkspur.Exe\"\n",
+           "  compiled in   StagingName      \"Glimmeri._CA\"\n",
            "  product file  VolumeName       \"Larkspur.001\"\n",
            "  product file  CopyrightLine    \"\xC2\xA9 Larkspur Works\"\n",
            "  product file  SuccessText      \"Larkspur is installed.\\n\\nRun \"\n",
@@ -260,6 +263,12 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
            "Glimmerix to be located. To accept the default drive and directory simply press ENTER.\"\n",
        })
     EXPECT_NE(Listed.Output.find(Line), std::string::npos) << Line << "in:\n" << Listed.Output;
+
+  // verify reads the volumes and installs the main program under the names the block gives.
+  TRun Verified = Run("verify dist --extract out");
+  ASSERT_EQ(Verified.ExitCode, 0) << Verified.Output;
+  EXPECT_TRUE(fs::exists(Root / "out/Larkspur.Exe"));
+  EXPECT_FALSE(fs::exists(Root / "out/Glimmerix.Exe"));
 
   TRun Clash = Run("build --setup in/setup.exe --main in/Larkspur.Exe --out other --volume-name Other.001 "
                    "--product p/product.toml in/ReadMe.Txt");
