@@ -129,7 +129,7 @@ std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& 
       std::printf("Note: %s is not part of this distribution of %d volumes\n", Extra.string().c_str(),
                   Integrity.VolumeCount);
   }
-  std::printf("Volumes: %d (SETUP.EXE's DiskCount must be %d)\n", Integrity.VolumeCount, Integrity.VolumeCount);
+  std::printf("Volumes: %d, as the integrity block lists them: SETUP.EXE asks for as many\n", Integrity.VolumeCount);
   if (Problems.size() == 1) throw TToolError{Problems.front()};
   if (Problems.size() > 1)
     throw TToolError{Problems.front() + " (and " + std::to_string(Problems.size() - 1) + " more, listed above)"};
