@@ -1,6 +1,7 @@
 // Fuzz target: arbitrary bytes as a whole setup file, taken apart by the readers the setup program and
-// mkdist list/verify share (logical end, trailer, extension area, integrity block, trailer rules). None may
-// read outside the bytes; what they report must fit inside the file.
+// mkdist list/verify share (logical end, trailer, extension area, integrity and product blocks, trailer
+// rules). None may read outside the bytes; what they report must fit inside the file, and a product block
+// they take encodes back to its own bytes.
 #include <cstdint>
 #include <cstdlib>
 #include "archive/setup_layout.h"
@@ -15,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Layout.TrailerStart + TrailerSize(Layout.Trailer.Entries.size()) != Layout.LogicalEnd) std::abort();
   if (Layout.HasArea && Layout.AreaStart + ExtensionFooterSize > Layout.TrailerStart) std::abort();
   if (Layout.HasIntegrity && (Layout.Integrity.VolumeCount < 1 || Layout.Integrity.VolumeCount > MaxVolumes))
+    std::abort();
+  if (Layout.HasProduct && EncodeProduct(Layout.Product) != FindExtensionBlock(Layout.Area, ProductBlock)->Payload)
     std::abort();
   return 0;
 }
