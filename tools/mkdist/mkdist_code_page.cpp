@@ -3,6 +3,7 @@
 #include "mkdist_code_page.h"
 #include <cstdint>
 #include <cstdio>
+#include "setup/utf8.h"
 
 namespace {
 
@@ -39,19 +40,6 @@ int ToCodePage(int32_t Point) {
   for (int I = 0; I < 32; ++I)
     if (High[I] != 0 && High[I] == Point) return 0x80 + I;
   return -1;
-}
-
-void AppendUtf8(std::string& Out, uint32_t Point) {
-  if (Point < 0x80) {
-    Out += static_cast<char>(Point);
-  } else if (Point < 0x800) {
-    Out += static_cast<char>(0xC0 | Point >> 6);
-    Out += static_cast<char>(0x80 | (Point & 0x3F));
-  } else {
-    Out += static_cast<char>(0xE0 | Point >> 12);
-    Out += static_cast<char>(0x80 | (Point >> 6 & 0x3F));
-    Out += static_cast<char>(0x80 | (Point & 0x3F));
-  }
 }
 
 }  // namespace

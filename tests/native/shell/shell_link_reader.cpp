@@ -2,6 +2,7 @@
 // pointing outside it is reported, never read past.
 #include "shell_link_reader.h"
 #include <cstring>
+#include "setup/utf8.h"
 
 namespace {
 
@@ -31,19 +32,6 @@ uint32_t Le(const std::vector<uint8_t>& Bytes, size_t Offset, int Width) {
   uint32_t Value = 0;
   for (int I = Width - 1; I >= 0; --I) Value = Value << 8 | Bytes[Offset + I];
   return Value;
-}
-
-void AppendUtf8(std::string& Out, uint32_t Code) {
-  if (Code < 0x80) {
-    Out += static_cast<char>(Code);
-  } else if (Code < 0x800) {
-    Out += static_cast<char>(0xC0 | Code >> 6);
-    Out += static_cast<char>(0x80 | (Code & 0x3F));
-  } else {
-    Out += static_cast<char>(0xE0 | Code >> 12);
-    Out += static_cast<char>(0x80 | (Code >> 6 & 0x3F));
-    Out += static_cast<char>(0x80 | (Code & 0x3F));
-  }
 }
 
 // A zero-terminated ANSI string Offset bytes into the block [Start, Limit).
