@@ -203,7 +203,8 @@ std::string DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings&
       Value.Bytes.assign(reinterpret_cast<const char*>(&Payload[At]), Length);
     }
     std::string Problem = ProductValueProblem(Field, Value);
-    if (!Problem.empty()) return DamagedSetupText("its product configuration's " + std::string(Field.Name) + " " + Problem);
+    if (!Problem.empty())
+      return DamagedSetupText("its product configuration's " + std::string(Field.Name) + " " + Problem);
     Value.Present = true;
     Last = Number;
     At += Length;
