@@ -32,9 +32,12 @@ std::string DeviceOf(const std::string& Name) {
 
 bool SameFileName(const std::string& A, const std::string& B) { return UpperAscii(A) == UpperAscii(B); }
 
-TNameFault InstallableNameFault(const std::string& Name, const TOwnFileNames& Own) {
+namespace {
+
+// The rule's parts in their order; Own null leaves out the length and the own files' names.
+TNameFault NameFault(const std::string& Name, const TOwnFileNames* Own) {
   if (Name.empty()) return NameEmpty;
-  if (Name.size() > MaxInstallableName) return NameTooLong;
+  if (Own && Name.size() > MaxInstallableName) return NameTooLong;
   if (HasByte(Name, IsControl)) return NameControlCharacter;
   if (HasByte(Name, IsBeyondAscii)) return NameNotAscii;
   if (Name == "." || Name == ".." || Name.find_first_of("\\/:") != std::string::npos) return NameNotBare;
@@ -42,10 +45,16 @@ TNameFault InstallableNameFault(const std::string& Name, const TOwnFileNames& Ow
   if (Name.back() == ' ') return NameEndsInSpace;
   if (Name.back() == '.') return NameEndsInDot;
   if (!DeviceOf(Name).empty()) return NameDevice;
-  if (SameFileName(Name, Own.MainExeName)) return NameOfMainProgram;
-  if (SameFileName(Name, Own.StagingName)) return NameOfStagingFile;
+  if (Own && SameFileName(Name, Own->MainExeName)) return NameOfMainProgram;
+  if (Own && SameFileName(Name, Own->StagingName)) return NameOfStagingFile;
   return NameFine;
 }
+
+}  // namespace
+
+TNameFault InstallableNameFault(const std::string& Name, const TOwnFileNames& Own) { return NameFault(Name, &Own); }
+
+TNameFault OwnFileNameFault(const std::string& Name) { return NameFault(Name, nullptr); }
 
 std::string NameFaultText(TNameFault Fault, const std::string& Name, const TOwnFileNames& Own) {
   switch (Fault) {

@@ -31,6 +31,10 @@ enum TNameFault {
 // The first rule Name breaks, in the order of TNameFault, or NameFine.
 TNameFault InstallableNameFault(const std::string& Name, const TOwnFileNames& Own);
 
+// The same rule for a name of the setup program's own files that its product block sets (MainExeName,
+// StagingName, VolumeName, ShortcutName): every part but the entry's length limit and the own files.
+TNameFault OwnFileNameFault(const std::string& Name);
+
 // The fault as the words that follow the name in a sentence, for example "names the Windows device NUL";
 // empty for NameFine. NameControlCharacter and NameNotAscii read right without the name quoted.
 std::string NameFaultText(TNameFault Fault, const std::string& Name, const TOwnFileNames& Own);

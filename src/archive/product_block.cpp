@@ -1,5 +1,6 @@
 // The product block's bytes and the forms of its values. The only code that knows their layout.
 #include "archive/product_block.h"
+#include "archive/installable_name.h"
 #include "archive/trailer_check.h"
 
 namespace {
@@ -54,9 +55,7 @@ std::string TextProblem(const TProductField& Field, const std::string& Text) {
   if (!Problem.empty()) return Problem;
   switch (Field.Kind) {
     case FileNameKind:
-      if (Text.empty()) return "is empty";
-      if (!IsBareFileName(Text)) return "is not a bare file name (no \\, / or :, no control character)";
-      return "";
+      return NameFaultText(OwnFileNameFault(Text), Text, TOwnFileNames{});
     case ProductNameKind:
       if (Text.empty()) return "is empty";
       if (Text.find('\\') != std::string::npos || HasControl(Text))

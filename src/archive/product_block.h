@@ -12,7 +12,8 @@
 //    1  GradientFrom     colour: 4 bytes, a Windows colour value, little-endian, top byte zero
 //    2  GradientTo       colour
 //    3  TitleColor       colour
-//    4  ShortcutName     file name: 1 to 255, no \ / : and no control character, not . or ..
+//    4  ShortcutName     file name: 1 to 255 bytes of printable ASCII, none of \ / : * ? " < > |, not
+//                        . or .., not ending in a space or a dot, no device name (CON, NUL, COM1, ...)
 //    5  MainExeName      file name
 //    6  ProductName      name: 1 to 255, no \ and no control character (it names a registry key)
 //    7  VolumeName       file name

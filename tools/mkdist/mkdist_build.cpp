@@ -110,7 +110,7 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
 }
 
 // The entries' names and the refusals that depend on them alone.
-void CheckNames(const std::vector<std::string>& Files) {
+void CheckNames(const std::vector<std::string>& Files, const TOwnFileNames& Own) {
   if (Files.empty())
     throw TToolError{"no files besides the main program: the setup program needs at least one entry"};
   if (Files.size() > TrailerMaxEntries)
@@ -118,7 +118,7 @@ void CheckNames(const std::vector<std::string>& Files) {
   std::set<std::string> Seen;
   for (const std::string& File : Files) {
     std::string Name = fs::path(File).filename().string();
-    std::string Problem = EntryNameProblem(Name);
+    std::string Problem = EntryNameProblem(Name, Own);
     if (!Problem.empty()) throw TToolError{File + ": " + Problem};
     // Windows file names ignore letter case: the second file would overwrite the first.
     if (!Seen.insert(UpperAscii(Name)).second)
@@ -175,12 +175,12 @@ TVolumePlan PlanVolumes(const TBuildOptions& Options, size_t StreamSize, size_t 
 
 // Reads back what was written and checks it as the setup program will read it.
 void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames,
-                   const std::vector<uint8_t>& Image, const TTrailer& Trailer) {
+                   const std::vector<uint8_t>& Image, const TTrailer& Trailer, const TOwnFileNames& Own) {
   std::vector<uint8_t> Setup = ReadWholeFile(Folder / SetupFileName);
   TSetupLayout Layout;
   std::string Problem = ReadSetupLayout(Setup.data(), Setup.size(), Layout);
   const TTrailer& Read = Layout.Trailer;
-  if (Problem.empty()) Problem = TrailerProblem(Read, DefaultOwnNames());
+  if (Problem.empty()) Problem = TrailerProblem(Read, Own);
   if (!Problem.empty() || !Layout.HasIntegrity || Read.TotalSize != Trailer.TotalSize ||
       Read.Entries.size() != Trailer.Entries.size())
     throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
@@ -212,7 +212,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   TProductSettings Product{};
   if (!Options.Product.empty()) Product = ReadProductFile(Options.Product);
   Options.VolumeName = ProductVolumeName(Product, Options.VolumeName);
-  CheckNames(Options.Files);
+  const TOwnFileNames Own = ProductOwnNames(Product);
+  CheckNames(Options.Files, Own);
   std::vector<uint8_t> Program = LoadSetupProgram(Options.Setup, Options.ReplaceTrailer);
 
   CheckImageSize(Options);
@@ -263,7 +264,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
     WriteWholeFile(Staging.Folder / VolumeNames.back(), Stream.data() + At, Plan.Sizes[I]);
     At += Plan.Sizes[I];
   }
-  if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Image, Trailer);
+  if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Image, Trailer, Own);
 
   std::vector<std::string> Names = {SetupFileName};
   Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());

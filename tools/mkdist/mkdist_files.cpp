@@ -29,10 +29,10 @@ void WriteWholeFile(const fs::path& Path, const uint8_t* Bytes, size_t Count) {
 
 TOwnFileNames DefaultOwnNames() { return {DefaultMainName, DefaultStagingName}; }
 
-std::string EntryNameProblem(const std::string& Name) {
-  TNameFault Fault = InstallableNameFault(Name, DefaultOwnNames());
+std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own) {
+  TNameFault Fault = InstallableNameFault(Name, Own);
   if (Fault == NameFine) return "";
-  return "the name \"" + Printable(Name) + "\" " + NameFaultText(Fault, Name, DefaultOwnNames());
+  return "the name \"" + Printable(Name) + "\" " + NameFaultText(Fault, Name, Own);
 }
 
 std::string Printable(const std::string& Text) {

@@ -29,9 +29,9 @@ void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, siz
 // The setup program's own files in the destination as the default configuration names them.
 TOwnFileNames DefaultOwnNames();
 
-// Why Name cannot be an entry (the installable-name rule, with the default configuration's own files), as
+// Why Name cannot be an entry (the installable-name rule, with the setup program's own files Own), as
 // "the name ... has ...", or empty.
-std::string EntryNameProblem(const std::string& Name);
+std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own);
 
 // Text safe for a terminal: control characters and bytes above 126 as \xNN.
 std::string Printable(const std::string& Text);

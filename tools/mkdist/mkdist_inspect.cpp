@@ -49,8 +49,8 @@ const char* const VerifyHelp =
 
 namespace {
 
-void CheckRules(const fs::path& Path, const TTrailer& Trailer, const std::string& MainName) {
-  std::string Problem = TrailerProblem(Trailer, {MainName, DefaultStagingName});
+void CheckRules(const fs::path& Path, const TTrailer& Trailer, const TOwnFileNames& Own) {
+  std::string Problem = TrailerProblem(Trailer, Own);
   if (!Problem.empty()) throw TToolError{Path.string() + ": " + Problem};
 }
 
@@ -154,7 +154,7 @@ int ListCommand(const std::vector<std::string>& Arguments) {
                 Trailer.Entries.front().Offset - 1);
   PrintEntries(Trailer, true);
   PrintSetupArea(Read);
-  CheckRules(Path, Trailer, DefaultMainName);
+  CheckRules(Path, Trailer, ProductOwnNames(Read.Layout.Product));
   if (!Read.Problem.empty()) throw TToolError{Path.string() + ": " + Read.Problem};
   PrintConfiguration(Read.Layout);
   return 0;
@@ -165,10 +165,10 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   fs::path Setup = fs::path(Options.Dir) / SetupFileName;
   TSetupRead Read = ReadSetupOf(Setup);
   const TTrailer& Trailer = Read.Layout.Trailer;
-  CheckRules(Setup, Trailer, Options.MainName);
-  if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
   Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName, DefaultVolumeName);
   Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, DefaultMainName);
+  CheckRules(Setup, Trailer, {Options.MainName, ProductOwnNames(Read.Layout.Product).StagingName});
+  if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
   std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),
               Trailer.Entries.size(), Trailer.TotalSize,
               Read.Layout.LogicalEnd < Read.File.size() ? " (signed: read before the signature)" : "");

@@ -317,6 +317,12 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
   return Own.Bytes;
 }
 
+TOwnFileNames ProductOwnNames(const TProductSettings& Product) {
+  const TProductValue* Values = Product.Values;
+  return {Values[FieldMainExeName].Present ? Values[FieldMainExeName].Bytes : SetupConfig.MainExeName,
+          Values[FieldStagingName].Present ? Values[FieldStagingName].Bytes : SetupConfig.StagingName};
+}
+
 std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,
                            const char* Default) {
   const TProductValue& Own = Layout.Product.Values[Field];

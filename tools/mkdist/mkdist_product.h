@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "archive/installable_name.h"
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
 
@@ -32,6 +33,10 @@ std::string TomlString(const std::string& Text);
 // The name of volume 1 for build: the product file's VolumeName when it has one (a different
 // --volume-name is refused), Given otherwise.
 std::string ProductVolumeName(const TProductSettings& Product, const std::string& Given);
+
+// The setup program's own files in the destination as Product names them: its MainExeName and
+// StagingName, or the compiled-in ones where it sets none.
+TOwnFileNames ProductOwnNames(const TProductSettings& Product);
 
 // For verify: the name the setup program will use for Field (VolumeName, MainExeName) when Given is the
 // Default: the product block's when it has one.

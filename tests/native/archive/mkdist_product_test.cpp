@@ -133,8 +133,8 @@ const TBadFile BadFiles[] = {
      "2: ProductName has the character U+2603, which the Windows-1252 code page lacks"},
     {"OutsideTheCodePageLater", "SuccessText = \"\"\"\nDone.\n\xE2\x98\x83\"\"\"\n", {},
      "3: SuccessText has the character U+2603, which the Windows-1252 code page lacks"},
-    {"FolderInFileName", "MainExeName = 'bin\\Lark.Exe'\n", {},
-     "1: MainExeName is not a bare file name (no \\, / or :, no control character)"},
+    {"FolderInFileName", "MainExeName = 'bin\\Lark.Exe'\n", {}, "1: MainExeName is not a bare file name"},
+    {"DeviceAsVolume", "VolumeName = \"COM1.001\"\n", {}, "1: VolumeName names the Windows device COM1"},
     {"StagingIsTheMainProgram", "MainExeName = \"Lark.Exe\"\n\nStagingName = \"LARK.EXE\"\n", {},
      "3: StagingName \"LARK.EXE\" names the staging file and the main program alike"},
     {"NoDrive", "DefaultDestDir = 'Program Files\\Lark'\n", {},
@@ -275,6 +275,22 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
   EXPECT_EQ(Clash.ExitCode, 1);
   EXPECT_EQ(Clash.Output, "mkdist build: --volume-name Other.001 differs from the product file's VolumeName "
                           "Larkspur.001\n");
+}
+
+// The entries may not take the names of the files the product's setup program writes itself.
+TEST_F(ProductFile, EntriesAreHeldAgainstTheProductsOwnFiles) {
+  WriteText(Root / "p/product.toml", "MainExeName = \"Lark.Exe\"\nStagingName = \"Lark._CA\"\n");
+  WriteText(Root / "in/LARK._CA", "in the way");
+  TRun Refused = Build("--product p/product.toml in/LARK._CA");
+  EXPECT_EQ(Refused.ExitCode, 1);
+  EXPECT_EQ(Refused.Output,
+            "mkdist build: in/LARK._CA: the name \"LARK._CA\" is the staging file's name, Lark._CA\n");
+  EXPECT_FALSE(fs::exists(Root / "dist"));
+  WriteText(Root / "in/Glimmerix.Exe", "a name this product leaves free");
+  TRun Built = Build("--product p/product.toml in/Glimmerix.Exe");
+  ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  EXPECT_EQ(Run("list dist/SETUP.EXE").ExitCode, 0);
+  EXPECT_EQ(Run("verify dist").ExitCode, 0);
 }
 
 TEST_F(ProductFile, ListOfASetupFileWithoutProductBlockShowsTheCompiledInValues) {
