@@ -2,6 +2,7 @@
 #include "archive/product_block.h"
 #include "archive/installable_name.h"
 #include "archive/trailer_check.h"
+#include "screens/destination_form.h"
 
 namespace {
 
@@ -62,9 +63,10 @@ std::string TextProblem(const TProductField& Field, const std::string& Text) {
         return "has a \\ or a control character; it names a registry key";
       return "";
     case FolderKind:
-      if (Text.size() < 2 || Text[0] < 'A' || Text[0] > 'Z' || Text[1] != ':')
-        return "does not begin with a drive letter A to Z and a colon";
       if (HasControl(Text)) return "has a control character";
+      if (!DestinationFormOk(Text))
+        return "is not a folder the destination dialog takes: a drive letter A to Z and a colon first, and "
+               "room for a 19-character name in it within 259 characters";
       return "";
     case LineKind:
       if (HasControl(Text)) return "has a line break or another control character; it is one line";

@@ -18,7 +18,8 @@
 //    6  ProductName      name: 1 to 255, no \ and no control character (it names a registry key)
 //    7  VolumeName       file name
 //    8  StagingName      file name
-//    9  DefaultDestDir   folder: 2 to 254, a letter A to Z and a colon first, no control character
+//    9  DefaultDestDir   folder: 2 to 254, no control character, one the destination dialog takes (a
+//                        letter A to Z and a colon first, room for a 19-character name within MAX_PATH)
 //   10  CopyrightLine    line: 0 to 255, no control character
 //   11  BannerTitle      line
 //   12  ConfirmExitText  message: 0 to 1023, no control character but tabs and CR LF pairs

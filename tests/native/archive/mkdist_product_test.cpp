@@ -138,7 +138,8 @@ const TBadFile BadFiles[] = {
     {"StagingIsTheMainProgram", "MainExeName = \"Lark.Exe\"\n\nStagingName = \"LARK.EXE\"\n", {},
      "3: StagingName \"LARK.EXE\" names the staging file and the main program alike"},
     {"NoDrive", "DefaultDestDir = 'Program Files\\Lark'\n", {},
-     "1: DefaultDestDir does not begin with a drive letter A to Z and a colon"},
+     "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z and a colon first, "
+     "and room for a 19-character name in it within 259 characters"},
     {"LicenseMissing", "License = \"none.txt\"\n", {}, "1: License names p/none.txt, which is not there"},
     {"LogoWrongSize", "\nLogo = \"small.bmp\"\n", {{"small.bmp", Bmp(200, 66, 8)}},
      "2: Logo small.bmp is 200 x 66 pixels; the background shows a logo of 204 x 66"},

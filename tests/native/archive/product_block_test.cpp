@@ -130,6 +130,9 @@ TEST_P(MalformedProduct, IsRefusedWithItsReason) {
 }
 
 const std::string Long256(256, 'x');
+#define DEST_REFUSED \
+  "is not a folder the destination dialog takes: a drive letter A to Z and a colon first, and room for a " \
+  "19-character name in it within 259 characters."
 
 const TMalformed Malformed[] = {
     {"TornHeader", {6, 0, 4}, "configuration ends inside a field's header."},
@@ -157,10 +160,10 @@ const TMalformed Malformed[] = {
     {"StagingEndsInDot", Field(8, "Lark._CA."), "configuration's StagingName ends in a dot, which Windows drops."},
     {"ShortcutBeyondAscii", Field(4, "Caf\xE9"),
      "configuration's ShortcutName has a character outside printable ASCII."},
-    {"NoDrive", Field(9, "\\Lark"),
-     "configuration's DefaultDestDir does not begin with a drive letter A to Z and a colon."},
-    {"LowerDrive", Field(9, "c:\\Lark"),
-     "configuration's DefaultDestDir does not begin with a drive letter A to Z and a colon."},
+    {"NoDrive", Field(9, "\\Lark"), "configuration's DefaultDestDir " DEST_REFUSED},
+    {"LowerDrive", Field(9, "c:\\Lark"), "configuration's DefaultDestDir " DEST_REFUSED},
+    {"FolderTooLongForANameInIt", Field(9, "C:\\" + std::string(237, 'f')),
+     "configuration's DefaultDestDir " DEST_REFUSED},
     {"LoneLineFeed", Field(14, "Wrong disk.\nAgain"),
      "configuration's WrongDiskText has a control character other than a tab or a line break."},
     {"LoneReturn", Field(16, "Licence\r"),
