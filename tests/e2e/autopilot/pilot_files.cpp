@@ -12,43 +12,6 @@
 
 namespace {
 
-std::string ErrorText(DWORD Code) {
-  char Text[256] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Code, 0, Text, sizeof Text,
-                 nullptr);
-  std::string Message = Text;
-  while (!Message.empty() && (Message.back() == '\n' || Message.back() == '\r' || Message.back() == ' '))
-    Message.pop_back();
-  return "error " + std::to_string(Code) + (Message.empty() ? "" : " (" + Message + ")");
-}
-
-bool IsFolder(const std::string& Path) {
-  DWORD Attributes = GetFileAttributesA(Path.c_str());
-  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool RemoveTree(const std::string& Folder, std::string& Error) {
-  WIN32_FIND_DATAA Found;
-  HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
-  if (Search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string Name = Found.cFileName;
-      if (Name == "." || Name == "..") continue;
-      std::string Path = Folder + "\\" + Name;
-      if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        if (!RemoveTree(Path, Error)) break;
-      } else {
-        SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (!DeleteFileA(Path.c_str())) Error = "cannot delete " + Path + ": " + ErrorText(GetLastError());
-      }
-    } while (Error.empty() && FindNextFileA(Search, &Found));
-    FindClose(Search);
-  }
-  if (Error.empty() && !RemoveDirectoryA(Folder.c_str()))
-    Error = "cannot remove " + Folder + ": " + ErrorText(GetLastError());
-  return Error.empty();
-}
-
 bool ReadWholeFile(const std::string& Path, std::vector<char>& Data, std::string& Error) {
   FILE* File = std::fopen(Path.c_str(), "rb");
   if (File == nullptr) {
@@ -99,14 +62,6 @@ LONG DeleteKeyTree(HKEY Parent, const std::string& SubKey) {
 
 }  // namespace
 
-std::string WindowsPath(const std::string& Path) {
-  if (Path.empty() || Path[0] != '/') return Path;
-  std::string Converted = "Z:" + Path;
-  for (char& C : Converted)
-    if (C == '/') C = '\\';
-  return Converted;
-}
-
 bool CopyToFolder(const std::string& Source, const std::string& Target, std::string& Error) {
   std::string To = Target;
   if (IsFolder(Target)) {
@@ -114,7 +69,7 @@ bool CopyToFolder(const std::string& Source, const std::string& Target, std::str
     To = Target + "\\" + (Slash == std::string::npos ? Source : Source.substr(Slash + 1));
   }
   if (!CopyFileA(Source.c_str(), To.c_str(), FALSE)) {
-    Error = "cannot copy " + Source + " to " + To + ": " + ErrorText(GetLastError());
+    Error = "cannot copy " + Source + " to " + To + ": " + SystemErrorText(GetLastError());
     return false;
   }
   return true;
@@ -132,7 +87,7 @@ bool WriteTextFile(const std::string& Path, const std::string& Text, std::string
 bool DeletePath(const std::string& Path, std::string& Error) {
   SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
   if (!DeleteFileA(Path.c_str())) {
-    Error = "cannot delete " + Path + ": " + ErrorText(GetLastError());
+    Error = "cannot delete " + Path + ": " + SystemErrorText(GetLastError());
     return false;
   }
   return true;
@@ -145,7 +100,7 @@ bool MakeFolder(const std::string& Path, std::string& Error) {
     std::string Level = Path.substr(0, I);
     if (Level.empty() || Level.back() == ':' || IsFolder(Level)) continue;
     if (!CreateDirectoryA(Level.c_str(), nullptr)) {
-      Error = "cannot make folder " + Level + ": " + ErrorText(GetLastError());
+      Error = "cannot make folder " + Level + ": " + SystemErrorText(GetLastError());
       return false;
     }
   }
@@ -169,7 +124,7 @@ bool CheckFolderEmpty(const std::string& Folder, std::string& Error) {
   if (Search == INVALID_HANDLE_VALUE) {
     DWORD Code = GetLastError();
     if (Code == ERROR_FILE_NOT_FOUND && IsFolder(Folder)) return true;   // a drive's root has no "." either
-    Error = Folder + " cannot be listed: " + ErrorText(Code);
+    Error = Folder + " cannot be listed: " + SystemErrorText(Code);
     return false;
   }
   std::string Names;
@@ -264,7 +219,7 @@ bool DeleteRegistryKey(const std::string& Key, std::string& Error) {
   }
   LONG Status = DeleteKeyTree(Root, SubKey);
   if (Status != ERROR_SUCCESS && Status != ERROR_FILE_NOT_FOUND) {
-    Error = "cannot delete " + Quoted(Key) + ": " + ErrorText(Status);
+    Error = "cannot delete " + Quoted(Key) + ": " + SystemErrorText(Status);
     return false;
   }
   return true;
@@ -281,7 +236,7 @@ bool SetRegistryValue(const std::string& Key, const std::string& Name, const std
     RegCloseKey(Handle);
   }
   if (Status != ERROR_SUCCESS) {
-    Error = "cannot set " + Quoted(Name) + " in " + Quoted(Key) + ": " + ErrorText(Status);
+    Error = "cannot set " + Quoted(Name) + " in " + Quoted(Key) + ": " + SystemErrorText(Status);
     return false;
   }
   return true;

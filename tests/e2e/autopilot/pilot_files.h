@@ -3,9 +3,7 @@
 #pragma once
 
 #include <string>
-
-// A scenario path: Windows paths as they are; a Unix path ("/work/...") goes through drive Z:.
-std::string WindowsPath(const std::string& Path);
+#include "win32_files.h"   // WindowsPath: a scenario's Unix paths ("/work/...") go through drive Z:
 
 bool CopyToFolder(const std::string& Source, const std::string& Target, std::string& Error);
 bool WriteTextFile(const std::string& Path, const std::string& Text, std::string& Error);

@@ -113,7 +113,7 @@ TEST_F(FileLayer, WritesAndCuts) {
 }
 
 TEST_F(FileLayer, FullDiskIsDiskFull) {
-  HANDLE File = FileOpen(WindowsPathOf(ARCHIVE_FULL_DISK_DIR) + "\\full.bin", GENERIC_WRITE, 0, OPEN_EXISTING);
+  HANDLE File = FileOpen(WindowsPath(ARCHIVE_FULL_DISK_DIR) + "\\full.bin", GENERIC_WRITE, 0, OPEN_EXISTING);
   const uint8_t Block[512] = {};
   EInOutError Full = Raised([&] { FileWriteAll(File, Block, sizeof Block); });
   EXPECT_EQ(Full.Code, DiskFull);

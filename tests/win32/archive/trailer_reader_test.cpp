@@ -162,8 +162,8 @@ TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
 #ifndef ARCHIVE_DIST_DIR
   GTEST_SKIP() << "no host mkdist at configure time (GLX_NATIVE_BIN)";
 #else
-  const std::string Dist = WindowsPathOf(ARCHIVE_DIST_DIR);
-  const std::string Input = WindowsPathOf(ARCHIVE_DIST_INPUT);
+  const std::string Dist = WindowsPath(ARCHIVE_DIST_DIR);
+  const std::string Input = WindowsPath(ARCHIVE_DIST_INPUT);
   std::string Expected;
   int32_t Offset = static_cast<int32_t>(ReadFileBytes(Input + "\\main.bin").size());
   for (const char* Name : {"readme.txt", "guide.hlp", "notes.lib", "abcdefghijklmno.txt"}) {

@@ -104,7 +104,7 @@ std::string Upper(std::string Text) {
 TEST(Launch, StartsTheInstalledProgramInTheDestinationShown) {
   const std::string Dest = MakeScratchFolder("launch-dest");
   const std::string Elsewhere = MakeScratchFolder("launch-elsewhere");
-  ASSERT_TRUE(CopyFileA(WindowsPathOf(LAUNCH_MARKER).c_str(), (Dest + "\\Glimmerix.Exe").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(WindowsPath(LAUNCH_MARKER).c_str(), (Dest + "\\Glimmerix.Exe").c_str(), FALSE));
   SetCurrentDirectoryA(Elsewhere.c_str());
   SetupState.DestDir = Dest;
   HANDLE Started = CreateEventA(nullptr, TRUE, FALSE, "GlxLaunchMarker");

@@ -13,23 +13,8 @@ std::string MakeScratchFolder(const char* Label) {
 }
 
 void RemoveTree(const std::string& Folder) {
-  WIN32_FIND_DATAA Found;
-  HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
-  if (Search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string Name = Found.cFileName;
-      if (Name == "." || Name == "..") continue;
-      std::string Path = Folder + "\\" + Name;
-      if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(Path);
-      } else {
-        SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(Path.c_str());
-      }
-    } while (FindNextFileA(Search, &Found));
-    FindClose(Search);
-  }
-  RemoveDirectoryA(Folder.c_str());
+  std::string Ignored;
+  RemoveTree(Folder, Ignored);
 }
 
 void WriteFileBytes(const std::string& Path, const TBytes& Bytes) {
@@ -49,11 +34,4 @@ TBytes ReadFileBytes(const std::string& Path) {
   CloseHandle(File);
   Bytes.resize(Read);
   return Bytes;
-}
-
-std::string WindowsPathOf(const std::string& UnixPath) {
-  std::string Path = "Z:" + UnixPath;
-  for (char& C : Path)
-    if (C == '/') C = '\\';
-  return Path;
 }

@@ -5,16 +5,14 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "win32_files.h"
 
 using TBytes = std::vector<uint8_t>;
 
 // A fresh empty folder under the Windows temp folder, named after Label and this process.
 std::string MakeScratchFolder(const char* Label);
-// Removes Folder with everything in it; a missing folder is fine.
+// Removes Folder with everything in it, as far as it can; a missing folder is fine.
 void RemoveTree(const std::string& Folder);
 
 void WriteFileBytes(const std::string& Path, const TBytes& Bytes);
 TBytes ReadFileBytes(const std::string& Path);   // empty when the file is missing
-
-// A Unix path of the build tree as Wine reaches it (drive Z:).
-std::string WindowsPathOf(const std::string& UnixPath);

@@ -175,7 +175,7 @@ TEST_P(SplitFailing, RaisesTheFileErrorAndLetsTheImageGo) {
       CutShortBy = 1;
       break;
     case TargetOnFullDisk:
-      UseFolders(WindowsPathOf(UNPACK_FULL_DISK_DIR), WindowsDir);
+      UseFolders(WindowsPath(UNPACK_FULL_DISK_DIR), WindowsDir);
       Pack("full.bin", 3000);
       break;
   }

@@ -134,7 +134,7 @@ TEST_P(SinkFailing, RaiseTheFileError) {
   SetUpMeterCanvas();
   TotalSize = 5000;
   if (Case.OnFullDisk) {
-    Unpack.ImageHandle = CreateFileA((WindowsPathOf(UNPACK_FULL_DISK_DIR) + "\\full.bin").c_str(), GENERIC_WRITE,
+    Unpack.ImageHandle = CreateFileA((WindowsPath(UNPACK_FULL_DISK_DIR) + "\\full.bin").c_str(), GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   } else {
     WriteFileBytes(Folder + "\\image", TBytes());
