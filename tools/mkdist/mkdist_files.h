@@ -7,6 +7,7 @@
 #include <vector>
 #include "archive/installable_name.h"
 #include "archive/trailer_layout.h"
+#include "setup/setup_config.h"
 
 // A refusal or failure: one line, naming the file and the problem. Exit code 1.
 struct TToolError {
@@ -18,15 +19,13 @@ struct TUsageError {
   std::string Message;
 };
 
-constexpr const char* DefaultVolumeName = "Glimmeri.001";
-constexpr const char* DefaultMainName = "Glimmerix.Exe";
-constexpr const char* DefaultStagingName = "Glimmeri._CA";
+// The names without a product block are the compiled-in record's (SetupConfig, which mkdist links).
 constexpr const char* SetupFileName = "SETUP.EXE";
 
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& Path);
 void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, size_t Count);
 
-// The setup program's own files in the destination as the default configuration names them.
+// The setup program's own files in the destination as the compiled-in record names them.
 TOwnFileNames DefaultOwnNames();
 
 // Why Name cannot be an entry (the installable-name rule, with the setup program's own files Own), as

@@ -57,8 +57,8 @@ void CheckRules(const fs::path& Path, const TTrailer& Trailer, const TOwnFileNam
 struct TVerifyOptions {
   std::string Dir;
   std::string Extract;
-  std::string VolumeName = DefaultVolumeName;
-  std::string MainName = DefaultMainName;
+  std::string VolumeName = SetupConfig.VolumeName;
+  std::string MainName = SetupConfig.MainExeName;
 };
 
 TVerifyOptions ParseVerifyOptions(const std::vector<std::string>& Arguments) {
@@ -114,22 +114,32 @@ void WriteTo(const fs::path& Path, const std::vector<uint8_t>& Image, int32_t Of
   WriteWholeFile(Path, Image.data() + Offset, static_cast<size_t>(Size));
 }
 
+// The placement rules' answer for Name, relative to TARGET, which stands for both the destination and the
+// Windows folder: the rules' paths are the setup program's, joined with backslashes.
+fs::path InTarget(const fs::path& Target, std::string RulesPath) {
+  for (char& C : RulesPath)
+    if (C == '\\') C = '/';
+  return Target / RulesPath;
+}
+
 // The unpack stage's placement, with TARGET as the destination and TARGET/Help as the Windows Help folder.
 void Extract(const fs::path& Target, const std::string& MainName, const TTrailer& Trailer,
              const std::vector<uint8_t>& Image) {
   std::error_code Error;
   fs::create_directories(Target, Error);
   if (Error) throw TToolError{Target.string() + ": cannot be made: " + Error.message()};
+  const fs::path Help = InTarget(Target, HelpFolderOf(""));
   for (const TTrailerEntry& Entry : Trailer.Entries) {
-    fs::path Path = Target / Entry.Name;
-    if (KeptWhenPresent(Entry.Name) && fs::is_regular_file(Path, Error)) {
-      std::printf("  kept     %s (it exists)\n", Path.string().c_str());
+    const TPlacement Place = PlaceEntry(Entry.Name, "", "");
+    const fs::path Fallback = InTarget(Target, Place.Fallback);
+    if (Place.KeepExisting && fs::is_regular_file(Fallback, Error)) {
+      std::printf("  kept     %s (it exists)\n", Fallback.string().c_str());
       continue;
     }
-    if (GoesToHelpFolder(Entry.Name)) {
-      fs::create_directories(Target / "Help", Error);
-      if (Error) throw TToolError{(Target / "Help").string() + ": cannot be made: " + Error.message()};
-      Path = Target / "Help" / Entry.Name;
+    fs::path Path = InTarget(Target, Place.Target);
+    if (Path != Fallback) {
+      fs::create_directories(Help, Error);
+      if (Error) throw TToolError{Help.string() + ": cannot be made: " + Error.message()};
     }
     WriteTo(Path, Image, Entry.Offset, Entry.Size);
     std::printf("  wrote    %s (%d bytes)\n", Path.string().c_str(), Entry.Size);
@@ -165,8 +175,8 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   fs::path Setup = fs::path(Options.Dir) / SetupFileName;
   TSetupRead Read = ReadSetupOf(Setup);
   const TTrailer& Trailer = Read.Layout.Trailer;
-  Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName, DefaultVolumeName);
-  Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, DefaultMainName);
+  Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName, SetupConfig.VolumeName);
+  Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, SetupConfig.MainExeName);
   CheckRules(Setup, Trailer, {Options.MainName, ProductOwnNames(Read.Layout.Product).StagingName});
   if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
   std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),

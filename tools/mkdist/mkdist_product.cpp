@@ -311,7 +311,7 @@ std::string TomlString(const std::string& Text) {
 std::string ProductVolumeName(const TProductSettings& Product, const std::string& Given) {
   const TProductValue& Own = Product.Values[FieldVolumeName];
   if (!Own.Present) return Given;
-  if (Given != DefaultVolumeName && Given != Own.Bytes)
+  if (Given != SetupConfig.VolumeName && Given != Own.Bytes)
     throw TToolError{"--volume-name " + Printable(Given) + " differs from the product file's VolumeName " +
                      Printable(Own.Bytes)};
   return Own.Bytes;
@@ -324,7 +324,7 @@ TOwnFileNames ProductOwnNames(const TProductSettings& Product) {
 }
 
 std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,
-                           const char* Default) {
+                           const std::string& Default) {
   const TProductValue& Own = Layout.Product.Values[Field];
   return Layout.HasProduct && Own.Present && Given == Default ? Own.Bytes : Given;
 }

@@ -39,9 +39,9 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
 TOwnFileNames ProductOwnNames(const TProductSettings& Product);
 
 // For verify: the name the setup program will use for Field (VolumeName, MainExeName) when Given is the
-// Default: the product block's when it has one.
+// Default (the compiled-in one): the product block's when it has one.
 std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,
-                           const char* Default);
+                           const std::string& Default);
 
 // The line build prints about what the product file set.
 void PrintProductSummary(const std::string& Path, const TProductSettings& Product);
