@@ -128,7 +128,8 @@ TEST_P(HelpRefused, HelpFileGoesToDestDir) {
 INSTANTIATE_TEST_SUITE_P(Split, HelpRefused, testing::Values("NoHelpFolder", "FolderInTheWay"),
                          [](const testing::TestParamInfo<const char*>& Info) { return Info.param; });
 
-// Each of these used to end in the success message over a product with a file missing or short.
+// Each of these leaves a file of the product missing or short: the split raises, so the run never reaches
+// the success message.
 enum TBreakage { BlockedInBothPlaces, BlockedInDestDir, ImageEndsInsideEntry, ImageEndsAtEntry, MainProgramShort,
                  TargetOnFullDisk };
 

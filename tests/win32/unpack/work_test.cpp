@@ -74,7 +74,7 @@ TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
   }
 }
 
-// Each of these used to split whatever the decoder made of the bytes and report success.
+// Streams that cannot give the product's image: whatever the decoder made of the bytes, nothing is split.
 struct TDamage {
   const char* Label;
   size_t StreamCut;        // bytes taken off the stream's end
@@ -145,7 +145,7 @@ TEST_F(Work, AnImageThatCannotBeMadeAbortsAndLeavesTheStagingFile) {
   EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// This used to decode nothing, split an empty image and report success.
+// Without its staging file there is nothing to decode: the work raises rather than split an empty image.
 TEST_F(Work, AMissingStagingFileRaisesAndClosesTheImage) {
   SetFileDirectory({{"data.bin", 3000, 2000}});
   try {
