@@ -10,6 +10,7 @@
 #include "archive/setup_file_end.h"
 #include "archive/setup_layout.h"
 #include "archive/trailer_layout.h"
+#include "expect_bytes.h"
 #include "pe_header.h"
 
 namespace {
@@ -71,7 +72,7 @@ const TBytes SampleIntegrityBytes = {
     0x00, 0x00, 0x01, 0x00, 0x0D, 0xF0, 0xFE, 0xCA};
 
 TEST(IntegrityBlock, BytesFollowTheLayout) {
-  EXPECT_EQ(EncodeIntegrity(SampleIntegrity()), SampleIntegrityBytes);
+  EXPECT_TRUE(SameBytes(EncodeIntegrity(SampleIntegrity()), SampleIntegrityBytes));
   TIntegrity Read;
   ASSERT_EQ(DecodeIntegrity(SampleIntegrityBytes, Read), "");
   EXPECT_EQ(std::memcmp(Read.Identity, SampleIntegrity().Identity, 16), 0);
@@ -108,7 +109,7 @@ TEST(ExtensionArea, BytesFollowTheLayout) {
                      'X', 'A', 'R', 'E', 'A', '\r', '\n', 0x1A};
   uint32_t Crc = Crc32(Crc32(0, Expected.data(), 24), Expected.data() + 24, 8);
   for (int I = 0; I < 4; ++I) Expected[32 + I] = static_cast<uint8_t>(Crc >> (8 * I));
-  EXPECT_EQ(Area, Expected);
+  EXPECT_TRUE(SameBytes(Area, Expected));
   EXPECT_EQ((3 + Area.size() + 33) % 8, 0u);
 }
 
@@ -138,7 +139,7 @@ TEST(ExtensionArea, RoundTripSkipsPaddingAndKeepsUnknownTypesInOrder) {
   EXPECT_EQ(Area.Blocks[0].Type, 9);
   EXPECT_EQ(Area.Blocks[0].Payload, TBytes({1, 2, 3}));
   ASSERT_NE(FindExtensionBlock(Area, IntegrityBlock), nullptr);
-  EXPECT_EQ(FindExtensionBlock(Area, IntegrityBlock)->Payload, SampleIntegrityBytes);
+  EXPECT_TRUE(SameBytes(FindExtensionBlock(Area, IntegrityBlock)->Payload, SampleIntegrityBytes));
   EXPECT_EQ(FindExtensionBlock(Area, 42), nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "archive/setup_layout.h"
 #include "archive/trailer_check.h"
 #include "archive/trailer_layout.h"
+#include "expect_bytes.h"
 #include "pe_header.h"
 
 namespace fs = std::filesystem;
@@ -184,7 +185,7 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   // SETUP.EXE is the program unchanged, the extension area, then the trailer, ending on a multiple of 8.
   TBytes Program = ReadFile(Root / "in/setup.exe");
   TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
-  EXPECT_TRUE(std::equal(Program.begin(), Program.end(), Setup.begin()));
+  EXPECT_TRUE(HoldsBytesAt(Setup, 0, Program));
   EXPECT_EQ(Setup.size() % 8, 0u);
   TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
   EXPECT_EQ(Layout.AreaStart, Program.size());
@@ -218,7 +219,7 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   // The same inputs give the same distribution, byte for byte.
   ASSERT_EQ(Run(BuildFrom("in", "again", Cut.Options)).ExitCode, 0);
   for (const char* Name : {"SETUP.EXE", "Glimmeri.001", "Glimmeri.002", "Glimmeri.003"})
-    EXPECT_EQ(ReadFile(Root / "again" / Name), ReadFile(Root / "dist" / Name)) << Name;
+    EXPECT_TRUE(SameBytes(ReadFile(Root / "again" / Name), ReadFile(Root / "dist" / Name))) << Name;
 
   if (Cut.DiskSize != 0) {
     EXPECT_LE(InSectors(static_cast<int64_t>(Setup.size())) +
@@ -243,12 +244,12 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
 
   TRun Verified = Run("verify dist --extract target");
   ASSERT_EQ(Verified.ExitCode, 0) << Verified.Output;
-  EXPECT_EQ(ReadFile(Root / "target/Glimmerix.Exe"), ReadFile(Root / "in/main.exe"));
-  EXPECT_EQ(ReadFile(Root / "target/Glimmerix.dll"), ReadFile(Root / "in/Glimmerix.dll"));
-  EXPECT_EQ(ReadFile(Root / "target/Help/guide.hlp"), ReadFile(Root / "in/guide.hlp"));
+  EXPECT_TRUE(SameBytes(ReadFile(Root / "target/Glimmerix.Exe"), ReadFile(Root / "in/main.exe")));
+  EXPECT_TRUE(SameBytes(ReadFile(Root / "target/Glimmerix.dll"), ReadFile(Root / "in/Glimmerix.dll")));
+  EXPECT_TRUE(SameBytes(ReadFile(Root / "target/Help/guide.hlp"), ReadFile(Root / "in/guide.hlp")));
   EXPECT_TRUE(fs::exists(Root / "target/notes.lib"));
   EXPECT_EQ(fs::file_size(Root / "target/notes.lib"), 0u);
-  EXPECT_EQ(ReadFile(Root / "target/abcdefghijklmno.txt"), ReadFile(Root / "in/abcdefghijklmno.txt"));
+  EXPECT_TRUE(SameBytes(ReadFile(Root / "target/abcdefghijklmno.txt"), ReadFile(Root / "in/abcdefghijklmno.txt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, MkdistRoundTrip, testing::ValuesIn(Cuts),
@@ -282,9 +283,9 @@ TEST_F(Mkdist, AFolderInTheWayReplacesNothing) {
   EXPECT_EQ(Refused.ExitCode, 1);
   EXPECT_NE(Refused.Output.find("dist/Glimmeri.002: is a folder; nothing was replaced"), std::string::npos)
       << Refused.Output;
-  EXPECT_EQ(ReadFile(Root / "dist/SETUP.EXE"), Setup);
-  EXPECT_EQ(ReadFile(Root / "dist/Glimmeri.001"), Volume1);
-  EXPECT_EQ(ReadFile(Root / "dist/Glimmeri.003"), Volume3);
+  EXPECT_TRUE(SameBytes(ReadFile(Root / "dist/SETUP.EXE"), Setup));
+  EXPECT_TRUE(SameBytes(ReadFile(Root / "dist/Glimmeri.001"), Volume1));
+  EXPECT_TRUE(SameBytes(ReadFile(Root / "dist/Glimmeri.003"), Volume3));
   EXPECT_EQ(std::distance(fs::directory_iterator(Root / "dist"), fs::directory_iterator()), 4)
       << "no temporary folder left";
 }
@@ -297,7 +298,7 @@ TEST_F(Mkdist, ReplaceTrailerTakesAnEarlierSetupFile) {
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   TBytes Program = ReadFile(Root / "in/setup.exe");
   TBytes Setup = ReadFile(Root / "dist2/SETUP.EXE");
-  EXPECT_TRUE(std::equal(Program.begin(), Program.end(), Setup.begin()));
+  EXPECT_TRUE(HoldsBytesAt(Setup, 0, Program));
   TSetupLayout Layout = LayoutOf(Root / "dist2/SETUP.EXE");
   EXPECT_EQ(Layout.AreaStart, Program.size());
   EXPECT_EQ(Layout.Integrity.VolumeCount, 1);
@@ -628,7 +629,7 @@ TEST_F(Mkdist, SignedAfterBuildingStillReadsAndTheSignatureCoversTheTrailer) {
   EXPECT_EQ(Layout.LogicalEnd, Unsigned.size());
   EXPECT_EQ(Layout.Certificate.Offset, Unsigned.size());
   TBytes File = ReadFile(Root / "dist/SETUP.EXE");
-  EXPECT_TRUE(std::equal(Unsigned.begin() + Layout.AreaStart, Unsigned.end(), File.begin() + Layout.AreaStart));
+  EXPECT_TRUE(HoldsBytesAt(File, Layout.AreaStart, TBytes(Unsigned.begin() + Layout.AreaStart, Unsigned.end())));
 
   TRun Listed = Run("list dist/SETUP.EXE");
   EXPECT_EQ(Listed.ExitCode, 0) << Listed.Output;

@@ -7,6 +7,7 @@
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
 #include "archive/trailer_layout.h"
+#include "expect_bytes.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(ProductBlock, BytesFollowTheLayout) {
   Settings.Values[FieldProductName] = {true, 0, "Lark"};
   const TBytes Expected = {3, 0, 4, 0, 0x56, 0x34, 0x12, 0x00,   // TitleColor, little-endian
                            6, 0, 4, 0, 'L',  'a',  'r',  'k'};   // ProductName
-  EXPECT_EQ(EncodeProduct(Settings), Expected);
+  EXPECT_TRUE(SameBytes(EncodeProduct(Settings), Expected));
   EXPECT_TRUE(EncodeProduct(TProductSettings{}).empty()) << "a block that sets nothing is empty";
 }
 

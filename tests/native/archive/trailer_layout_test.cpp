@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "archive/trailer_layout.h"
+#include "expect_bytes.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(TrailerBytes, EncodedEntryHasTheHandMadeBytes) {
   std::vector<uint8_t> Bytes = EncodeTrailer(Trailer);
   std::vector<uint8_t> Expected(HandMade.begin() + 4, HandMade.end());
   for (int I = 1 + 11; I < 20; ++I) Expected[I] = 0;   // our builder leaves zeros
-  EXPECT_EQ(Bytes, Expected);
+  EXPECT_TRUE(SameBytes(Bytes, Expected));
 }
 
 struct TRoundTrip {

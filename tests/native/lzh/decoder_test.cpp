@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 #include "baseline_decoder.h"
+#include "expect_bytes.h"
+#include "expect_raises.h"
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_table_memory.h"
 #include "stream_builder.h"
@@ -122,7 +124,7 @@ TEST_P(StreamCaseTest, DecodesToTheExpectedBytes) {
   Case.Build(Builder);
   PrepareStreams(Builder.Bytes);
   std::get<0>(GetParam()).Decode(Case.ExpectedSize, TestSource, TestSink);
-  EXPECT_EQ(Streams.Output, Bytes(Case.Expected));
+  EXPECT_TRUE(SameBytes(Streams.Output, Bytes(Case.Expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lzh, StreamCaseTest, testing::Combine(testing::ValuesIn(Decoders), testing::ValuesIn(StreamCases)),
@@ -143,7 +145,7 @@ TEST_P(DecoderTest, DecodesEveryPositionCode) {
     BuilderMatch(Builder, 3, Position);
     for (unsigned K = 0; K < 3; ++K) Expected.push_back(Expected[Expected.size() - Position - 1]);
   }
-  EXPECT_EQ(Decode(Builder.Bytes, static_cast<int32_t>(Expected.size())), Expected);
+  EXPECT_TRUE(SameBytes(Decode(Builder.Bytes, static_cast<int32_t>(Expected.size())), Expected));
 }
 
 TEST_P(DecoderTest, SizeZeroOrBelowReadsAndWritesNothing) {
@@ -211,7 +213,7 @@ TEST_P(DecoderTest, TwoCallsInARowAreIndependent) {
   BuilderBits(Builder, 1, 1);  // a stray bit after the last item
   std::vector<uint8_t> First = Decode(Builder.Bytes, 18);
   Decode({0xA5, 0x5A, 0xC3}, 300);
-  EXPECT_EQ(Decode(Builder.Bytes, 18), First);
+  EXPECT_TRUE(SameBytes(Decode(Builder.Bytes, 18), First));
   EXPECT_EQ(First, Bytes("independentdentden"));
 }
 
@@ -231,7 +233,7 @@ TEST_P(DecoderTest, DecodesAcrossTheFirstRebuild) {
     Expected.push_back(Byte);
   }
   EXPECT_EQ(RebuiltAt, 32455u);
-  EXPECT_EQ(Decode(Builder.Bytes, static_cast<int32_t>(Expected.size())), Expected);
+  EXPECT_TRUE(SameBytes(Decode(Builder.Bytes, static_cast<int32_t>(Expected.size())), Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lzh, DecoderTest, testing::ValuesIn(Decoders), DecoderName);
@@ -248,7 +250,7 @@ TEST(DecoderAgreement, RandomStreamsDecodeAlike) {
     std::vector<uint8_t> Fast = Streams.Output;
     PrepareStreams(Stream);
     BaselineLzhDecode(Size, TestSource, TestSink);
-    ASSERT_EQ(Fast, Streams.Output) << "round " << Round;
+    ASSERT_TRUE(SameBytes(Fast, Streams.Output)) << "round " << Round;
   }
 }
 
@@ -283,16 +285,6 @@ class TableTest : public testing::Test {
   void TearDown() override { LzhTableMemory = DefaultLzhTableMemory; }
 };
 
-std::string ErrorMessage(int32_t Size) {
-  try {
-    LzhDecode(Size, TestSource, TestSink);
-  } catch (const ElzhException& Error) {
-    EXPECT_STREQ(Error.Kind, "ElzhException");
-    return Error.Message;
-  }
-  return "";
-}
-
 TEST_F(TableTest, ObtainedAndReleasedOncePerCallEvenForSizeZero) {
   PrepareStreams({});
   LzhDecode(0, TestSource, TestSink);
@@ -308,7 +300,12 @@ TEST_F(TableTest, MissingTableRaisesBeforeAnyCallback) {
   for (int Failing = 0; Failing < 4; ++Failing) {
     Watch = {0, 0, Failing, false};
     PrepareStreams({0x00});
-    EXPECT_EQ(ErrorMessage(1), "LZH : Cannot get memory for dictionary tables") << Failing;
+    SCOPED_TRACE(Failing);
+    const auto Error = ExpectRaises<ElzhException>([] { LzhDecode(1, TestSource, TestSink); },
+                                                   "LZH : Cannot get memory for dictionary tables");
+    if (Error) {
+      EXPECT_STREQ(Error->Kind, "ElzhException");
+    }
     EXPECT_EQ(Streams.SourceCalls, 0);
     EXPECT_TRUE(Streams.Output.empty());
     EXPECT_EQ(Watch.Released, Watch.Obtained) << Failing;
@@ -318,7 +315,8 @@ TEST_F(TableTest, MissingTableRaisesBeforeAnyCallback) {
 TEST_F(TableTest, FailedReleaseRaisesAfterTheDecode) {
   Watch.FailRelease = true;
   PrepareStreams({0x00});
-  EXPECT_EQ(ErrorMessage(1), "LZH : Error freeing memory for dictionary tables");
+  ExpectRaises<ElzhException>([] { LzhDecode(1, TestSource, TestSink); },
+                              "LZH : Error freeing memory for dictionary tables");
   EXPECT_EQ(Streams.Output, Bytes("\x74"));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "baseline_decoder.h"
+#include "expect_bytes.h"
 #include "lzh/lzh_encoder.h"
 #include "lzh/lzh_memory.h"
 #include "stream_builder.h"
@@ -114,7 +115,7 @@ TEST_P(RoundTripTest, DecodesToTheInput) {
     ASSERT_GE(Output.size(), Input.size());
     EXPECT_LE(Output.size(), Input.size() + 59);
     Output.resize(Input.size());
-    EXPECT_TRUE(Output == Input);
+    EXPECT_TRUE(SameBytes(Output, Input));
   }
 }
 
@@ -149,7 +150,7 @@ TEST(LzhEncode, OptimalStreamDoesNotDependOnTheFinderThreads) {
   Input.insert(Input.end(), More.begin(), More.end());
   TLzhEncodeOptions Threads, Alone;
   Alone.FinderThreads = 0;
-  EXPECT_TRUE(LzhEncode(Input.data(), Input.size(), Threads) == LzhEncode(Input.data(), Input.size(), Alone));
+  EXPECT_TRUE(SameBytes(LzhEncode(Input.data(), Input.size(), Threads), LzhEncode(Input.data(), Input.size(), Alone)));
 }
 
 // Whether a decode needed bits past the end of its input: never for a whole stream of the encoder's, always

@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "archive/file_layer.h"
+#include "expect_raises.h"
 #include "scratch_files.h"
 #include "setup/errors.h"
 
 namespace {
 
-// The error that Body raises; a test failure when it raises none.
-EInOutError Raised(const std::function<void()>& Body) {
-  try {
-    Body();
-  } catch (const EInOutError& Error) {
-    return Error;
-  }
-  ADD_FAILURE() << "no EInOutError raised";
-  return EInOutError(0, nullptr);
+// The error that Body raises, which must have the message Text; code 0 when it raises none.
+EInOutError Raised(const std::function<void()>& Body, const char* Text, const char* File = __builtin_FILE(),
+                   int Line = __builtin_LINE()) {
+  return ExpectRaises<EInOutError>(Body, Text, File, Line).value_or(EInOutError(0, nullptr));
 }
 
 bool InThisProgram(const void* Address) {
@@ -41,23 +37,21 @@ class FileLayer : public testing::Test {
 };
 
 TEST_F(FileLayer, OpenFailuresCarryTheSystemCode) {
-  EInOutError Missing = Raised([&] { FileOpen(Folder + "\\none.bin", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING); });
+  EInOutError Missing =
+      Raised([&] { FileOpen(Folder + "\\none.bin", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING); }, "File not found");
   EXPECT_EQ(Missing.Code, 2);
-  EXPECT_EQ(Missing.Message, "File not found");
   EXPECT_STREQ(Missing.Kind, "EInOutError");
   EXPECT_TRUE(InThisProgram(Missing.Address)) << Missing.Address;
 
-  EInOutError NoFolder =
-      Raised([&] { FileOpen(Folder + "\\none\\x.bin", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING); });
+  EInOutError NoFolder = Raised(
+      [&] { FileOpen(Folder + "\\none\\x.bin", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING); }, "Invalid filename");
   EXPECT_EQ(NoFolder.Code, 3);
-  EXPECT_EQ(NoFolder.Message, "Invalid filename");
 
   // The reader shares for reading only: a writer already there keeps it out.
   HANDLE Writer = CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  EInOutError Shared = Raised([&] { OpenForReading(); });
+  EInOutError Shared = Raised([&] { OpenForReading(); }, "I/O error 32");
   EXPECT_EQ(Shared.Code, ERROR_SHARING_VIOLATION);
-  EXPECT_EQ(Shared.Message, "I/O error 32");
   CloseHandle(Writer);
 }
 
@@ -81,22 +75,20 @@ TEST_F(FileLayer, ReadsPositionsAndSizes) {
 
 TEST_F(FileLayer, ReadFailures) {
   HANDLE File = OpenForReading();
-  EInOutError Negative = Raised([&] { FileSeek(File, -1); });
+  EInOutError Negative = Raised([&] { FileSeek(File, -1); }, "I/O error 131");
   EXPECT_EQ(Negative.Code, NegativeSeek);
-  EXPECT_EQ(Negative.Message, "I/O error 131");
   EXPECT_EQ(FilePosition(File), 0u);   // the position is left alone
 
   uint8_t Buffer[4];
   FileSeek(File, 7);
-  EInOutError Short = Raised([&] { FileReadExactly(File, Buffer, 4); });
+  EInOutError Short = Raised([&] { FileReadExactly(File, Buffer, 4); }, "Read beyond end of file");
   EXPECT_EQ(Short.Code, ReadBeyondEndOfFile);
-  EXPECT_EQ(Short.Message, "Read beyond end of file");
   EXPECT_TRUE(InThisProgram(Short.Address));
   FileClose(File);
 
   for (HANDLE NotOpen : {static_cast<HANDLE>(nullptr), INVALID_HANDLE_VALUE}) {
-    EXPECT_EQ(Raised([&] { FileRead(NotOpen, Buffer, 1); }).Message, "I/O error 103");
-    EXPECT_EQ(Raised([&] { FileClose(NotOpen); }).Code, FileNotOpen);
+    EXPECT_EQ(Raised([&] { FileRead(NotOpen, Buffer, 1); }, "I/O error 103").Code, FileNotOpen);
+    EXPECT_EQ(Raised([&] { FileClose(NotOpen); }, "I/O error 103").Code, FileNotOpen);
   }
 }
 
@@ -115,9 +107,8 @@ TEST_F(FileLayer, WritesAndCuts) {
 TEST_F(FileLayer, FullDiskIsDiskFull) {
   HANDLE File = FileOpen(WindowsPath(ARCHIVE_FULL_DISK_DIR) + "\\full.bin", GENERIC_WRITE, 0, OPEN_EXISTING);
   const uint8_t Block[512] = {};
-  EInOutError Full = Raised([&] { FileWriteAll(File, Block, sizeof Block); });
+  EInOutError Full = Raised([&] { FileWriteAll(File, Block, sizeof Block); }, "Disk full");
   EXPECT_EQ(Full.Code, DiskFull);
-  EXPECT_EQ(Full.Message, "Disk full");
   CloseHandle(File);
 }
 

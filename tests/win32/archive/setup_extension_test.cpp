@@ -6,6 +6,7 @@
 #include "archive/file_directory.h"
 #include "archive/setup_extension.h"
 #include "archive/trailer_layout.h"
+#include "expect_raises.h"
 #include "scratch_files.h"
 #include "setup/errors.h"
 
@@ -67,16 +68,6 @@ class SetupExtensionRead : public testing::Test {
     ReleaseFileDirectory();
     RemoveTree(Folder);
   }
-  // The message of the EDamagedSetup that reading File raises, or what went otherwise.
-  std::string Refusal(const TBytes& File) {
-    WriteFileBytes(Path, File);
-    try {
-      ReadSetupExtensionFrom(Path);
-    } catch (const EProgramError& Error) {
-      return std::string(Error.Kind) + ": " + Error.Message;
-    }
-    return "no error";
-  }
 };
 
 TEST_F(SetupExtensionRead, PlainAndSignedFilesGiveTheBlocksAndTheTrailer) {
@@ -102,7 +93,8 @@ TEST_F(SetupExtensionRead, FileWithoutAreaHasNone) {
   TBytes File = PeHeader(0, 0);
   TBytes Trailer = EncodeTrailer(Sample);
   File.insert(File.end(), Trailer.begin(), Trailer.end());
-  EXPECT_EQ(Refusal(File), "no error");
+  WriteFileBytes(Path, File);
+  ReadSetupExtensionFrom(Path);
   EXPECT_FALSE(SetupExtension.HasArea);
   EXPECT_FALSE(SetupExtension.HasIntegrity);
 }
@@ -110,11 +102,15 @@ TEST_F(SetupExtensionRead, FileWithoutAreaHasNone) {
 TEST_F(SetupExtensionRead, DamageIsRefusedBeforeAnythingElse) {
   TBytes Flipped = SetupFile(false);
   Flipped[530] ^= 1;   // inside the integrity block
-  EXPECT_EQ(Refusal(Flipped), "EDamagedSetup: The setup file is damaged: its extension area fails its CRC check.");
+  WriteFileBytes(Path, Flipped);
+  ExpectRaises<EDamagedSetup>([&] { ReadSetupExtensionFrom(Path); },
+                              "The setup file is damaged: its extension area fails its CRC check.");
   TBytes Tampered = SetupFile(false);
   Tampered[Tampered.size() - 4] += 1;   // TotalSize
-  EXPECT_EQ(Refusal(Tampered),
-            "EDamagedSetup: The setup file is damaged: its trailer is not the one its integrity block was made for.");
+  WriteFileBytes(Path, Tampered);
+  ExpectRaises<EDamagedSetup>(
+      [&] { ReadSetupExtensionFrom(Path); },
+      "The setup file is damaged: its trailer is not the one its integrity block was made for.");
   EXPECT_TRUE(DeleteFileA(Path.c_str())) << "the reader let go of the file";
 }
 

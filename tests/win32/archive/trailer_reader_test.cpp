@@ -4,6 +4,7 @@
 #include <sstream>
 #include "archive/file_directory.h"
 #include "archive/trailer_layout.h"
+#include "expect_raises.h"
 #include "scratch_files.h"
 #include "setup/errors.h"
 
@@ -119,13 +120,10 @@ class TrailerReaderFailure : public TrailerReader, public testing::WithParamInte
 TEST_P(TrailerReaderFailure, EndsWithTheErrorBoxText) {
   const TFailure& Case = GetParam();
   if (!Case.Missing) WriteFileBytes(Path, Case.File);
-  try {
-    ReadSetupTrailerFrom(Path);
-    FAIL() << "no error raised";
-  } catch (const EProgramError& Error) {
-    EXPECT_STREQ(Error.Kind, Case.Kind);
-    EXPECT_EQ(Error.Message, Case.Message);
-    std::string Box = FatalErrorText(Error, "SETUP.EXE");
+  const auto Error = ExpectRaises<EProgramError>([&] { ReadSetupTrailerFrom(Path); }, Case.Message);
+  if (Error) {
+    EXPECT_STREQ(Error->Kind, Case.Kind);
+    std::string Box = FatalErrorText(*Error, "SETUP.EXE");
     std::string Expected = "\n" + std::string(Case.Message);
     if (Expected.back() != '.') Expected += ".";
     EXPECT_EQ(Box.rfind("Exception " + std::string(Case.Kind) + " in module SETUP.EXE at ", 0), 0u) << Box;

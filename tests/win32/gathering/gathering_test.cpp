@@ -13,6 +13,7 @@
 #include "archive/setup_extension.h"
 #include "archive/trailer_layout.h"
 #include "dialog_driver.h"
+#include "expect_bytes.h"
 #include "screens/progress_meter.h"
 #include "scratch_files.h"
 #include "setup/setup_state.h"
@@ -115,7 +116,7 @@ TEST_P(GatheringMeter, DrawsPerVolumeAsItsModeSays) {
   const TMeterCase& Case = GetParam();
   const TBytes All = PutVolumes(Case.Sizes);
   EXPECT_EQ(Gather(Case.DiskCount, {}), 1);
-  EXPECT_EQ(Staging(), All);
+  EXPECT_TRUE(SameBytes(Staging(), All));
 
   std::vector<int> UpdatesSeen(Case.Sizes.size()), DrawsSeen(Case.Sizes.size());
   int32_t VolumeEnd = 0;
@@ -163,7 +164,7 @@ TEST_P(GatheringPrompt, CancelKeepsTheNameOfTheVolumeAskedFor) {
   const TBytes Copied = PutVolumes(Case.Sizes);
   EXPECT_EQ(Gather(Case.DiskCount, {Answer("Glimmerix", Case.Prompt, IDCANCEL)}), 0);
   EXPECT_EQ(SetupConfig.VolumeName, Case.VolumeName);
-  EXPECT_EQ(Staging(), Copied);
+  EXPECT_TRUE(SameBytes(Staging(), Copied));
 }
 
 void PrintTo(const TPromptCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -177,13 +178,28 @@ INSTANTIATE_TEST_SUITE_P(Volumes, GatheringPrompt, testing::ValuesIn(PromptCases
 const char WrongDisk[] = "This is not the appropriate disk.\r\nPlease insert the correct disk and Press Enter";
 const char Disk2[] = "Please Insert Disk number 2";
 
+// What the script does at one point, made for disk 2's path and its right bytes.
+struct TDisk2 {
+  std::string Path;
+  TBytes Right;
+};
+typedef TStep (*TPlanStep)(const TDisk2& Disk);
+TStep WrongOk(const TDisk2&) { return Answer("", WrongDisk, IDOK); }
+TStep RightIn(const TDisk2& Disk) {
+  return [=] {
+    WriteFileBytes(Disk.Path, Disk.Right);
+    return true;
+  };
+}
+TStep PromptOk(const TDisk2&) { return Answer("Glimmerix", Disk2, IDOK); }
+TStep PromptCancel(const TDisk2&) { return Answer("Glimmerix", Disk2, IDCANCEL); }
+
 struct TWrongDiskCase {
   const char* Name;
-  bool Short;              // else one byte changed
-  std::vector<int> Plan;   // what the script does, in order (below)
+  bool Short;                    // else one byte changed
+  std::vector<TPlanStep> Plan;   // what the script does, in order
   INT_PTR Result;
 };
-enum { WrongOk, RightIn, PromptOk, PromptCancel };
 
 const TWrongDiskCase WrongDiskCases[] = {
     // The wrong-disk box, the prompt again, the right disk in, OK: the install goes on.
@@ -213,20 +229,13 @@ TEST_P(GatheringWrongDisk, IsAskedForAgainLikeAMissingOne) {
   TBytes Wrong = Volume2;
   if (Case.Short) Wrong.pop_back();
   else Wrong[3500] ^= 0x40;
-  const std::string Path = Medium + "\\Glimmeri.002";
-  WriteFileBytes(Path, Wrong);
+  const TDisk2 Disk = {Medium + "\\Glimmeri.002", Volume2};
+  WriteFileBytes(Disk.Path, Wrong);
 
   std::vector<TStep> Script;
-  for (int Step : Case.Plan) {
-    switch (Step) {
-      case WrongOk: Script.push_back(Answer("", WrongDisk, IDOK)); break;
-      case RightIn: Script.push_back([=] { WriteFileBytes(Path, Volume2); return true; }); break;
-      case PromptOk: Script.push_back(Answer("Glimmerix", Disk2, IDOK)); break;
-      case PromptCancel: Script.push_back(Answer("Glimmerix", Disk2, IDCANCEL)); break;
-    }
-  }
+  for (TPlanStep Step : Case.Plan) Script.push_back(Step(Disk));
   EXPECT_EQ(Gather(2, Script), Case.Result);
-  EXPECT_EQ(Staging(), Case.Result == 1 ? Right : Volume1) << "a wrong volume is cut off the staging file";
+  EXPECT_TRUE(SameBytes(Staging(), Case.Result == 1 ? Right : Volume1)) << "a wrong volume is cut off the staging file";
 }
 
 void PrintTo(const TWrongDiskCase& Case, std::ostream* Out) { *Out << Case.Name; }

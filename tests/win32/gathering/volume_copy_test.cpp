@@ -7,6 +7,7 @@
 #include "archive/crc32.h"
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
+#include "expect_bytes.h"
 #include "lzh/lzh_decoder.h"
 #include "message_window.h"
 #include "screens/progress_meter.h"
@@ -75,7 +76,7 @@ TEST_F(VolumeCopy, CopyLoopComputesTheCrcBlockByBlock) {
     EXPECT_EQ(Copied, static_cast<int32_t>(3 + Size));
     TBytes Expected(3, 0xEE);
     Expected.insert(Expected.end(), Volume.begin(), Volume.end());
-    EXPECT_EQ(StagingBytes(), Expected);
+    EXPECT_TRUE(SameBytes(StagingBytes(), Expected));
     CloseHandle(Staging);
     Staging = INVALID_HANDLE_VALUE;
   }
@@ -125,7 +126,7 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   }
   TBytes Joined = Before;
   if (Problem.empty()) Joined.insert(Joined.end(), Volume.begin(), Volume.end());
-  EXPECT_EQ(StagingBytes(), Joined) << "a wrong volume leaves the staging file as it was before it";
+  EXPECT_TRUE(SameBytes(StagingBytes(), Joined)) << "a wrong volume leaves the staging file as it was before it";
   EXPECT_EQ(Copied, static_cast<int32_t>(Joined.size()));
   EXPECT_EQ(SetFilePointer(Staging, 0, nullptr, FILE_CURRENT), Joined.size()) << "the next volume goes on here";
 }
@@ -157,7 +158,7 @@ TEST_F(VolumeCopy, CancelDuringACheckedCopyIsNoWrongDisk) {
   EXPECT_EQ(AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100), "");
   CloseHandle(File);
   EXPECT_EQ(RunFlag, 0);
-  EXPECT_EQ(StagingBytes(), TBytes(Volume.begin(), Volume.begin() + 2048));
+  EXPECT_TRUE(SameBytes(StagingBytes(), TBytes(Volume.begin(), Volume.begin() + 2048)));
   DestroyWindow(Window);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include "expect_raises.h"
 #include "setup/errors.h"
 #include "setup/registry_layer.h"
 #include "setup/setup_sequence.h"
@@ -86,24 +87,17 @@ TEST_F(UninstallEntryTest, SecondRunOverwritesBothValuesAndLeavesOthersAlone) {
 TEST_F(UninstallEntryTest, AKeyThatCannotBeCreatedRaisesWithItsName) {
   SetupConfig.ProductName = "\\GlimmerixBad";   // a key name may not begin with a backslash
   SetupState.DestDir = "C:\\Apps";
-  try {
-    WriteUninstallEntry();
-    FAIL() << "no error raised";
-  } catch (const ERegistryError& Error) {
-    EXPECT_STREQ(Error.Kind, "ERegistryError");
-    EXPECT_EQ(Error.Message, "Failed to create key \\GlimmerixBad");
+  const auto Error = ExpectRaises<ERegistryError>(WriteUninstallEntry, "Failed to create key \\GlimmerixBad");
+  if (Error) {
+    EXPECT_STREQ(Error->Kind, "ERegistryError");
   }
 }
 
 TEST(RegistryWriteStringTest, AValueThatCannotBeSetRaisesWithItsName) {
   HKEY ReadOnly = nullptr;
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &ReadOnly), ERROR_SUCCESS);
-  try {
-    RegistryWriteString(ReadOnly, "UnInstallString", "C:\\x");
-    ADD_FAILURE() << "no error raised";
-  } catch (const ERegistryError& Error) {
-    EXPECT_EQ(Error.Message, "Failed to set data for 'UnInstallString'");
-  }
+  ExpectRaises<ERegistryError>([&] { RegistryWriteString(ReadOnly, "UnInstallString", "C:\\x"); },
+                               "Failed to set data for 'UnInstallString'");
   RegCloseKey(ReadOnly);
 }
 
@@ -118,12 +112,8 @@ TEST(RegistryReadStringTest, MissingValuesAreEmptyAndOtherTypesRaise) {
   EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Text"), "C:\\Programs");
   EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Absent"), "");
   EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, "Software\\GlimmerixNoSuchKey", "Text"), "");
-  try {
-    RegistryReadString(HKEY_CURRENT_USER, Path, "Number");
-    ADD_FAILURE() << "no error raised";
-  } catch (const ERegistryError& Error) {
-    EXPECT_EQ(Error.Message, "Invalid data type for 'Number'");
-  }
+  ExpectRaises<ERegistryError>([&] { RegistryReadString(HKEY_CURRENT_USER, Path, "Number"); },
+                               "Invalid data type for 'Number'");
   RegDeleteKeyA(HKEY_CURRENT_USER, Path);
 }
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
+#include "expect_bytes.h"
+#include "expect_raises.h"
 #include "setup/errors.h"
 #include "setup/setup_state.h"
 #include "unpack_fixture.h"
@@ -15,7 +17,7 @@ namespace {
 const size_t MainSize = 3000;
 
 class Split : public testing::Test {
- protected:
+ public:   // the failure table's cases use the helpers too
   std::string DestDir, WindowsDir;
   TBytes Image;
   std::vector<TEntryLayout> Entries;
@@ -75,14 +77,14 @@ TEST_F(Split, PlacesEveryEntryAndCutsTheImageAtTheFirstOffset) {
   SplitImage();
 
   EXPECT_EQ(ReadFileBytes(InDest("empty.dat")), TBytes());
-  EXPECT_EQ(ReadFileBytes(InDest("block.bin")), Payloads[1]);
-  EXPECT_EQ(ReadFileBytes(InDest("blockplus.bin")), Payloads[2]);
-  EXPECT_EQ(ReadFileBytes(InDest("README")), Payloads[3]);
-  EXPECT_EQ(ReadFileBytes(InHelp("guide.hlp")), Payloads[4]);
-  EXPECT_EQ(ReadFileBytes(InDest("guide.hlp")), Pattern(10, 0));
-  EXPECT_EQ(ReadFileBytes(InDest("notes.lib")), Pattern(10, 0));
-  EXPECT_EQ(ReadFileBytes(InDest("user.dtp")), Payloads[6]) << "written when absent";
-  EXPECT_EQ(ImageLeft(), MainProgram());
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("block.bin")), Payloads[1]));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("blockplus.bin")), Payloads[2]));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("README")), Payloads[3]));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InHelp("guide.hlp")), Payloads[4]));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("guide.hlp")), Pattern(10, 0)));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("notes.lib")), Pattern(10, 0)));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("user.dtp")), Payloads[6])) << "written when absent";
+  EXPECT_TRUE(SameBytes(ImageLeft(), MainProgram()));
   EXPECT_EQ(FileDirectory.Head, nullptr);
   EXPECT_EQ(FileDirectory.Tail, nullptr);
 }
@@ -90,7 +92,7 @@ TEST_F(Split, PlacesEveryEntryAndCutsTheImageAtTheFirstOffset) {
 TEST_F(Split, AnEmptyDirectoryLeavesTheImageWhole) {
   WriteImage();
   SplitImage();
-  EXPECT_EQ(ImageLeft(), Image);
+  EXPECT_TRUE(SameBytes(ImageLeft(), Image));
 }
 
 // Where the files are made the names are held to the installable-name rule once more, before the first file.
@@ -98,15 +100,10 @@ TEST_F(Split, RefusesTwoNamesForOneFileBeforeWritingAny) {
   Pack("readme.txt", 10);
   Pack("README.TXT", 20);
   WriteImage();
-  try {
-    SplitImage();
-    ADD_FAILURE() << "the split did not refuse";
-  } catch (const EDamagedSetup& Error) {
-    EXPECT_EQ(Error.Message, "The setup file is damaged: the name \"README.TXT\" of entry 2 is the same file as "
-                             "\"readme.txt\" of entry 1.");
-  }
+  ExpectRaises<EDamagedSetup>(SplitImage, "The setup file is damaged: the name \"README.TXT\" of entry 2 is the "
+                                          "same file as \"readme.txt\" of entry 1.");
   EXPECT_EQ(GetFileAttributesA(InDest("readme.txt").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(ImageLeft(), Image) << "nothing was opened or cut";
+  EXPECT_TRUE(SameBytes(ImageLeft(), Image)) << "nothing was opened or cut";
 }
 
 // Help files go to DestDir when the help folder refuses them.
@@ -121,73 +118,73 @@ TEST_P(HelpRefused, HelpFileGoesToDestDir) {
   Pack("guide.hlp", 100);
   WriteImage();
   SplitImage();
-  EXPECT_EQ(ReadFileBytes(InDest("guide.hlp")), Payloads[0]);
-  EXPECT_EQ(ImageLeft(), MainProgram());
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("guide.hlp")), Payloads[0]));
+  EXPECT_TRUE(SameBytes(ImageLeft(), MainProgram()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Split, HelpRefused, testing::Values("NoHelpFolder", "FolderInTheWay"),
                          [](const testing::TestParamInfo<const char*>& Info) { return Info.param; });
 
 // Each of these leaves a file of the product missing or short: the split raises, so the run never reaches
-// the success message.
-enum TBreakage { BlockedInBothPlaces, BlockedInDestDir, ImageEndsInsideEntry, ImageEndsAtEntry, MainProgramShort,
-                 TargetOnFullDisk };
-
+// the success message. Break packs the entries, puts in place what is in the way and gives the number of
+// bytes the image falls short by.
 struct TSplitFailure {
   const char* Label;
-  TBreakage Breakage;
-  int32_t Code;
+  size_t (*Break)(Split& Test);
+  const char* Message;
 };
 
 const TSplitFailure SplitFailureCases[] = {
-    {"HelpBlockedInBothPlaces", BlockedInBothPlaces, ERROR_ACCESS_DENIED},
-    {"BlockedInDestDir", BlockedInDestDir, ERROR_ACCESS_DENIED},
-    {"ImageEndsInsideEntry", ImageEndsInsideEntry, ReadBeyondEndOfFile},
-    {"ImageEndsAtEntry", ImageEndsAtEntry, ReadBeyondEndOfFile},
-    {"MainProgramShort", MainProgramShort, ReadBeyondEndOfFile},
-    {"TargetOnFullDisk", TargetOnFullDisk, DiskFull},
+    {"HelpBlockedInBothPlaces",
+     [](Split& Test) -> size_t {
+       CreateDirectoryA(Test.InHelp("guide.hlp").c_str(), nullptr);
+       CreateDirectoryA(Test.InDest("guide.hlp").c_str(), nullptr);
+       Test.Pack("guide.hlp", 100);
+       return 0;
+     },
+     "File access denied"},
+    {"BlockedInDestDir",
+     [](Split& Test) -> size_t {
+       CreateDirectoryA(Test.InDest("data.bin").c_str(), nullptr);
+       Test.Pack("data.bin", 100);
+       return 0;
+     },
+     "File access denied"},
+    {"ImageEndsInsideEntry",
+     [](Split& Test) -> size_t {
+       Test.Pack("data.bin", 5000);
+       return 1;
+     },
+     "Read beyond end of file"},
+    {"ImageEndsAtEntry",
+     [](Split& Test) -> size_t {
+       Test.Pack("data.bin", 5000);
+       return 5000;
+     },
+     "Read beyond end of file"},
+    {"MainProgramShort",
+     [](Split& Test) -> size_t {
+       Test.Pack("empty.dat", 0);
+       return 1;
+     },
+     "Read beyond end of file"},
+    {"TargetOnFullDisk",
+     [](Split& Test) -> size_t {
+       Test.UseFolders(WindowsPath(UNPACK_FULL_DISK_DIR), Test.WindowsDir);
+       Test.Pack("full.bin", 3000);
+       return 0;
+     },
+     "Disk full"},
 };
 
 class SplitFailing : public Split, public testing::WithParamInterface<TSplitFailure> {};
 
 TEST_P(SplitFailing, RaisesTheFileErrorAndLetsTheImageGo) {
   const TSplitFailure& Case = GetParam();
-  size_t CutShortBy = 0;
-  switch (Case.Breakage) {
-    case BlockedInBothPlaces:
-      CreateDirectoryA(InHelp("guide.hlp").c_str(), nullptr);
-      CreateDirectoryA(InDest("guide.hlp").c_str(), nullptr);
-      Pack("guide.hlp", 100);
-      break;
-    case BlockedInDestDir:
-      CreateDirectoryA(InDest("data.bin").c_str(), nullptr);
-      Pack("data.bin", 100);
-      break;
-    case ImageEndsInsideEntry:
-      Pack("data.bin", 5000);
-      CutShortBy = 1;
-      break;
-    case ImageEndsAtEntry:
-      Pack("data.bin", 5000);
-      CutShortBy = 5000;
-      break;
-    case MainProgramShort:
-      Pack("empty.dat", 0);
-      CutShortBy = 1;
-      break;
-    case TargetOnFullDisk:
-      UseFolders(WindowsPath(UNPACK_FULL_DISK_DIR), WindowsDir);
-      Pack("full.bin", 3000);
-      break;
-  }
+  const size_t CutShortBy = Case.Break(*this);
   WriteImage(CutShortBy);
   const std::string ImagePath = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
-  try {
-    SplitImage();
-    ADD_FAILURE() << "the split did not fail";
-  } catch (const EInOutError& Error) {
-    EXPECT_EQ(Error.Code, Case.Code);
-  }
+  ExpectRaises<EInOutError>(SplitImage, Case.Message);
   EXPECT_TRUE(DeleteFileA(ImagePath.c_str())) << "the image is closed on the way out";
 }
 

@@ -7,6 +7,8 @@
 #include "archive/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
+#include "expect_bytes.h"
+#include "expect_raises.h"
 #include "lzh/lzh_decoder.h"
 #include "message_window.h"
 #include "screens/progress_meter.h"
@@ -81,7 +83,7 @@ TEST_P(SinkSizes, FlushesFullBlocksLazilyAndTheRestAtTheEnd) {
   EXPECT_EQ(Unpack.ImageBytes, Data.size());
   CloseHandle(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
-  EXPECT_EQ(ReadFileBytes(Folder + "\\image"), Data);
+  EXPECT_TRUE(SameBytes(ReadFileBytes(Folder + "\\image"), Data));
   TearDownMeterCanvas();
 }
 
@@ -118,13 +120,13 @@ struct TSinkFailure {
   const char* Label;
   bool OnFullDisk;     // else a handle opened for reading only
   bool FinalFlush;     // else the block flush while decoding
-  int32_t Code;
+  const char* Message;
 };
 
 const TSinkFailure SinkFailureCases[] = {
-    {"FullDiskBlockFlush", true, false, DiskFull},
-    {"FullDiskFinalFlush", true, true, DiskFull},
-    {"RefusedBlockFlush", false, false, ERROR_ACCESS_DENIED},
+    {"FullDiskBlockFlush", true, false, "Disk full"},
+    {"FullDiskFinalFlush", true, true, "Disk full"},
+    {"RefusedBlockFlush", false, false, "File access denied"},
 };
 
 class SinkFailing : public Transfer, public testing::WithParamInterface<TSinkFailure> {};
@@ -145,12 +147,7 @@ TEST_P(SinkFailing, RaiseTheFileError) {
   for (int I = 0; I < Bytes; ++I) Sink(static_cast<uint8_t>(I));
   uint8_t Byte = 0;
   uint16_t Done = Unset;
-  try {
-    ImageSink(&Byte, Case.FinalFlush ? 0 : 1, Done);
-    ADD_FAILURE() << "the write did not fail";
-  } catch (const EInOutError& Error) {
-    EXPECT_EQ(Error.Code, Case.Code);
-  }
+  ExpectRaises<EInOutError>([&] { ImageSink(&Byte, Case.FinalFlush ? 0 : 1, Done); }, Case.Message);
   TearDownMeterCanvas();
 }
 
@@ -174,7 +171,7 @@ TEST_P(SourceSizes, ServesEveryByteOnceThenTheEnd) {
     Served.push_back(Byte);
   }
   EXPECT_EQ(Done, 0);
-  EXPECT_EQ(Served, Data);
+  EXPECT_TRUE(SameBytes(Served, Data));
   Done = Unset;
   uint8_t Byte = 0;
   StagingSource(&Byte, 1, Done);
@@ -201,7 +198,7 @@ TEST_F(Transfer, SourceKeepsUnreadBytesAcrossARefill) {
   EXPECT_EQ(Take(2048), 2048);
   EXPECT_EQ(Take(2048), 5000 - 2047 - 3 - 2048);
   EXPECT_EQ(Take(1), 0);
-  EXPECT_EQ(Served, Data);
+  EXPECT_TRUE(SameBytes(Served, Data));
 }
 
 // More calls at the end than the decoder reads ahead: it has used bits that are not there.
@@ -216,13 +213,9 @@ TEST_F(Transfer, SourceRaisesOnceTheDecoderIsPastTheEnd) {
     StagingSource(&Byte, 1, Done);
     ASSERT_EQ(Done, 0);
   }
-  try {
-    StagingSource(&Byte, 1, Done);
-    ADD_FAILURE() << "one call too many went by";
-  } catch (const EDamagedDistribution& Error) {
-    EXPECT_EQ(Error.Message,
-              "The distribution is damaged: the volumes end before the image's 123456 bytes are unpacked.");
-  }
+  ExpectRaises<EDamagedDistribution>(
+      [&] { StagingSource(&Byte, 1, Done); },
+      "The distribution is damaged: the volumes end before the image's 123456 bytes are unpacked.");
   EXPECT_EQ(RunFlag, 1);
 }
 
@@ -231,12 +224,7 @@ TEST_F(Transfer, SourceFailingReadRaisesInsteadOfServingStaleBytes) {
   Unpack.StagingHandle = Open("staging", GENERIC_WRITE, OPEN_EXISTING);   // reads are refused
   uint8_t Byte = 0;
   uint16_t Done = Unset;
-  try {
-    StagingSource(&Byte, 1, Done);
-    ADD_FAILURE() << "served " << Done << " byte(s)";
-  } catch (const EInOutError& Error) {
-    EXPECT_EQ(Error.Code, ERROR_ACCESS_DENIED);
-  }
+  ExpectRaises<EInOutError>([&] { StagingSource(&Byte, 1, Done); }, "File access denied");
 }
 
 // --- the drain, once per tick, and a cancel inside it ----------------------------------------------------

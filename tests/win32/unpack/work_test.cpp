@@ -9,6 +9,8 @@
 #include "archive/file_directory.h"
 #include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
+#include "expect_bytes.h"
+#include "expect_raises.h"
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_encoder.h"
 #include "screens/progress_meter.h"
@@ -66,8 +68,8 @@ TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
 
     EXPECT_EQ(RunFlag, 1);
     EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(ReadFileBytes(InDest("Glimmerix.Exe")), TBytes(Image.begin(), Image.begin() + 3000));
-    EXPECT_EQ(ReadFileBytes(InDest("data.bin")), TBytes(Image.begin() + 3000, Image.end()));
+    EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Exe")), TBytes(Image.begin(), Image.begin() + 3000)));
+    EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), TBytes(Image.begin() + 3000, Image.end())));
     EXPECT_EQ(Unpack.ImageCrc, Crc32(0, Image.data(), Image.size()));
     EXPECT_EQ(Unpack.ImageHandle, nullptr);
     EXPECT_EQ(Unpack.StagingHandle, nullptr);
@@ -82,7 +84,7 @@ struct TDamage {
   bool Block;              // an integrity block for the 5000-byte image
   int32_t BlockImageSize;  // what it says of the image, when not 5000
   uint32_t BlockCrcFlip;   // bits flipped in its image CRC
-  const char* Message;
+  const char* Message;     // the error's, or its beginning followed by "*"
 };
 
 const TDamage DamageCases[] = {
@@ -97,13 +99,6 @@ const TDamage DamageCases[] = {
      "The distribution is damaged: the volumes unpack to 5000 bytes, the image should be 4999."},
 };
 
-// Text equals Pattern, or begins with it when Pattern ends with "*".
-bool MatchesText(const std::string& Text, const std::string& Pattern) {
-  const size_t Prefix = Pattern.size() - 1;
-  if (!Pattern.empty() && Pattern.back() == '*') return Text.compare(0, Prefix, Pattern, 0, Prefix) == 0;
-  return Text == Pattern;
-}
-
 class WorkDamaged : public Work, public testing::WithParamInterface<TDamage> {};
 
 TEST_P(WorkDamaged, RaisesBeforeTheSplitAndLeavesNoImage) {
@@ -115,12 +110,7 @@ TEST_P(WorkDamaged, RaisesBeforeTheSplitAndLeavesNoImage) {
   TotalSize = Case.TotalSize;
   WriteFileBytes(InDest("Glimmeri._CA"), TBytes(Stream.begin(), Stream.end() - Case.StreamCut));
   SetFileDirectory({{"data.bin", 3000, Case.TotalSize - 3000}});
-  try {
-    UnpackWork(nullptr);
-    ADD_FAILURE() << "the work went on";
-  } catch (const EDamagedDistribution& Error) {
-    EXPECT_TRUE(MatchesText(Error.Message, Case.Message)) << Error.Message;
-  }
+  ExpectRaises<EDamagedDistribution>([] { UnpackWork(nullptr); }, Case.Message);
   EXPECT_EQ(RunFlag, 1) << "RunFlag stays Cancel's";
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmerix.Exe").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -141,19 +131,14 @@ TEST_F(Work, AnImageThatCannotBeMadeAbortsAndLeavesTheStagingFile) {
   SetFileDirectory({{"data.bin", 3000, 2000}});
   UnpackWork(nullptr);
   EXPECT_EQ(RunFlag, 0);
-  EXPECT_EQ(ReadFileBytes(InDest("Glimmeri._CA")), Pattern(10, 1));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmeri._CA")), Pattern(10, 1)));
   EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // Without its staging file there is nothing to decode: the work raises rather than split an empty image.
 TEST_F(Work, AMissingStagingFileRaisesAndClosesTheImage) {
   SetFileDirectory({{"data.bin", 3000, 2000}});
-  try {
-    UnpackWork(nullptr);
-    ADD_FAILURE() << "the work went on without its staging file";
-  } catch (const EInOutError& Error) {
-    EXPECT_EQ(Error.Code, ERROR_FILE_NOT_FOUND);
-  }
+  ExpectRaises<EInOutError>([] { UnpackWork(nullptr); }, "File not found");
   EXPECT_TRUE(DeleteFileA(InDest("Glimmerix.Exe").c_str())) << "the image is closed on the way out";
   EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
 }
