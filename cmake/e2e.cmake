@@ -66,3 +66,12 @@ function(add_e2e_scenario name)
   add_test(NAME e2e.${name} COMMAND ${command})
   set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine TIMEOUT ${A_TIMEOUT} LABELS e2e)
 endfunction()
+
+# add_setup_hold_exe(<target> OUTPUT_NAME <name> DEFINES <where it holds> [GLX_HOLD_QUIET=1] [<d>...])
+# A test build of SETUP.EXE with the hold point (tests/e2e/hold_point.cpp): it stops at a known point of
+# the unpacking (GLX_HOLD_AT) or the gathering (GLX_HOLD_GATHERED) until the scenario lets it go on, so
+# that what a scenario does there, or screenshots there, does not depend on catching a moment.
+function(add_setup_hold_exe target)
+  add_setup_exe(${target} ${ARGN})
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/e2e/hold_point.cpp)
+endfunction()

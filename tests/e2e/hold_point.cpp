@@ -1,9 +1,12 @@
-// The hold point of the unpack stage's test builds: the decoder's byte source becomes one that stops at a
-// known point of the decoding, sets the named event "GlimmerixHeld" and keeps every window answering
-// until a scenario sets "GlimmerixGoOn". A Cancel pressed meanwhile opens its question right here. On its
-// way out it sets "GlimmerixGoingOn": whatever a scenario does after that meets the stage's own drain.
-// GLX_HOLD_AT is the number of bytes served before the hold. With GLX_HOLD_QUIET nothing is pumped while
-// held: a press posted meanwhile waits in the queue, and only the stage's own drain can answer it.
+// The hold point of SETUP.EXE's test builds: the program stops at a known point of one stage, sets the
+// named event "GlimmerixHeld" and keeps every window answering until a scenario sets "GlimmerixGoOn". A
+// Cancel pressed meanwhile opens its question right here. On its way out it sets "GlimmerixGoingOn":
+// whatever a scenario does after that meets the stage's own drain. With GLX_HOLD_QUIET nothing is pumped
+// while held: a press posted meanwhile waits in the queue, and only the stage's own drain can answer it.
+// Where it holds, once:
+//   GLX_HOLD_AT=N        the unpacking, when the decoder's byte source has served N bytes of the staging file
+//   GLX_HOLD_GATHERED=N  the gathering, when the copy loop has copied N blocks (at the meter's update after
+//                        the block, before the loop drains the queue)
 #include <windows.h>
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"
+#include "screens/progress_meter.h"
 #include "setup/setup_state.h"
 
 namespace {
@@ -18,15 +22,13 @@ namespace {
 #ifndef GLX_HOLD_QUIET
 #define GLX_HOLD_QUIET 0
 #endif
-
-const uint32_t HoldAt = GLX_HOLD_AT;
 const bool Quiet = GLX_HOLD_QUIET;
 
-// Written by HeldStagingSource only; the stage runs once.
-uint32_t Served;
+// Set by Hold only; each build holds once.
 bool HoldDone;
 
 void Hold() {
+  HoldDone = true;
   HANDLE Held = CreateEventA(nullptr, TRUE, FALSE, "GlimmerixHeld");
   HANDLE GoOn = CreateEventA(nullptr, TRUE, FALSE, "GlimmerixGoOn");
   SetEvent(Held);
@@ -43,14 +45,17 @@ void Hold() {
   CloseHandle(Held);
 }
 
+#if defined(GLX_HOLD_AT)
+
+// Written by HeldStagingSource only; the stage runs once.
+uint32_t Served;
+
 // The stage's own byte source, and the hold once its point is reached.
 void HeldStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   StagingSource(Buffer, Count, Done);
   if (HoldDone || RunFlag == 0) return;
   Served += Done;
-  if (Served < HoldAt) return;
-  HoldDone = true;
-  Hold();
+  if (Served >= GLX_HOLD_AT) Hold();
 }
 
 // The start-up sets the byte source before it makes its first window; from that window on, the source the
@@ -62,5 +67,24 @@ LRESULT CALLBACK TakeOverTheSource(int Code, WPARAM wParam, LPARAM lParam) {
 
 // Set before WinMain runs, on the thread that makes every window.
 const HHOOK TakeOver = SetWindowsHookExA(WH_CBT, TakeOverTheSource, nullptr, GetCurrentThreadId());
+
+#elif defined(GLX_HOLD_GATHERED)
+
+// Written by CountBlock only.
+uint32_t Blocks;
+
+// The gathering is the first stage to move the meter, once after every block it copies; the hold comes
+// before any later update.
+void CountBlock(int32_t, int32_t, bool) {
+  if (HoldDone || RunFlag == 0) return;
+  if (++Blocks >= GLX_HOLD_GATHERED) Hold();
+}
+
+// Set before WinMain runs; the program itself never watches the meter.
+const TMeterWatch Watching = MeterWatch = CountBlock;
+
+#else
+#error "a hold build says where it holds: GLX_HOLD_AT or GLX_HOLD_GATHERED"
+#endif
 
 }  // namespace
