@@ -25,9 +25,10 @@
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
+#include "meter_canvas.h"
 #include "setup/setup_state.h"
+#include "win32_files.h"
 
-typedef std::vector<uint8_t> TBytes;
 
 // The pump as the stage calls it: counted, and passed on to the real one unless switched off.
 void RealPumpMessages() __asm__("___real__Z12PumpMessagesv");
@@ -44,24 +45,13 @@ namespace {
 uint8_t ReadBlock[TransferBufferSize];
 uint8_t WriteBlock[TransferBufferSize];
 
-TBytes ReadAll(const std::string& Path) {
-  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (File == INVALID_HANDLE_VALUE) {
+// An input of the bench: its bytes, or the end of the run when it cannot be read.
+TBytes ReadInput(const std::string& Path) {
+  if (GetFileAttributesA(Path.c_str()) == INVALID_FILE_ATTRIBUTES) {
     std::fprintf(stderr, "unpack_bench: cannot open '%s'\n", Path.c_str());
     std::exit(1);
   }
-  TBytes Bytes(GetFileSize(File, nullptr));
-  DWORD Read = 0;
-  ReadFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Read, nullptr);
-  CloseHandle(File);
-  return Bytes;
-}
-
-void WriteAll(const std::string& Path, const TBytes& Bytes) {
-  HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD Written = 0;
-  WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr);
-  CloseHandle(File);
+  return ReadFileBytes(Path);
 }
 
 double Now() {
@@ -77,36 +67,12 @@ double Median(std::vector<double> Values) {
 }
 
 TTrailer Trailer;
+std::string SetupPath;
 
+// The directory as the gathering stage leaves it: read from the setup file by the program's own reader.
 void LoadDirectory() {
   ReleaseFileDirectory();
-  TotalSize = Trailer.TotalSize;
-  for (const TTrailerEntry& From : Trailer.Entries) {
-    TFileEntry* Entry = new TFileEntry{From.Name, From.Offset, From.Size, nullptr};
-    if (FileDirectory.Tail) {
-      FileDirectory.Tail->Next = Entry;
-    } else {
-      FileDirectory.Head = Entry;
-    }
-    FileDirectory.Tail = Entry;
-  }
-}
-
-// The meter draws into a bitmap: the stage's redraws cost what they cost on a dialog, give or take.
-void SetUpMeter() {
-  Meter.DC = CreateCompatibleDC(nullptr);
-  SelectObject(Meter.DC, CreateCompatibleBitmap(GetDC(nullptr), 300, 20));
-  Meter.Left = 0;
-  Meter.Top = 0;
-  Meter.Right = 250;
-  Meter.Bottom = 16;
-  Meter.Width = 251;
-  Meter.TextX = 115;
-  Meter.TextY = 0;
-  Meter.RedPen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
-  Meter.WhitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-  Meter.RedBrush = CreateSolidBrush(RGB(255, 0, 0));
-  Meter.WhiteBrush = CreateSolidBrush(RGB(255, 255, 255));
+  ReadSetupTrailerFrom(SetupPath);
 }
 
 // The memory callbacks of the decoder-alone run.
@@ -160,15 +126,16 @@ int main(int argc, char** argv) {
   }
   const std::string Dist = argv[1];
   const int Runs = std::atoi(argv[2]);
-  const TBytes Setup = ReadAll(Dist + "\\SETUP.EXE");
+  SetupPath = Dist + "\\SETUP.EXE";
+  const TBytes Setup = ReadInput(SetupPath);
   const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer);
   if (!Problem.empty() || Trailer.Entries.empty()) {
     std::fprintf(stderr, "unpack_bench: '%s\\SETUP.EXE': %s\n", Dist.c_str(), Problem.c_str());
     return 1;
   }
-  const TBytes Stream = ReadAll(Dist + "\\Glimmeri.001");
+  const TBytes Stream = ReadInput(Dist + "\\Glimmeri.001");
   // With an integrity block the stages check what they copy and write, as SETUP.EXE does.
-  ReadSetupExtensionFrom(Dist + "\\SETUP.EXE");
+  ReadSetupExtensionFrom(SetupPath);
 
   char Temp[MAX_PATH];
   GetTempPathA(MAX_PATH, Temp);
@@ -185,7 +152,7 @@ int main(int argc, char** argv) {
   SetupState.ByteSink = ImageSink;
   const std::string StagingPath = PathJoin(Work, SetupConfig.StagingName);
   const std::string ImagePath = PathJoin(Work, SetupConfig.MainExeName);
-  SetUpMeter();
+  SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
 
   std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
   long long PumpsPerRun = 0;
@@ -193,12 +160,13 @@ int main(int argc, char** argv) {
   const long long BarePumps = 20000;
   TBytes Image(static_cast<size_t>(Trailer.TotalSize) + 64);
   for (int Run = 0; Run < Runs; ++Run) {
+    RunFlag = 1;   // as the stage's meter set-up leaves it; the first run would otherwise copy nothing
     double GatherStart = Now();
     GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
     Gather.push_back(Now() - GatherStart);
     // In turn which goes first, so that neither gains from the other's file caches.
     for (bool WithPump : {Run % 2 == 0, Run % 2 != 0}) {
-      WriteAll(StagingPath, Stream);
+      WriteFileBytes(StagingPath, Stream);
       LoadDirectory();
       RunFlag = 1;
       Meter.LastPercent = 0;
@@ -208,7 +176,7 @@ int main(int argc, char** argv) {
       UnpackWork(nullptr);
       (WithPump ? Whole : NoPump).push_back(Now() - Start);
       if (WithPump) PumpsPerRun = PumpCalls;
-      if (RunFlag != 1 || ReadAll(ImagePath).size() != static_cast<size_t>(Trailer.Entries[0].Offset)) {
+      if (RunFlag != 1 || ReadFileBytes(ImagePath).size() != static_cast<size_t>(Trailer.Entries[0].Offset)) {
         std::fprintf(stderr, "unpack_bench: the stage did not complete\n");
         return 1;
       }
@@ -223,7 +191,7 @@ int main(int argc, char** argv) {
     Decoder.push_back(Now() - Start);
 
     // The byte source alone: every byte of the staging file, one call each as the decoder asks.
-    WriteAll(StagingPath, Stream);
+    WriteFileBytes(StagingPath, Stream);
     RunFlag = 1;
     PumpOn = false;
     Unpack.ReadPos = 1;
@@ -266,7 +234,7 @@ int main(int argc, char** argv) {
     Redraws.push_back(Now() - Start);
     PumpOn = true;
 
-    WriteAll(ImagePath, TBytes(Image.begin(), Image.begin() + Trailer.TotalSize));
+    WriteFileBytes(ImagePath, TBytes(Image.begin(), Image.begin() + Trailer.TotalSize));
     LoadDirectory();
     Start = Now();
     SplitImage();

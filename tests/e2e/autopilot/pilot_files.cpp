@@ -12,19 +12,6 @@
 
 namespace {
 
-bool ReadWholeFile(const std::string& Path, std::vector<char>& Data, std::string& Error) {
-  FILE* File = std::fopen(Path.c_str(), "rb");
-  if (File == nullptr) {
-    Error = Path + " does not exist";
-    return false;
-  }
-  char Buffer[65536];
-  size_t Got;
-  while ((Got = std::fread(Buffer, 1, sizeof Buffer, File)) > 0) Data.insert(Data.end(), Buffer, Buffer + Got);
-  std::fclose(File);
-  return true;
-}
-
 bool SplitKey(const std::string& Key, HKEY& Root, std::string& SubKey, std::string& Error) {
   static const struct {
     const char* Name;
@@ -153,8 +140,12 @@ bool CheckFileSize(const std::string& Path, const std::string& Bytes, std::strin
 }
 
 bool CheckFilesSame(const std::string& Path, const std::string& Other, std::string& Error) {
-  std::vector<char> A, B;
-  if (!ReadWholeFile(Path, A, Error) || !ReadWholeFile(Other, B, Error)) return false;
+  for (const std::string* Each : {&Path, &Other})
+    if (!PathExists(*Each)) {
+      Error = *Each + " does not exist";
+      return false;
+    }
+  const TBytes A = ReadFileBytes(Path), B = ReadFileBytes(Other);
   if (A == B) return true;
   size_t At = 0;
   while (At < A.size() && At < B.size() && A[At] == B[At]) ++At;

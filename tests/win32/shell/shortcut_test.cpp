@@ -2,8 +2,6 @@
 // link reader, for the names, Programs folders and path lengths the install can meet.
 #include <windows.h>
 #include <gtest/gtest.h>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,15 +14,6 @@
 namespace {
 
 const char MainExe[] = "Glimmerix.Exe";
-
-std::vector<uint8_t> FileBytes(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& Path, const std::string& Bytes) {
-  std::ofstream(Path, std::ios::binary) << Bytes;
-}
 
 // The names in Folder, "." and ".." left out.
 std::vector<std::string> FolderEntries(const std::string& Folder) {
@@ -61,7 +50,7 @@ class Shortcut : public testing::Test {
     ASSERT_TRUE(CreateDirectoryA(Root.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA(Dest.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA(Programs.c_str(), nullptr));
-    WriteFile(Dest + "\\" + MainExe, "MZ");
+    WriteFileBytes(Dest + "\\" + MainExe, {'M', 'Z'});
     ASSERT_TRUE(SetCurrentDirectoryA(Dest.c_str()));
     SetupState.DestDir = Dest;
     SetupConfig.MainExeName = MainExe;
@@ -79,7 +68,7 @@ class Shortcut : public testing::Test {
   void ExpectLinkToMainProgram(const std::string& Path) {
     TShellLink Link;
     std::string Problem;
-    ASSERT_TRUE(ReadShellLink(FileBytes(Path), Link, Problem)) << Path << ": " << Problem;
+    ASSERT_TRUE(ReadShellLink(ReadFileBytes(Path), Link, Problem)) << Path << ": " << Problem;
     EXPECT_EQ(Link.Target, Dest + "\\" + MainExe);
     EXPECT_EQ(Link.WorkingDir, Dest);
     EXPECT_EQ(Link.ShowCommand, static_cast<uint32_t>(SW_SHOWNORMAL));
@@ -127,12 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Names, ShortcutNaming, testing::ValuesIn(Namings), RowN
 
 TEST_F(Shortcut, ReplacesAnExistingLinkOfTheName) {
   const std::string Path = Programs + "\\Glimmerix.LNK";
-  WriteFile(Path, std::string(4096, 'x'));
+  WriteFileBytes(Path, TBytes(4096, 'x'));
 
   CreateProgramShortcut();
 
   ExpectLinkToMainProgram(Path);
-  EXPECT_LT(FileBytes(Path).size(), 4096u);
+  EXPECT_LT(ReadFileBytes(Path).size(), 4096u);
 }
 
 // Without a Programs folder the bare file name is saved, which lands in the current folder.

@@ -1,4 +1,4 @@
-// Folder trees and paths for the Win32 tests and the autopilot.
+// Folder trees, whole files and paths for the Win32 tests, the autopilot and the unpack benchmark.
 #include "win32_files.h"
 
 std::string SystemErrorText(DWORD Code) {
@@ -47,4 +47,23 @@ std::string WindowsPath(const std::string& Path) {
   for (char& C : Converted)
     if (C == '/') C = '\\';
   return Converted;
+}
+
+void WriteFileBytes(const std::string& Path, const TBytes& Bytes) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD Written = 0;
+  if (!Bytes.empty()) WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr);
+  CloseHandle(File);
+}
+
+TBytes ReadFileBytes(const std::string& Path) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File == INVALID_HANDLE_VALUE) return TBytes();
+  TBytes Bytes(GetFileSize(File, nullptr));
+  DWORD Read = 0;
+  if (!Bytes.empty()) ReadFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Read, nullptr);
+  CloseHandle(File);
+  Bytes.resize(Read);
+  return Bytes;
 }

@@ -1,10 +1,11 @@
-// What the unpack tests share: a byte pattern, the transfer buffers and a meter that paints into a
-// bitmap, so a test can tell whether the stage drew. Scratch folders and files come from scratch_files.h.
+// What the unpack tests share: a byte pattern, the transfer buffers and the file directory. Scratch folders
+// and files come from scratch_files.h, the meter on a bitmap from meter_canvas.h.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
+#include "meter_canvas.h"   // the meter on a 64 x 8 bitmap, so a test can tell whether the stage drew
 #include "scratch_files.h"
 
 // Size bytes that differ from block to block, so a block written twice or skipped shows.
@@ -18,11 +19,6 @@ extern DWORD TestTick;
 // and RunFlag as the work leaves them before decoding.
 void ResetTransfer();
 
-// The meter set up on a 64 x 8 bitmap instead of a dialog: MeterPainted tells whether anything was drawn
-// since the last call and clears the bitmap.
-void SetUpMeterCanvas();
-bool MeterPainted();
-void TearDownMeterCanvas();
 
 // FileDirectory made of (Name, Offset, Size) in order.
 struct TEntryLayout {
