@@ -8,6 +8,7 @@
 #include "archive/trailer_layout.h"
 #include "expect_raises.h"
 #include "scratch_files.h"
+#include "setup_file_fixture.h"
 #include "setup/errors.h"
 
 namespace {
@@ -56,19 +57,7 @@ TBytes SetupFile(bool Signed) {
   return File;
 }
 
-class SetupExtensionRead : public testing::Test {
- protected:
-  std::string Folder;
-  std::string Path;
-  void SetUp() override {
-    Folder = MakeScratchFolder("setup-extension");
-    Path = Folder + "\\SETUP.EXE";
-  }
-  void TearDown() override {
-    ReleaseFileDirectory();
-    RemoveTree(Folder);
-  }
-};
+class SetupExtensionRead : public SetupFileTest {};
 
 TEST_F(SetupExtensionRead, PlainAndSignedFilesGiveTheBlocksAndTheTrailer) {
   for (bool Signed : {false, true}) {

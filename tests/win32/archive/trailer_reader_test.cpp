@@ -6,6 +6,7 @@
 #include "archive/trailer_layout.h"
 #include "expect_raises.h"
 #include "scratch_files.h"
+#include "setup_file_fixture.h"
 #include "setup/errors.h"
 
 namespace {
@@ -29,19 +30,7 @@ std::string Listing() {
   return Out.str();
 }
 
-class TrailerReader : public testing::Test {
- protected:
-  std::string Folder;
-  std::string Path;
-  void SetUp() override {
-    Folder = MakeScratchFolder("archive-reader");
-    Path = Folder + "\\SETUP.EXE";
-  }
-  void TearDown() override {
-    ReleaseFileDirectory();
-    RemoveTree(Folder);
-  }
-};
+class TrailerReader : public SetupFileTest {};
 
 TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
   TTrailer Trailer{0, {}};

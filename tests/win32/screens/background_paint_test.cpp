@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 #include <vector>
+#include "pixel_section.h"
 #include "screens/background.h"
 #include "screens/background_colors.h"
 #include "setup/setup_state.h"
@@ -31,19 +32,12 @@ TCapture Capture(HDC Source, int X, int Y, int Width, int Height) {
   TCapture Result;
   Result.Width = Width;
   Result.Height = Height;
-  BITMAPINFO Info = {};
-  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-  Info.bmiHeader.biWidth = Width;
-  Info.bmiHeader.biHeight = -Height;
-  Info.bmiHeader.biPlanes = 1;
-  Info.bmiHeader.biBitCount = 32;
-  void* Bits = nullptr;
   HDC Memory = CreateCompatibleDC(Source);
-  HBITMAP Section = CreateDIBSection(Memory, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  uint32_t* First = nullptr;
+  HBITMAP Section = CreatePixelSection(Memory, Width, Height, First);
   HGDIOBJ Old = SelectObject(Memory, Section);
   BitBlt(Memory, 0, 0, Width, Height, Source, X, Y, SRCCOPY);
   GdiFlush();
-  const uint32_t* First = static_cast<const uint32_t*>(Bits);
   Result.Pixels.assign(First, First + static_cast<size_t>(Width) * Height);
   SelectObject(Memory, Old);
   DeleteObject(Section);

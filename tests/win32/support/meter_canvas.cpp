@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include "pixel_section.h"
 #include "screens/progress_meter.h"
 
 namespace {
@@ -19,17 +20,8 @@ HGDIOBJ CanvasOldBitmap;
 void SetUpMeterCanvas(int Width, int Height) {
   CanvasWidth = Width;
   CanvasHeight = Height;
-  BITMAPINFO Info = {};
-  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-  Info.bmiHeader.biWidth = CanvasWidth;
-  Info.bmiHeader.biHeight = -CanvasHeight;
-  Info.bmiHeader.biPlanes = 1;
-  Info.bmiHeader.biBitCount = 32;
-  Info.bmiHeader.biCompression = BI_RGB;
-  void* Bits = nullptr;
   Meter.DC = CreateCompatibleDC(nullptr);
-  CanvasBitmap = CreateDIBSection(Meter.DC, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
-  CanvasPixels = static_cast<uint32_t*>(Bits);
+  CanvasBitmap = CreatePixelSection(Meter.DC, CanvasWidth, CanvasHeight, CanvasPixels);
   CanvasOldBitmap = SelectObject(Meter.DC, CanvasBitmap);
   Meter.Left = 0;
   Meter.Top = 0;
