@@ -9,6 +9,19 @@
 # uses; "e2e_programs" builds them all with the autopilot. See tests/e2e/README.md for the scenario steps.
 set(GLX_E2E_TIMEOUT 120 CACHE STRING "Default ctest time limit of one end-to-end scenario, in seconds")
 
+# glx_pop_row(<list> <var>...): takes the first items off the list variable <list>, one into each <var>,
+# so that a table written as a flat list is walked row by row:
+#   while(cases)
+#     glx_pop_row(cases name edits why)
+function(glx_pop_row list)
+  set(rest "${${list}}")
+  foreach(var ${ARGN})
+    list(POP_FRONT rest value)
+    set(${var} "${value}" PARENT_SCOPE)
+  endforeach()
+  set(${list} "${rest}" PARENT_SCOPE)
+endfunction()
+
 function(add_e2e_scenario name)
   cmake_parse_arguments(A "" "SCENARIO;SETUP;MEDIUM_FROM;TIMEOUT;EXPECT_EXIT"
                         "MKDIST;RESET_KEYS;ENV;EXPECT_OUTPUT;CHECK_PNG;DEPENDS" ${ARGN})
@@ -49,14 +62,10 @@ function(add_e2e_scenario name)
   foreach(pattern ${A_EXPECT_OUTPUT})
     list(APPEND command --expect-output ${pattern})
   endforeach()
-  list(LENGTH A_CHECK_PNG png_words)
-  if(png_words GREATER 0)
-    math(EXPR last "${png_words} - 1")
-    foreach(i RANGE 0 ${last} 4)
-      list(SUBLIST A_CHECK_PNG ${i} 4 check)
-      list(APPEND command --check-png ${check})
-    endforeach()
-  endif()
+  while(A_CHECK_PNG)
+    glx_pop_row(A_CHECK_PNG file size at colour)
+    list(APPEND command --check-png ${file} ${size} ${at} ${colour})
+  endwhile()
   if(NOT TARGET e2e_programs)
     add_custom_target(e2e_programs ALL DEPENDS autopilot)
   endif()
