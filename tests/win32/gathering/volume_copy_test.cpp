@@ -64,14 +64,19 @@ class VolumeCopy : public testing::Test {
   }
 };
 
+// The CRCs are zlib's of the same noise.
 TEST_F(VolumeCopy, CopyLoopComputesTheCrcBlockByBlock) {
-  for (size_t Size : {0u, 1u, 2048u, 2049u, 7000u}) {
+  const struct {
+    size_t Size;
+    uint32_t Crc;
+  } Volumes[] = {{0, 0x00000000}, {1, 0x0A0FC457}, {2048, 0x591C0258}, {2049, 0xACA5C5E5}, {7000, 0xB118B914}};
+  for (const auto& [Size, Crc] : Volumes) {
     SCOPED_TRACE(Size);
     const TBytes Volume = Noise(Size, static_cast<uint32_t>(Size) + 1);
     OpenStaging(TBytes(3, 0xEE));
     HANDLE File = OpenVolume(Volume);
     int32_t Copied = 3;
-    EXPECT_EQ(CopyVolume(File, Staging, Copied, DrawAlways), CrcOf(Volume));
+    EXPECT_EQ(CopyVolume(File, Staging, Copied, DrawAlways), Crc);
     CloseHandle(File);
     EXPECT_EQ(Copied, static_cast<int32_t>(3 + Size));
     TBytes Expected(3, 0xEE);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "archive/crc32.h"
 #include "archive/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
@@ -53,11 +52,13 @@ struct TSinkCase {
   const char* Label;
   int32_t TotalSize;
   int32_t WrittenWhileDecoding;   // WrittenTotal before the final flush
+  uint32_t ImageCrc;              // zlib's CRC-32 of the image, Pattern(TotalSize, 3)
 };
 
 const TSinkCase SinkCases[] = {
-    {"OneByte", 1, 0},          {"BelowABlock", 2047, 0},       {"OneBlock", 2048, 0},
-    {"BlockAndOne", 2049, 2048}, {"TwoBlocks", 4096, 2048},      {"TwoBlocksAndSome", 5000, 4096},
+    {"OneByte", 1, 0, 0x4B0BBE37},          {"BelowABlock", 2047, 0, 0xBDE618AC},
+    {"OneBlock", 2048, 0, 0xB9D45861},      {"BlockAndOne", 2049, 2048, 0xEF63AE02},
+    {"TwoBlocks", 4096, 2048, 0xF87EE8EB},  {"TwoBlocksAndSome", 5000, 4096, 0x7C67D3AD},
 };
 
 class SinkSizes : public Transfer, public testing::WithParamInterface<TSinkCase> {};
@@ -79,7 +80,7 @@ TEST_P(SinkSizes, FlushesFullBlocksLazilyAndTheRestAtTheEnd) {
   ImageSink(nullptr, 0, Done);
   EXPECT_EQ(Unpack.WrittenTotal, Case.WrittenWhileDecoding) << "the final flush is not counted";
   EXPECT_FALSE(MeterPainted()) << "the final flush does not draw";
-  EXPECT_EQ(Unpack.ImageCrc, Crc32(0, Data.data(), Data.size())) << "the CRC covers every byte written";
+  EXPECT_EQ(Unpack.ImageCrc, Case.ImageCrc) << "the CRC covers every byte written";
   EXPECT_EQ(Unpack.ImageBytes, Data.size());
   CloseHandle(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;

@@ -20,8 +20,9 @@
 
 namespace {
 
-// A 5000-byte image, 3000 bytes of main program and one 2000-byte file, and its stream.
+// A 5000-byte image, 3000 bytes of main program and one 2000-byte file, its CRC-32 (zlib's) and its stream.
 const TBytes Image = Pattern(5000, 4);
+const uint32_t ImageCrc = 0x19FF5E20;
 const TBytes Stream = LzhEncode(Image.data(), Image.size());
 
 TIntegrity IntegrityOf(const TBytes& Bytes) {
@@ -70,7 +71,7 @@ TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
     EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Exe")), TBytes(Image.begin(), Image.begin() + 3000)));
     EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), TBytes(Image.begin() + 3000, Image.end())));
-    EXPECT_EQ(Unpack.ImageCrc, Crc32(0, Image.data(), Image.size()));
+    EXPECT_EQ(Unpack.ImageCrc, ImageCrc);
     EXPECT_EQ(Unpack.ImageHandle, nullptr);
     EXPECT_EQ(Unpack.StagingHandle, nullptr);
   }
