@@ -105,9 +105,9 @@ TEST(ExtensionArea, BytesFollowTheLayout) {
                      0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                      24, 0, 0, 0,   // length of the blocks
                      1, 0, 0, 0,    // version, zero
-                     0, 0, 0, 0,    // CRC, filled below
+                     0, 0, 0, 0,    // CRC, filled below with zlib's
                      'X', 'A', 'R', 'E', 'A', '\r', '\n', 0x1A};
-  uint32_t Crc = Crc32(Crc32(0, Expected.data(), 24), Expected.data() + 24, 8);
+  const uint32_t Crc = static_cast<uint32_t>(crc32(crc32(0, Expected.data(), 24), Expected.data() + 24, 8));
   for (int I = 0; I < 4; ++I) Expected[32 + I] = static_cast<uint8_t>(Crc >> (8 * I));
   EXPECT_TRUE(SameBytes(Area, Expected));
   EXPECT_EQ((3 + Area.size() + 33) % 8, 0u);
