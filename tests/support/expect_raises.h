@@ -19,8 +19,9 @@ std::optional<TKind> ExpectRaises(TBody&& Body, const std::string& Text, const c
   try {
     Body();
   } catch (const TKind& Error) {
-    if (!MessageMatches(Error.Message, Text))
-      ADD_FAILURE_AT(File, Line) << "raised \"" << Error.Message << "\" where \"" << Text << "\" was wanted";
+    const std::string Message = Error.Message.c_str();
+    if (!MessageMatches(Message, Text))
+      ADD_FAILURE_AT(File, Line) << "raised \"" << Message << "\" where \"" << Text << "\" was wanted";
     return Error;
   } catch (...) {
     ADD_FAILURE_AT(File, Line) << "raised another kind of error where \"" << Text << "\" was wanted";

@@ -128,15 +128,15 @@ void Extract(const fs::path& Target, const std::string& MainName, const TTrailer
   std::error_code Error;
   fs::create_directories(Target, Error);
   if (Error) throw TToolError{Target.string() + ": cannot be made: " + Error.message()};
-  const fs::path Help = InTarget(Target, HelpFolderOf(""));
+  const fs::path Help = InTarget(Target, HelpFolderOf("").c_str());
   for (const TTrailerEntry& Entry : Trailer.Entries) {
     const TPlacement Place = PlaceEntry(Entry.Name, "", "");
-    const fs::path Fallback = InTarget(Target, Place.Fallback);
+    const fs::path Fallback = InTarget(Target, Place.Fallback.c_str());
     if (Place.KeepExisting && fs::is_regular_file(Fallback, Error)) {
       std::printf("  kept     %s (it exists)\n", Fallback.string().c_str());
       continue;
     }
-    fs::path Path = InTarget(Target, Place.Target);
+    fs::path Path = InTarget(Target, Place.Target.c_str());
     if (Path != Fallback) {
       fs::create_directories(Help, Error);
       if (Error) throw TToolError{Help.string() + ": cannot be made: " + Error.message()};
