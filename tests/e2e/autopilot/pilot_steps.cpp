@@ -19,7 +19,6 @@ const double DefaultWaitSeconds = 10;
 const DWORD PollMs = 10;
 const int MessageBoxTextId = 0xFFFF;
 const int MaxPaintRounds = 200;
-const DWORD ScreenCopyMs = 100;
 
 typedef bool (*TCondition)(void* Context);
 
@@ -379,18 +378,24 @@ bool ProgramWaitsForPaint() {
   return Waits;
 }
 
+void RoundTripToCurrent() {
+  DWORD_PTR Result;
+  if (Pilot.Current != nullptr && IsWindow(Pilot.Current))
+    SendMessageTimeoutA(Pilot.Current, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, CrossProcessTimeoutMs, &Result);
+}
+
 // A window that has just appeared may not have painted itself, its controls or the windows it uncovered:
 // each round trip through the program's message loop lets it paint one window (a sent message is taken
 // before a paint), so go round until none of its windows waits for a paint. Wine copies what was drawn
-// to the screen a moment later.
+// to the screen once the program is idle: then wait until the screen stays the same across a round trip.
+// A screen that keeps changing (a meter moving) is read as it is once the wait gives up.
 void LetProgramPaint() {
-  DWORD_PTR Result;
   for (int Round = 0; Round < MaxPaintRounds; ++Round) {
     if (Pilot.Current == nullptr || !IsWindow(Pilot.Current)) break;
-    SendMessageTimeoutA(Pilot.Current, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, CrossProcessTimeoutMs, &Result);
+    RoundTripToCurrent();
     if (Round > 0 && !ProgramWaitsForPaint()) break;
   }
-  Sleep(ScreenCopyMs);
+  WaitForSteadyScreen(RoundTripToCurrent);
 }
 
 bool StepBoxStyle(const TStep& Step, std::string& Failure) {

@@ -12,6 +12,13 @@
 namespace {
 
 const DWORD SettleLimitMs = 3000;
+const DWORD SteadyPollMs = 10;
+
+struct TScreen {
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Rgb;
+};
 
 struct TDesktopCheck {
   const char* Own;
@@ -38,10 +45,8 @@ void WaitForOtherDesktops() {
   }
 }
 
-}  // namespace
-
-bool SaveScreenshot(const std::string& Path, std::string& Error) {
-  WaitForOtherDesktops();
+// The whole screen as RGB rows, top row first; false when the screen cannot be read.
+bool ReadScreen(TScreen& Copy) {
   const int Width = GetSystemMetrics(SM_CXSCREEN);
   const int Height = GetSystemMetrics(SM_CYSCREEN);
   BITMAPINFO Info = {};
@@ -63,15 +68,16 @@ bool SaveScreenshot(const std::string& Path, std::string& Error) {
     GdiFlush();
     SelectObject(Memory, Old);
   }
-  std::vector<uint8_t> Rgb;
   if (Copied) {
     // DIB rows are blue, green, red and padded to four bytes.
     const size_t Stride = (static_cast<size_t>(Width) * 3 + 3) & ~static_cast<size_t>(3);
     const uint8_t* Row = static_cast<const uint8_t*>(Bits);
-    Rgb.resize(static_cast<size_t>(Width) * Height * 3);
+    Copy.Width = Width;
+    Copy.Height = Height;
+    Copy.Rgb.resize(static_cast<size_t>(Width) * Height * 3);
     for (int Y = 0; Y < Height; ++Y, Row += Stride)
       for (int X = 0; X < Width; ++X) {
-        uint8_t* Pixel = &Rgb[(static_cast<size_t>(Y) * Width + X) * 3];
+        uint8_t* Pixel = &Copy.Rgb[(static_cast<size_t>(Y) * Width + X) * 3];
         Pixel[0] = Row[X * 3 + 2];
         Pixel[1] = Row[X * 3 + 1];
         Pixel[2] = Row[X * 3];
@@ -80,11 +86,36 @@ bool SaveScreenshot(const std::string& Path, std::string& Error) {
   if (Bitmap != nullptr) DeleteObject(Bitmap);
   if (Memory != nullptr) DeleteDC(Memory);
   ReleaseDC(nullptr, Screen);
-  if (!Copied) {
+  return Copied;
+}
+
+}  // namespace
+
+bool WaitForSteadyScreen(void (*RoundTrip)()) {
+  TScreen Before, After;
+  RoundTrip();
+  if (!ReadScreen(Before)) return false;
+  const DWORD Start = GetTickCount();
+  while (GetTickCount() - Start < SettleLimitMs) {
+    Sleep(SteadyPollMs);
+    RoundTrip();
+    if (!ReadScreen(After)) return false;
+    if (After.Width == Before.Width && After.Height == Before.Height && After.Rgb == Before.Rgb) return true;
+    Before.Rgb.swap(After.Rgb);
+    Before.Width = After.Width;
+    Before.Height = After.Height;
+  }
+  return false;
+}
+
+bool SaveScreenshot(const std::string& Path, std::string& Error) {
+  WaitForOtherDesktops();
+  TScreen Copy;
+  if (!ReadScreen(Copy)) {
     Error = "cannot read the screen";
     return false;
   }
-  if (!WritePng(Path, Width, Height, Rgb)) {
+  if (!WritePng(Path, Copy.Width, Copy.Height, Copy.Rgb)) {
     Error = "cannot write " + Path;
     return false;
   }
