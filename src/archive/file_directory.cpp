@@ -2,7 +2,6 @@
 // step by step through the file layer, then held to the trailer's rules before any stage acts on them.
 #include "archive/file_directory.h"
 #include <memory>
-#include <new>
 #include <vector>
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
@@ -52,7 +51,7 @@ void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
   FileSeek(File, FromEnd(Length, TrailerEntrySize * Count + TrailerTailSize));
   for (int I = 0; I < Count; ++I) {
     std::unique_ptr<TFileEntry> Entry(new (std::nothrow) TFileEntry);
-    if (!Entry) throw EOutOfMemory(Address);
+    if (!Entry) Raise(EOutOfMemory(Address));
     uint8_t Record[TrailerEntrySize];
     FileReadExactly(File, Record, TrailerNameRecord);
     FileReadExactly(File, Record + TrailerNameRecord, 4);
@@ -73,18 +72,12 @@ void ReadSetupTrailerFrom(const std::string& Path) {
   const void* Address = __builtin_return_address(0);
   TTrailer Read;
   HANDLE File = FileOpen(Path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-  try {
-    ReadEntries(File, Read, Address);
-  } catch (const std::bad_alloc&) {
-    CloseHandle(File);
-    throw EOutOfMemory(Address);
-  } catch (...) {
-    CloseHandle(File);   // the error that is on its way matters, not this result
-    throw;
-  }
+  TCloseOnError Closer = {File};
+  ReadEntries(File, Read, Address);
+  Closer.Dismiss();
   FileClose(File);
   std::string Problem = TrailerProblem(Read, {SetupConfig.MainExeName, SetupConfig.StagingName});
-  if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
 }
 
 void ReadSetupTrailer() { ReadSetupTrailerFrom(SetupFilePath()); }

@@ -9,16 +9,16 @@ namespace {
 constexpr DWORD SystemDiskFull = ERROR_DISK_FULL;             // 112
 constexpr DWORD SystemHandleDiskFull = ERROR_HANDLE_DISK_FULL; // 39
 
-[[noreturn]] void Raise(int32_t Code, const void* Address) { throw EInOutError(Code, Address); }
+[[noreturn]] void RaiseCode(int32_t Code, const void* Address) { Raise(EInOutError(Code, Address)); }
 
 [[noreturn]] void RaiseSystemError(const void* Address) {
   DWORD Code = GetLastError();
-  if (Code == SystemDiskFull || Code == SystemHandleDiskFull) Raise(DiskFull, Address);
-  Raise(static_cast<int32_t>(Code), Address);
+  if (Code == SystemDiskFull || Code == SystemHandleDiskFull) RaiseCode(DiskFull, Address);
+  RaiseCode(static_cast<int32_t>(Code), Address);
 }
 
 void RequireOpen(HANDLE File, const void* Address) {
-  if (File == nullptr || File == INVALID_HANDLE_VALUE) Raise(FileNotOpen, Address);
+  if (File == nullptr || File == INVALID_HANDLE_VALUE) RaiseCode(FileNotOpen, Address);
 }
 
 uint32_t SizeOf(HANDLE File, const void* Address) {
@@ -59,7 +59,7 @@ void FileSeek(HANDLE File, int32_t Position) {
   const void* Address = __builtin_return_address(0);
   RequireOpen(File, Address);
   // Refused before the call, so the position stays where it was.
-  if (Position < 0) Raise(NegativeSeek, Address);
+  if (Position < 0) RaiseCode(NegativeSeek, Address);
   SetLastError(NO_ERROR);
   DWORD Result = SetFilePointer(File, Position, nullptr, FILE_BEGIN);
   if (Result == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR) RaiseSystemError(Address);
@@ -83,7 +83,7 @@ void FileReadExactly(HANDLE File, void* Buffer, uint32_t Count) {
   uint32_t Total = 0;
   while (Total < Count) {
     uint32_t Read = ReadSome(File, Into + Total, Count - Total, Address);
-    if (Read == 0) Raise(ReadBeyondEndOfFile, Address);
+    if (Read == 0) RaiseCode(ReadBeyondEndOfFile, Address);
     Total += Read;
   }
 }
@@ -93,7 +93,7 @@ void FileWriteAll(HANDLE File, const void* Buffer, uint32_t Count) {
   RequireOpen(File, Address);
   DWORD Written = 0;
   if (!WriteFile(File, Buffer, Count, &Written, nullptr)) RaiseSystemError(Address);
-  if (Written < Count) Raise(DiskFull, Address);
+  if (Written < Count) RaiseCode(DiskFull, Address);
 }
 
 void FileTruncate(HANDLE File) {

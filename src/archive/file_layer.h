@@ -24,5 +24,16 @@ void FileWriteAll(HANDLE File, const void* Buffer, uint32_t Count); // fewer rai
 void FileTruncate(HANDLE File);                         // cut at the current position
 void FileClose(HANDLE File);
 
+// Closes File when it goes out of scope, unless dismissed first: where errors are thrown, an error on its
+// way out closes what the failing operation had opened. SETUP.EXE ends at the raise instead, and the
+// process's end closes its files. The orderly way dismisses it and closes with FileClose, which raises.
+struct TCloseOnError {
+  HANDLE File;
+  ~TCloseOnError() {
+    if (File) CloseHandle(File);
+  }
+  void Dismiss() { File = nullptr; }
+};
+
 // Whether a file (not a folder) exists at Path. Never raises.
 bool FileExists(const std::string& Path);

@@ -72,13 +72,9 @@ std::string AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Cop
 // Opens the volume in place and appends it; false when it is not this distribution's volume.
 static bool TryVolume(HANDLE Staging, int Number, int32_t& Copied) {
   HANDLE Volume = OpenVolume();
-  std::string Problem;
-  try {
-    Problem = AppendVolume(Volume, Staging, Number, Copied, DrawOnChangeUpTo100);
-  } catch (...) {
-    CloseHandle(Volume);   // the error on its way matters, not this result
-    throw;
-  }
+  TCloseOnError Closer = {Volume};
+  const std::string Problem = AppendVolume(Volume, Staging, Number, Copied, DrawOnChangeUpTo100);
+  Closer.Dismiss();
   FileClose(Volume);
   return Problem.empty();
 }
@@ -120,7 +116,7 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
   CloseHandle(Volume);
   CloseHandle(Staging);
   DeleteFileA(StagingPath().c_str());
-  throw EDamagedDistribution(Problem, Address);
+  Raise(EDamagedDistribution(Problem, Address));
 }
 
 static void GatherVolumes(HWND Dialog) {

@@ -9,6 +9,6 @@ void ApplyProductBlock() {
   const TExtensionBlock* Block = FindExtensionBlock(SetupExtension.Area, ProductBlock);
   if (!Block) return;
   std::string Problem = DecodeProduct(Block->Payload, ProductSettings);
-  if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   ApplyProductSettings(ProductSettings, SetupConfig);
 }

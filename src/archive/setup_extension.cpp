@@ -48,20 +48,20 @@ void ReadArea(HANDLE File, const void* Address) {
   if (!ReadExtensionFooter(Footer.data(), Fields)) return;
   const uint32_t Before = static_cast<uint32_t>(TrailerStart - ExtensionFooterSize);
   std::string Problem = ExtensionFooterProblem(Fields, Before);
-  if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   std::vector<uint8_t> Blocks = ReadAt(File, Before - int64_t(Fields.Length), Fields.Length);
   Problem = ParseExtensionBlocks(Blocks.data(), Fields, SetupExtension.Area);
-  if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   SetupExtension.HasArea = true;
 
   const TExtensionBlock* Integrity = FindExtensionBlock(SetupExtension.Area, IntegrityBlock);
   if (!Integrity) return;
   Problem = DecodeIntegrity(Integrity->Payload, SetupExtension.Integrity);
-  if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   std::vector<uint8_t> Trailer = ReadAt(File, TrailerStart, static_cast<uint32_t>(TrailerSize(Count)));
   const int32_t TotalSizeRead = TrailerInt32(Trailer.data() + Trailer.size() - 4);
   Problem = TrailerIntegrityProblem(SetupExtension.Integrity, Trailer.data(), Trailer.size(), TotalSizeRead);
-  if (!Problem.empty()) throw EDamagedSetup(Problem, Address);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   SetupExtension.HasIntegrity = true;
 }
 
@@ -71,15 +71,9 @@ void ReadSetupExtensionFrom(const std::string& Path) {
   const void* Address = __builtin_return_address(0);
   SetupExtension = TSetupExtension{};
   HANDLE File = FileOpen(Path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-  try {
-    ReadArea(File, Address);
-  } catch (const std::bad_alloc&) {
-    CloseHandle(File);
-    throw EOutOfMemory(Address);
-  } catch (...) {
-    CloseHandle(File);   // the error on its way matters, not this result
-    throw;
-  }
+  TCloseOnError Closer = {File};
+  ReadArea(File, Address);
+  Closer.Dismiss();
   FileClose(File);
 }
 

@@ -56,5 +56,5 @@ void CheckDestinationSpace() {
     FileSizes.push_back(Entry->Size);
   const uint64_t Needed = InstallPeakBytes(StagingBytes(), TotalSize, FileSizes, ClusterBytes());
   if (Needed > Free.QuadPart)
-    throw EInOutError(DiskFull, NotEnoughSpaceText(Needed, Free.QuadPart), __builtin_return_address(0));
+    Raise(EInOutError(DiskFull, NotEnoughSpaceText(Needed, Free.QuadPart), __builtin_return_address(0)));
 }

@@ -47,12 +47,9 @@ void PlaceEntryFile(HANDLE Image, const TFileEntry& Entry) {
   TPlacement Place = PlaceEntry(Entry.Name, SetupState.DestDir, SetupState.WindowsDir);
   if (Place.KeepExisting && FileExists(Place.Fallback)) return;
   HANDLE Target = CreateTarget(Place);
-  try {
-    CopyEntry(Image, Target, Entry.Size);
-  } catch (...) {
-    CloseHandle(Target);
-    throw;
-  }
+  TCloseOnError Closer = {Target};
+  CopyEntry(Image, Target, Entry.Size);
+  Closer.Dismiss();
   FileClose(Target);
 }
 
@@ -62,7 +59,7 @@ void CutImage(HANDLE Image) {
   if (FileDirectory.Head == nullptr) return;
   int32_t MainLength = FileDirectory.Head->Offset;
   if (MainLength >= 0 && FileSize(Image) < static_cast<uint32_t>(MainLength))
-    throw EInOutError(ReadBeyondEndOfFile, __builtin_return_address(0));
+    Raise(EInOutError(ReadBeyondEndOfFile, __builtin_return_address(0)));
   FileSeek(Image, MainLength);
   FileTruncate(Image);
 }
@@ -74,7 +71,7 @@ void CheckEntryNames() {
   for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
     Names.push_back(Entry->Name);
   std::string Problem = EntryNamesProblem(Names, {SetupConfig.MainExeName, SetupConfig.StagingName});
-  if (!Problem.empty()) throw EDamagedSetup(Problem, __builtin_return_address(0));
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, __builtin_return_address(0)));
 }
 
 }  // namespace
@@ -83,14 +80,11 @@ void SplitImage() {
   CheckEntryNames();
   HANDLE Image = FileOpen(PathJoin(SetupState.DestDir, SetupConfig.MainExeName), GENERIC_READ | GENERIC_WRITE,
                           FILE_SHARE_READ, OPEN_EXISTING);
-  try {
-    for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
-      PlaceEntryFile(Image, *Entry);
-    CutImage(Image);
-  } catch (...) {
-    CloseHandle(Image);
-    throw;
-  }
+  TCloseOnError Closer = {Image};
+  for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
+    PlaceEntryFile(Image, *Entry);
+  CutImage(Image);
+  Closer.Dismiss();
   FileClose(Image);
   ReleaseFileDirectory();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include "archive/crc32.h"
 #include "archive/distribution_check.h"
+#include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
@@ -31,7 +32,6 @@ HANDLE CreateImage(const std::string& Path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// On the way out of a failure: the error box ends the process, but the handles go back first.
 void CloseStageFiles() {
   if (IsOpen(Unpack.StagingHandle)) CloseHandle(Unpack.StagingHandle);
   if (IsOpen(Unpack.ImageHandle)) CloseHandle(Unpack.ImageHandle);
@@ -39,8 +39,25 @@ void CloseStageFiles() {
   Unpack.ImageHandle = nullptr;
 }
 
-void Decode(const std::string& StagingPath) {
-  Unpack.StagingHandle = FileOpen(StagingPath, GENERIC_READ, 0, OPEN_EXISTING);
+// Closes the stage's files on the way out of an error, where errors are thrown, unless dismissed.
+struct TCloseStageFilesOnError {
+  bool Armed;
+  ~TCloseStageFilesOnError() {
+    if (Armed) CloseStageFiles();
+  }
+};
+
+// A damaged image is never split: it goes, with the staging file, before the error is raised, so that no
+// corrupted product file is left in the destination.
+[[noreturn]] void RefuseImage(const std::string& Problem, const void* Address) {
+  CloseStageFiles();
+  DeleteFileA(StagingPath().c_str());
+  DeleteFileA(ImagePath().c_str());
+  Raise(EDamagedDistribution(Problem, Address));
+}
+
+void Decode() {
+  Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
   LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
   if (RunFlag != 0) {
     uint16_t Done = 0;
@@ -91,8 +108,7 @@ void FlushImageBlock() {
 // A staging file that ran out several calls ago: the decoder has used bits that are not there, so the
 // image cannot come out right. Stopping here spares decoding whatever TotalSize still asks for.
 void CountEmptyCall() {
-  if (++Unpack.EmptyCalls > LzhReadAheadBytes)
-    throw EDamagedDistribution(StreamEndedText(TotalSize), __builtin_return_address(0));
+  if (++Unpack.EmptyCalls > LzhReadAheadBytes) RefuseImage(StreamEndedText(TotalSize), __builtin_return_address(0));
 }
 
 // What is wrong with the image the decode produced: input used past the stream's end, or, with an
@@ -103,15 +119,6 @@ std::string DecodedImageProblem() {
   return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, SetupExtension.Integrity);
 }
 
-// A damaged image is never split: it goes, with the staging file, so that no corrupted product file is
-// left in the destination.
-[[noreturn]] void RefuseImage(const EDamagedDistribution& Error, const std::string& ImagePath,
-                              const std::string& StagingPath) {
-  CloseStageFiles();
-  DeleteFileA(StagingPath.c_str());
-  DeleteFileA(ImagePath.c_str());
-  throw Error;
-}
 
 }  // namespace
 
@@ -122,10 +129,7 @@ INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lP
 void UnpackWork(HWND) {
   Unpack.StagingHandle = nullptr;
   Unpack.ImageHandle = nullptr;
-  const std::string ImagePath = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
-  const std::string StagingPath = PathJoin(SetupState.DestDir, SetupConfig.StagingName);
-
-  Unpack.ImageHandle = CreateImage(ImagePath);
+  Unpack.ImageHandle = CreateImage(ImagePath());
   if (!IsOpen(Unpack.ImageHandle)) {
     RunFlag = 0;   // an abort: the staging file is left to the abort clean-up
     return;
@@ -136,24 +140,18 @@ void UnpackWork(HWND) {
   Unpack.EmptyCalls = 0;
   Unpack.ImageCrc = 0;
   Unpack.ImageBytes = 0;
-  try {
-    Decode(StagingPath);
-  } catch (const EDamagedDistribution& Error) {
-    RefuseImage(Error, ImagePath, StagingPath);
-  } catch (...) {
-    CloseStageFiles();
-    throw;
-  }
+  TCloseStageFilesOnError Closer = {true};
+  Decode();
+  Closer.Armed = false;
   // Also after a cancel: the staging file has served its purpose either way.
   FileClose(Unpack.StagingHandle);
   Unpack.StagingHandle = nullptr;
-  DeleteFileA(StagingPath.c_str());   // not tested: the abort clean-up deletes it too
+  DeleteFileA(StagingPath().c_str());   // its result is not looked at: the abort clean-up deletes it too
   FileClose(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
   if (RunFlag == 0) return;
   const std::string Problem = DecodedImageProblem();
-  if (!Problem.empty())
-    RefuseImage(EDamagedDistribution(Problem, __builtin_return_address(0)), ImagePath, StagingPath);
+  if (!Problem.empty()) RefuseImage(Problem, __builtin_return_address(0));
   SplitImage();
 }
 

@@ -65,12 +65,12 @@ void AllocTables() {
   if (ParentTable) RingBuffer = static_cast<uint8_t*>(LzhTableMemory.Obtain(RingSize));
   if (!RingBuffer) {
     ReleaseTables();
-    throw ElzhException(NoTablesText, RaiseAddress());
+    Raise(ElzhException(NoTablesText, RaiseAddress()));
   }
 }
 
 void FreeTables() {
-  if (!ReleaseTables()) throw ElzhException(FreeTablesText, RaiseAddress());
+  if (!ReleaseTables()) Raise(ElzhException(FreeTablesText, RaiseAddress()));
 }
 
 // The byte and the count that each callback is handed live at fixed places, so that their addresses are
@@ -204,15 +204,24 @@ uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls) {
   return Fetched > UnusedBits ? Fetched - UnusedBits : 0;
 }
 
+namespace {
+
+// Where errors are thrown, one raised by a callback passes through the decode: the tables go back on its
+// way, and a failing release cannot replace that error.
+struct TReleaseTablesOnError {
+  bool Armed;
+  ~TReleaseTablesOnError() {
+    if (Armed) ReleaseTables();
+  }
+};
+
+}  // namespace
+
 void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
   UnusedBits = 0;
   AllocTables();
-  try {
-    DecodeStream(ExpectedSize, Source, Sink);
-  } catch (...) {
-    // The caller's error goes on unchanged; a failing release cannot replace it.
-    ReleaseTables();
-    throw;
-  }
+  TReleaseTablesOnError Releaser = {true};
+  DecodeStream(ExpectedSize, Source, Sink);
+  Releaser.Armed = false;
   FreeTables();
 }

@@ -1,6 +1,6 @@
-// The program's error types. The file, registry and codec layers raise them; nothing catches them but the
-// edge of a window or dialog procedure and the program entry, which show the fatal error box (fatal_error.h).
-// No Windows here: the codec and the host tools share these types.
+// The program's error types and the one way to raise them. The file, registry and codec layers raise them;
+// nothing catches them but the edge of a window or dialog procedure and the program entry, which show the
+// fatal error box (fatal_error.h). No Windows here: the codec and the host tools share these types.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -40,3 +40,20 @@ std::string FatalErrorText(const EProgramError& Error, const std::string& Module
 // The file layer's own codes.
 constexpr int32_t ReadBeyondEndOfFile = 100;
 constexpr int32_t DiskFull = 101;
+
+// Raising an error. Where the build has exceptions (the host tools, the tests) it is thrown, as its own
+// type, for a caller or a test to catch. SETUP.EXE is built without them: nothing there catches an error
+// anyway, so the raise shows the fatal error box at once and ends the process with exit code 1.
+#if defined(__cpp_exceptions)
+template <typename TError>
+[[noreturn]] void Raise(const TError& Error) {
+  throw Error;
+}
+#else
+// The error box (fatal_error.cpp); only SETUP.EXE is built without exceptions.
+[[noreturn]] void FatalError(const EProgramError& Error);
+template <typename TError>
+[[noreturn]] void Raise(const TError& Error) {
+  FatalError(Error);
+}
+#endif

@@ -1,20 +1,21 @@
 // The fatal error box: no owner, stop icon, caption "Application Error", exit code 1, no clean-up.
 #pragma once
-#include <new>
 #include "setup/errors.h"
 
 [[noreturn]] void FatalError(const EProgramError& Error);
 
-// Runs Body and turns any program error, and a failed allocation as "Out of memory", into the fatal
-// error box. Every window and dialog procedure runs its work through this: an exception must never
-// unwind through user32.
+// Runs Body; where errors are thrown, turns any program error into the fatal error box. Every window and
+// dialog procedure runs its work through this: an exception must never unwind through user32. Without
+// exceptions the raise has shown the box already, so Body is simply run.
 template <typename TBody>
 auto GuardedCall(TBody Body) -> decltype(Body()) {
+#if defined(__cpp_exceptions)
   try {
     return Body();
   } catch (const EProgramError& Error) {
     FatalError(Error);
-  } catch (const std::bad_alloc&) {
-    FatalError(EOutOfMemory(__builtin_return_address(0)));
   }
+#else
+  return Body();
+#endif
 }

@@ -13,3 +13,13 @@ void RegistryWriteString(HKEY Key, const std::string& Name, const std::string& V
 // "Invalid data type for '%s'". The key is closed before it returns.
 std::string RegistryReadString(HKEY Root, const std::string& KeyPath, const std::string& Name);
 void RegistryCloseKey(HKEY Key);
+
+// Closes Key when it goes out of scope, unless dismissed first: where errors are thrown, an error on its way
+// out gives back the keys the failing operation had open. SETUP.EXE ends at the raise instead.
+struct TCloseKeyOnError {
+  HKEY Key;
+  ~TCloseKeyOnError() {
+    if (Key) RegistryCloseKey(Key);
+  }
+  void Dismiss() { Key = nullptr; }
+};

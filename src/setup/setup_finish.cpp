@@ -13,17 +13,13 @@ static const char LaunchExtension[] = ".Exe";
 
 void WriteUninstallEntry() {
   HKEY Uninstall = RegistryCreateKey(HKEY_LOCAL_MACHINE, UninstallKey);
-  HKEY Product = nullptr;
-  try {
-    Product = RegistryCreateKey(Uninstall, SetupConfig.ProductName);
-    RegistryWriteString(Product, "DisplayName", SetupConfig.ProductName);
-    RegistryWriteString(Product, "UnInstallString", UninstallCommand(SetupState.DestDir));
-  } catch (...) {
-    // The error ends the run; the keys are given back all the same.
-    if (Product) RegistryCloseKey(Product);
-    RegistryCloseKey(Uninstall);
-    throw;
-  }
+  TCloseKeyOnError UninstallCloser = {Uninstall};
+  HKEY Product = RegistryCreateKey(Uninstall, SetupConfig.ProductName);
+  TCloseKeyOnError ProductCloser = {Product};
+  RegistryWriteString(Product, "DisplayName", SetupConfig.ProductName);
+  RegistryWriteString(Product, "UnInstallString", UninstallCommand(SetupState.DestDir));
+  ProductCloser.Dismiss();
+  UninstallCloser.Dismiss();
   RegistryCloseKey(Product);
   RegistryCloseKey(Uninstall);
 }
