@@ -26,6 +26,7 @@
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "meter_canvas.h"
+#include "setup/paths.h"
 #include "setup/setup_state.h"
 #include "win32_files.h"
 
@@ -108,7 +109,7 @@ void GatherVolume(const std::string& VolumePath, const std::string& StagingPath)
   HANDLE Staging = CreateFileA(StagingPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                CREATE_ALWAYS, 0, nullptr);
   int32_t Copied = 0;
-  const std::string Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways);
+  const std::string Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways).c_str();
   CloseHandle(Volume);
   CloseHandle(Staging);
   if (!Problem.empty()) {
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
   const int Runs = std::atoi(argv[2]);
   SetupPath = Dist + "\\SETUP.EXE";
   const TBytes Setup = ReadInput(SetupPath);
-  const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer);
+  const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer).c_str();
   if (!Problem.empty() || Trailer.Entries.empty()) {
     std::fprintf(stderr, "unpack_bench: '%s\\SETUP.EXE': %s\n", Dist.c_str(), Problem.c_str());
     return 1;
@@ -150,8 +151,8 @@ int main(int argc, char** argv) {
   SetupState.WriteBuffer = WriteBlock;
   SetupState.ByteSource = StagingSource;
   SetupState.ByteSink = ImageSink;
-  const std::string StagingPath = PathJoin(Work, SetupConfig.StagingName);
-  const std::string ImagePath = PathJoin(Work, SetupConfig.MainExeName);
+  const std::string StagingPath = PathJoin(Work, SetupConfig.StagingName).c_str();
+  const std::string ImagePath = PathJoin(Work, SetupConfig.MainExeName).c_str();
   SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
 
   std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;

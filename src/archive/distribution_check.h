@@ -3,30 +3,30 @@
 // no Windows.
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include "archive/extension_area.h"
 #include "setup/errors.h"
 
 // A volume, the image or the compressed data is not what the distribution was made with. Raised where
 // no disk can be asked for again (volume 1, the unpack stage); ends the run with the error box.
 struct EDamagedDistribution : EProgramError {
-  EDamagedDistribution(std::string Message, const void* Address)
-      : EProgramError("EDamagedDistribution", std::move(Message), Address) {}
+  EDamagedDistribution(std::string_view Message, const void* Address)
+      : EProgramError("EDamagedDistribution", Message, Address) {}
 };
 
 // "The distribution is damaged: " What ".": the text of every such refusal.
-std::string DamagedDistributionText(const std::string& What);
+TText DamagedDistributionText(std::string_view What);
 
 // Empty when the volume called Name of Size bytes is as long as the integrity block says (Expected),
 // else "The distribution is damaged: Glimmeri.001 is 50000 bytes, it should be 107520.".
-std::string VolumeSizeProblem(const std::string& Name, uint32_t Size, uint32_t Expected);
+TText VolumeSizeProblem(std::string_view Name, uint32_t Size, uint32_t Expected);
 // The same for the volume's CRC-32: "... Glimmeri.002 has CRC 0x0A1B2C3D, it should be 0x4E5F6071.".
-std::string VolumeCrcProblem(const std::string& Name, uint32_t Crc, uint32_t Expected);
+TText VolumeCrcProblem(std::string_view Name, uint32_t Crc, uint32_t Expected);
 
 // Empty when the Size bytes the decoder produced, whose CRC-32 is Crc, are the image the integrity block
 // describes; else what differs, the length first.
-std::string ImageIntegrityProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity);
+TText ImageIntegrityProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity);
 
 // The compressed data ended before the image's TotalSize bytes were decoded: the decoder had to use bits
 // beyond the end of the volumes.
-std::string StreamEndedText(int32_t TotalSize);
+TText StreamEndedText(int32_t TotalSize);

@@ -3,9 +3,7 @@
 #include "setup/number_text.h"
 #include "setup/paths.h"
 
-std::string VolumeFileName(const std::string& Volume1Name, int Number) {
-  if (Number <= 1) return Volume1Name;
-  std::string Extension = ".";
-  Extension += PaddedDecimalText(static_cast<uint32_t>(Number), 3).Text;
-  return ReplaceExtension(Volume1Name, Extension);
+TText VolumeFileName(std::string_view Volume1Name, int Number) {
+  if (Number <= 1) return TText(Volume1Name);
+  return ReplaceExtension(Volume1Name, Joined({".", PaddedDecimalText(static_cast<uint32_t>(Number), 3)}));
 }

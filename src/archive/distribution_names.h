@@ -1,10 +1,11 @@
 // The names of a distribution's volumes: volume 1 as configured, volumes 2 and 3 the same name with the
 // extension ".002" and ".003". Portable: the distribution builder names its volumes the same way.
 #pragma once
-#include <string>
+#include <string_view>
+#include "setup/text.h"
 
 constexpr int MaxVolumes = 3;
 
 // The file name of volume Number (1 to 3) of a distribution whose volume 1 is called Volume1Name, or whose
 // latest volume asked for is called so (only the extension changes).
-std::string VolumeFileName(const std::string& Volume1Name, int Number);
+TText VolumeFileName(std::string_view Volume1Name, int Number);

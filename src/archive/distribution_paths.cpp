@@ -8,6 +8,6 @@ void SelectVolumeName(int Number) {
   if (Number > 1) SetupConfig.VolumeName = VolumeFileName(SetupConfig.VolumeName, Number);
 }
 
-std::string VolumePath() { return PathJoin(SetupState.SourceDir, SetupConfig.VolumeName); }
-std::string StagingPath() { return PathJoin(SetupState.DestDir, SetupConfig.StagingName); }
-std::string ImagePath() { return PathJoin(SetupState.DestDir, SetupConfig.MainExeName); }
+TText VolumePath() { return PathJoin(SetupState.SourceDir, SetupConfig.VolumeName); }
+TText StagingPath() { return PathJoin(SetupState.DestDir, SetupConfig.StagingName); }
+TText ImagePath() { return PathJoin(SetupState.DestDir, SetupConfig.MainExeName); }

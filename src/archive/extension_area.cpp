@@ -4,6 +4,7 @@
 #include <cstring>
 #include "archive/crc32.h"
 #include "archive/trailer_check.h"
+#include "setup/number_text.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void PutBlock(std::vector<uint8_t>& Bytes, uint16_t Type, const std::vector<uint
   Bytes.insert(Bytes.end(), Payload.begin(), Payload.end());
 }
 
-std::string AreaDamaged(const std::string& What) { return DamagedSetupText("its extension area " + What); }
+TText AreaDamaged(std::string_view What) { return DamagedSetupText(Joined({"its extension area ", What})); }
 
 }  // namespace
 
@@ -51,17 +52,17 @@ bool ReadExtensionFooter(const uint8_t* Bytes, TExtensionFooter& Footer) {
   return true;
 }
 
-std::string ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefore) {
+TText ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefore) {
   if (Footer.Version == 0) return AreaDamaged("has no format version");
   if (Footer.Version > ExtensionVersion)
-    return DamagedSetupText("its extension area has format version " + std::to_string(Footer.Version) +
-                            ", newer than this setup program reads (" + std::to_string(ExtensionVersion) + ")");
+    return AreaDamaged(Joined({"has format version ", DecimalText(Footer.Version), ", newer than this setup program reads (",
+                               DecimalText(ExtensionVersion), ")"}));
   if (Footer.Length > ExtensionMaxLength || Footer.Length > BytesBefore)
-    return AreaDamaged("claims " + std::to_string(Footer.Length) + " bytes, more than the file holds");
-  return "";
+    return AreaDamaged(Joined({"claims ", DecimalText(Footer.Length), " bytes, more than the file holds"}));
+  return TText();
 }
 
-std::string ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area) {
+TText ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area) {
   Area.Blocks.clear();
   uint8_t Covered[CoveredFooter] = {};
   for (int I = 0; I < 4; ++I) Covered[LengthField + I] = static_cast<uint8_t>(Footer.Length >> (8 * I));
@@ -81,7 +82,7 @@ std::string ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& 
     if (Type != PaddingBlock) Area.Blocks.push_back({Type, std::vector<uint8_t>(Blocks + At, Blocks + At + Length)});
     At += Length;
   }
-  return "";
+  return TText();
 }
 
 const TExtensionBlock* FindExtensionBlock(const TExtensionArea& Area, uint16_t Type) {
@@ -125,7 +126,7 @@ std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity) {
   return Bytes;
 }
 
-std::string DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Integrity) {
+TText DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Integrity) {
   Integrity = TIntegrity{};
   if (Payload.size() < IntegrityFixedSize) return AreaDamaged("has an integrity block that is too short");
   const uint8_t* Bytes = Payload.data();
@@ -135,7 +136,7 @@ std::string DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Int
   Integrity.TrailerCrc = Get32(Bytes + 24);
   Integrity.VolumeCount = Bytes[28];
   if (Integrity.VolumeCount < 1 || Integrity.VolumeCount > MaxVolumes)
-    return AreaDamaged("lists " + std::to_string(Integrity.VolumeCount) + " volumes, not 1 to 3");
+    return AreaDamaged(Joined({"lists ", DecimalText(Integrity.VolumeCount), " volumes, not 1 to 3"}));
   if (Payload.size() < IntegrityFixedSize + IntegrityVolumeSize * Integrity.VolumeCount)
     return AreaDamaged("has an integrity block that is too short");
   for (int I = 0; I < Integrity.VolumeCount; ++I) {
@@ -143,5 +144,5 @@ std::string DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Int
     Integrity.VolumeSize[I] = Get32(Volume);
     Integrity.VolumeCrc[I] = Get32(Volume + 4);
   }
-  return "";
+  return TText();
 }

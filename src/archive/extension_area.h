@@ -29,9 +29,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 #include "archive/distribution_names.h"
+#include "setup/text.h"
 
 constexpr size_t ExtensionFooterSize = 20;
 constexpr size_t ExtensionBlockHeaderSize = 8;
@@ -78,11 +78,11 @@ bool ReadExtensionFooter(const uint8_t* Bytes, TExtensionFooter& Footer);
 // What is wrong with a footer whose signature matched, as the error box's text, or empty: a version
 // this reader does not know, a length above ExtensionMaxLength or beyond the BytesBefore bytes that
 // precede the footer in the file.
-std::string ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefore);
+TText ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefore);
 
 // Checks the CRC over the Footer.Length bytes at Blocks and splits them into blocks; returns the problem
 // as the error box's text, or empty.
-std::string ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area);
+TText ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area);
 
 // The first block of Type, or nullptr.
 const TExtensionBlock* FindExtensionBlock(const TExtensionArea& Area, uint16_t Type);
@@ -94,4 +94,4 @@ std::vector<uint8_t> EncodeExtensionArea(const std::vector<TExtensionBlock>& Blo
 
 std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity);
 // Fills Integrity from a type 1 payload; returns the problem as the error box's text, or empty.
-std::string DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Integrity);
+TText DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Integrity);

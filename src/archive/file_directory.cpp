@@ -32,7 +32,8 @@ void Append(TFileEntry* Entry) {
   FileDirectory.Tail = Entry;
 }
 
-// Steps 3 to 7 of the reading; the entries as read are kept for the rules check.
+// TotalSize, the count and the entries, each field read on its own from the logical end backwards; the
+// entries as read are kept for the rules check.
 void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
   // A signature added after the trailer is not part of it: the trailer ends where the signature begins.
   uint32_t Length = SetupFileLogicalEnd(File);
@@ -68,7 +69,7 @@ void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
 
 }  // namespace
 
-void ReadSetupTrailerFrom(const std::string& Path) {
+void ReadSetupTrailerFrom(TCString Path) {
   const void* Address = __builtin_return_address(0);
   TTrailer Read;
   HANDLE File = FileOpen(Path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
@@ -76,7 +77,7 @@ void ReadSetupTrailerFrom(const std::string& Path) {
   ReadEntries(File, Read, Address);
   Closer.Dismiss();
   FileClose(File);
-  std::string Problem = TrailerProblem(Read, {SetupConfig.MainExeName, SetupConfig.StagingName});
+  const TText Problem = TrailerProblem(Read, {SetupConfig.MainExeName, SetupConfig.StagingName});
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
 }
 

@@ -2,11 +2,12 @@
 // program file. Built by the gathering stage, walked and released by the unpack stage.
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include "archive/trailer_layout.h"
 #include "setup/errors.h"
 
 struct TFileEntry {
-  std::string Name;      // at most 19 characters, a bare file name
+  TEntryName Name;       // at most 19 characters, a bare file name
   int32_t Offset;        // first byte in the decoded image
   int32_t Size;
   TFileEntry* Next;      // the following entry, or nullptr for the last
@@ -23,8 +24,8 @@ extern int32_t TotalSize;         // length of the decoded image
 // A trailer that breaks the distribution's rules (no entries, a bad name, gaps, a wrong TotalSize). The
 // message says what is wrong, for example "The setup file is damaged: entry 3 has no name.".
 struct EDamagedSetup : EProgramError {
-  EDamagedSetup(std::string Message, const void* Address)
-      : EProgramError("EDamagedSetup", std::move(Message), Address) {}
+  EDamagedSetup(std::string_view Message, const void* Address)
+      : EProgramError("EDamagedSetup", Message, Address) {}
 };
 
 // Reads the running program's own trailer into TotalSize and FileDirectory. File failures raise
@@ -33,7 +34,7 @@ struct EDamagedSetup : EProgramError {
 void ReadSetupTrailer();
 
 // The same over the file at Path; ReadSetupTrailer passes the module's own file name.
-void ReadSetupTrailerFrom(const std::string& Path);
+void ReadSetupTrailerFrom(TCString Path);
 
 // Releases every entry; FileDirectory is empty afterwards.
 void ReleaseFileDirectory();

@@ -47,8 +47,8 @@ uint32_t ReadSome(HANDLE File, void* Buffer, uint32_t Count, const void* Address
 
 }  // namespace
 
-HANDLE FileOpen(const std::string& Path, DWORD Access, DWORD Share, DWORD Disposition) {
-  HANDLE File = CreateFileA(Path.c_str(), Access, Share, nullptr, Disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+HANDLE FileOpen(TCString Path, DWORD Access, DWORD Share, DWORD Disposition) {
+  HANDLE File = CreateFileA(Path.Chars, Access, Share, nullptr, Disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (File == INVALID_HANDLE_VALUE) RaiseSystemError(__builtin_return_address(0));
   return File;
 }
@@ -108,7 +108,7 @@ void FileClose(HANDLE File) {
   if (!CloseHandle(File)) RaiseSystemError(Address);
 }
 
-bool FileExists(const std::string& Path) {
-  DWORD Attributes = GetFileAttributesA(Path.c_str());
+bool FileExists(TCString Path) {
+  DWORD Attributes = GetFileAttributesA(Path.Chars);
   return Attributes != INVALID_FILE_ATTRIBUTES && !(Attributes & FILE_ATTRIBUTE_DIRECTORY);
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
-#include <string>
+#include "setup/text.h"
 
 // A seek to a negative position: the code the system gives for it.
 constexpr int32_t NegativeSeek = 131;
@@ -13,7 +13,7 @@ constexpr int32_t FileNotOpen = 103;
 
 // Opens Path with the given CreateFileA access, share mode and disposition (normal attributes); raises
 // EInOutError with the system's error code when it fails.
-HANDLE FileOpen(const std::string& Path, DWORD Access, DWORD Share, DWORD Disposition);
+HANDLE FileOpen(TCString Path, DWORD Access, DWORD Share, DWORD Disposition);
 uint32_t FileSize(HANDLE File);
 void FileSeek(HANDLE File, int32_t Position);          // from the start; a negative position raises 131
 uint32_t FilePosition(HANDLE File);
@@ -36,4 +36,4 @@ struct TCloseOnError {
 };
 
 // Whether a file (not a folder) exists at Path. Never raises.
-bool FileExists(const std::string& Path);
+bool FileExists(TCString Path);

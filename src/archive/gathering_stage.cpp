@@ -17,10 +17,12 @@
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"
-#include "setup/setup_config.h"
+#include "setup/setup_state.h"
 
-constexpr uint32_t CopyBlockSize = 2048;
-// What the meter shows as 100 % while volumes are gathered: fixed, not the volumes' real sizes.
+// What the meter shows as 100 % while volumes are gathered. A fixed number, not the volumes' sizes: those
+// of disks 2 and 3 cannot be known before they are inserted, so the stage counts against the bytes a
+// full set of the product's volumes was expected to hold. A smaller set ends short of 100 %, a larger
+// one passes it (volumes 2 and 3 then stop redrawing).
 constexpr int32_t ExpectedVolumeBytes = 1330000;
 
 // The prompts for volumes 2 and 3; volume 1 is never prompted for.
@@ -33,10 +35,10 @@ static HANDLE OpenVolume() {
 }
 
 uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode) {
-  uint8_t Block[CopyBlockSize];
+  uint8_t Block[TransferBlockSize];
   uint32_t Crc = 0;
   while (!FileAtEnd(Volume) && RunFlag != 0) {
-    const uint32_t Count = FileRead(Volume, Block, CopyBlockSize);
+    const uint32_t Count = FileRead(Volume, Block, TransferBlockSize);
     Crc = Crc32(Crc, Block, Count);
     FileWriteAll(Staging, Block, Count);
     Copied += static_cast<int32_t>(Count);
@@ -47,19 +49,19 @@ uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode M
   return Crc;
 }
 
-std::string AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode) {
+TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode) {
   const TIntegrity& Integrity = SetupExtension.Integrity;
   if (!SetupExtension.HasIntegrity || Number > Integrity.VolumeCount) {
     CopyVolume(Volume, Staging, Copied, Mode);
-    return "";
+    return TText();
   }
-  const std::string& Name = SetupConfig.VolumeName;
-  std::string Problem = VolumeSizeProblem(Name, FileSize(Volume), Integrity.VolumeSize[Number - 1]);
+  const TText& Name = SetupConfig.VolumeName;
+  TText Problem = VolumeSizeProblem(Name, FileSize(Volume), Integrity.VolumeSize[Number - 1]);
   if (!Problem.empty()) return Problem;
   const uint32_t Start = FilePosition(Staging);
   const int32_t CopiedBefore = Copied;
   const uint32_t Crc = CopyVolume(Volume, Staging, Copied, Mode);
-  if (RunFlag == 0) return "";   // a part copied: the stage ends and the abort deletes the staging file
+  if (RunFlag == 0) return TText();   // a part copied: the stage ends and the abort deletes the staging file
   Problem = VolumeCrcProblem(Name, Crc, Integrity.VolumeCrc[Number - 1]);
   if (!Problem.empty()) {
     FileSeek(Staging, static_cast<int32_t>(Start));
@@ -73,7 +75,7 @@ std::string AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Cop
 static bool TryVolume(HANDLE Staging, int Number, int32_t& Copied) {
   HANDLE Volume = OpenVolume();
   TCloseOnError Closer = {Volume};
-  const std::string Problem = AppendVolume(Volume, Staging, Number, Copied, DrawOnChangeUpTo100);
+  const TText Problem = AppendVolume(Volume, Staging, Number, Copied, DrawOnChangeUpTo100);
   Closer.Dismiss();
   FileClose(Volume);
   return Problem.empty();
@@ -85,7 +87,7 @@ static bool TryVolume(HANDLE Staging, int Number, int32_t& Copied) {
 // still missing or still wrong: the right one may have gone in before the answer.
 static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied) {
   SelectVolumeName(Number);   // VolumeName keeps it: it names the last volume asked for
-  const std::string Path = VolumePath();
+  const TText Path = VolumePath();
   bool FoundWrong = false;    // the file in place is the wrong one: ask before trying again
   bool LastTry = false;       // the prompt was cancelled: a wrong file now ends the stage
   while (RunFlag != 0) {
@@ -95,15 +97,15 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
         RunFlag = 0;
         return;
       }
-      MessageBoxA(Dialog, SetupConfig.WrongDiskText.c_str(), "", MB_OK);
+      MessageBoxA(Dialog, SetupConfig.WrongDiskText, "", MB_OK);
       FoundWrong = true;
     }
-    const int Answer = MessageBoxA(Dialog, DiskPrompts[Number], SetupConfig.ProductName.c_str(), MB_OKCANCEL);
+    const int Answer = MessageBoxA(Dialog, DiskPrompts[Number], SetupConfig.ProductName, MB_OKCANCEL);
     FoundWrong = false;
     LastTry = Answer != IDOK;
     if (FileExists(Path)) continue;
     if (Answer == IDOK) {
-      MessageBoxA(Dialog, SetupConfig.WrongDiskText.c_str(), "", MB_OK);
+      MessageBoxA(Dialog, SetupConfig.WrongDiskText, "", MB_OK);
     } else {
       RunFlag = 0;
     }
@@ -111,7 +113,7 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
 }
 
 // Volume 1 cannot be asked for again: a damaged one ends the run, and the staging file it went into goes.
-[[noreturn]] static void RefuseVolume1(HANDLE Volume, HANDLE Staging, const std::string& Problem,
+[[noreturn]] static void RefuseVolume1(HANDLE Volume, HANDLE Staging, const TText& Problem,
                                        const void* Address) {
   CloseHandle(Volume);
   CloseHandle(Staging);
@@ -125,7 +127,7 @@ static void GatherVolumes(HWND Dialog) {
   HANDLE Volume = OpenVolume();
   HANDLE Staging = FileOpen(StagingPath(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
   int32_t Copied = 0;
-  const std::string Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways);
+  const TText Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways);
   if (!Problem.empty()) RefuseVolume1(Volume, Staging, Problem, __builtin_return_address(0));
   FileClose(Volume);
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
-#include <string>
 #include "screens/meter_geometry.h"
+#include "setup/text.h"
 
 INT_PTR CALLBACK GatheringDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 
@@ -16,4 +16,4 @@ uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode M
 // block: a volume of the wrong length is not copied, one whose CRC turns out wrong is cut off the staging
 // file again (Copied too). Returns what is wrong as the damaged-distribution text, or empty: always
 // without an integrity block, and when a cancel stopped the copy.
-std::string AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode);
+TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode);

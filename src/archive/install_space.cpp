@@ -2,6 +2,7 @@
 // splitting (image and packed files).
 #include "archive/install_space.h"
 #include <algorithm>
+#include "setup/number_text.h"
 
 namespace {
 
@@ -11,10 +12,13 @@ uint64_t InClusters(uint64_t Bytes, uint64_t ClusterBytes) {
 }
 
 // 1234567 as "1,234,567".
-std::string Grouped(uint64_t Value) {
-  std::string Digits = std::to_string(Value);
-  for (size_t At = Digits.size(); At > 3; At -= 3) Digits.insert(At - 3, ",");
-  return Digits;
+TText Grouped(uint64_t Value) {
+  const TNumberText Number = UnsignedDecimalText(Value);
+  const std::string_view Digits = Number;
+  size_t At = (Digits.size() - 1) % 3 + 1;   // the digits before the first comma
+  TText Text(std::string_view(Digits.data(), At));
+  for (; At < Digits.size(); At += 3) Text += Joined({",", std::string_view(Digits.data() + At, 3)});
+  return Text;
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ uint64_t InstallPeakBytes(uint64_t StagingBytes, int32_t TotalSize, const std::v
   return std::max(InClusters(StagingBytes, ClusterBytes) + Image, Image + Files);
 }
 
-std::string NotEnoughSpaceText(uint64_t Needed, uint64_t Free) {
-  return "Disk full: the installation needs " + Grouped(Needed) + " bytes on the destination's drive, " +
-         Grouped(Free) + " are free";
+TText NotEnoughSpaceText(uint64_t Needed, uint64_t Free) {
+  return Joined({"Disk full: the installation needs ", Grouped(Needed), " bytes on the destination's drive, ",
+                 Grouped(Free), " are free"});
 }

@@ -2,8 +2,8 @@
 // drive has less. Portable: the gathering stage asks before its first byte; the numbers are tested alone.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
+#include "setup/text.h"
 
 // The most the destination's drive holds of the install at one time. While the image is decoded, the
 // staging file (StagingBytes) lies beside the image growing to TotalSize; after that the staging file is
@@ -14,4 +14,4 @@ uint64_t InstallPeakBytes(uint64_t StagingBytes, int32_t TotalSize, const std::v
                           uint64_t ClusterBytes);
 
 // "Disk full: the installation needs 1,234,567 bytes on the destination's drive, 65,536 are free".
-std::string NotEnoughSpaceText(uint64_t Needed, uint64_t Free);
+TText NotEnoughSpaceText(uint64_t Needed, uint64_t Free);

@@ -3,14 +3,15 @@
 // it. Portable code: no files, no Windows.
 #pragma once
 #include <cstddef>
-#include <string>
+#include <string_view>
+#include "setup/text.h"
 
 constexpr size_t MaxInstallableName = 19;   // the trailer's name field
 
 // The files the setup program writes into the destination itself; no entry may take their names.
 struct TOwnFileNames {
-  std::string MainExeName;
-  std::string StagingName;
+  std::string_view MainExeName;
+  std::string_view StagingName;
 };
 
 enum TNameFault {
@@ -29,15 +30,15 @@ enum TNameFault {
 };
 
 // The first rule Name breaks, in the order of TNameFault, or NameFine.
-TNameFault InstallableNameFault(const std::string& Name, const TOwnFileNames& Own);
+TNameFault InstallableNameFault(std::string_view Name, const TOwnFileNames& Own);
 
 // The same rule for a name of the setup program's own files that its product block sets (MainExeName,
 // StagingName, VolumeName, ShortcutName): every part but the entry's length limit and the own files.
-TNameFault OwnFileNameFault(const std::string& Name);
+TNameFault OwnFileNameFault(std::string_view Name);
 
 // The fault as the words that follow the name in a sentence, for example "names the Windows device NUL";
 // empty for NameFine. NameControlCharacter and NameNotAscii read right without the name quoted.
-std::string NameFaultText(TNameFault Fault, const std::string& Name, const TOwnFileNames& Own);
+TText NameFaultText(TNameFault Fault, std::string_view Name, const TOwnFileNames& Own);
 
 // Whether Windows takes the two names for one file: equal apart from the case of ASCII letters.
-bool SameFileName(const std::string& A, const std::string& B);
+bool SameFileName(std::string_view A, std::string_view B);

@@ -3,16 +3,16 @@
 #include "archive/placement_rules.h"
 #include "setup/paths.h"
 
-std::string HelpFolderOf(const std::string& WindowsDir) { return PathJoin(WindowsDir, "Help"); }
+TText HelpFolderOf(std::string_view WindowsDir) { return PathJoin(WindowsDir, "Help"); }
 
-bool GoesToHelpFolder(const std::string& Name) { return UpperAscii(ExtensionOf(Name)) == ".HLP"; }
+bool GoesToHelpFolder(std::string_view Name) { return UpperAscii(ExtensionOf(Name)) == ".HLP"; }
 
-bool KeptWhenPresent(const std::string& Name) {
-  const std::string Extension = UpperAscii(ExtensionOf(Name));
+bool KeptWhenPresent(std::string_view Name) {
+  const TText Extension = UpperAscii(ExtensionOf(Name));
   return Extension == ".LIB" || Extension == ".DTP";
 }
 
-TPlacement PlaceEntry(const std::string& Name, const std::string& DestDir, const std::string& WindowsDir) {
+TPlacement PlaceEntry(std::string_view Name, std::string_view DestDir, std::string_view WindowsDir) {
   TPlacement Place;
   Place.Fallback = PathJoin(DestDir, Name);
   Place.Target = GoesToHelpFolder(Name) ? PathJoin(HelpFolderOf(WindowsDir), Name) : Place.Fallback;

@@ -3,13 +3,14 @@
 #include "archive/installable_name.h"
 #include "archive/trailer_check.h"
 #include "screens/destination_form.h"
+#include "setup/number_text.h"
 
 namespace {
 
 constexpr size_t FieldHeaderSize = 4;
-constexpr uint16_t NameLimit = 255;
+constexpr uint16_t NameLimit = ProductNameLimit;
 constexpr uint16_t FolderLimit = 254;      // the Main dialog takes at most 254 characters
-constexpr uint16_t MessageLimit = 1023;
+constexpr uint16_t MessageLimit = ProductMessageLimit;
 constexpr uint16_t LicenseLimit = 65535;
 constexpr uint32_t ColorMask = 0x00FFFFFF;
 constexpr unsigned char Tab = 9, LineFeed = 10, Return = 13, FirstPrintable = 0x20, Delete = 0x7F;
@@ -18,23 +19,21 @@ uint16_t Get16(const uint8_t* Bytes) { return static_cast<uint16_t>(Bytes[0] | B
 uint32_t Get32(const uint8_t* Bytes) {
   return uint32_t(Bytes[0]) | uint32_t(Bytes[1]) << 8 | uint32_t(Bytes[2]) << 16 | uint32_t(Bytes[3]) << 24;
 }
-int32_t Get32Signed(const std::string& Bytes, size_t At) {
+int32_t Get32Signed(std::string_view Bytes, size_t At) {
   return static_cast<int32_t>(Get32(reinterpret_cast<const uint8_t*>(Bytes.data()) + At));
 }
-uint16_t Get16(const std::string& Bytes, size_t At) {
-  return Get16(reinterpret_cast<const uint8_t*>(Bytes.data()) + At);
-}
+uint16_t Get16(std::string_view Bytes, size_t At) { return Get16(reinterpret_cast<const uint8_t*>(Bytes.data()) + At); }
 
 bool IsControl(unsigned char Byte) { return Byte < FirstPrintable || Byte == Delete; }
 
-bool HasControl(const std::string& Text) {
+bool HasControl(std::string_view Text) {
   for (char C : Text)
     if (IsControl(static_cast<unsigned char>(C))) return true;
   return false;
 }
 
 // Tabs and CR LF pairs are the only control characters a message may hold.
-bool MessageFormOk(const std::string& Text) {
+bool MessageFormOk(std::string_view Text) {
   for (size_t I = 0; I < Text.size(); ++I) {
     unsigned char Byte = static_cast<unsigned char>(Text[I]);
     if (Byte == Return && I + 1 < Text.size() && Text[I + 1] == LineFeed) {
@@ -46,44 +45,46 @@ bool MessageFormOk(const std::string& Text) {
   return true;
 }
 
-std::string LengthProblem(const TProductField& Field, size_t Length) {
-  if (Length > Field.MaxLength) return "is longer than " + std::to_string(Field.MaxLength) + " characters";
-  return "";
+TText LengthProblem(const TProductField& Field, size_t Length) {
+  if (Length > Field.MaxLength) return Joined({"is longer than ", DecimalText(Field.MaxLength), " characters"});
+  return TText();
 }
 
-std::string TextProblem(const TProductField& Field, const std::string& Text) {
-  std::string Problem = LengthProblem(Field, Text.size());
+TText TextProblem(const TProductField& Field, std::string_view Text) {
+  TText Problem = LengthProblem(Field, Text.size());
   if (!Problem.empty()) return Problem;
   switch (Field.Kind) {
     case FileNameKind:
       return NameFaultText(OwnFileNameFault(Text), Text, TOwnFileNames{});
     case ProductNameKind:
       if (Text.empty()) return "is empty";
-      if (Text.find('\\') != std::string::npos || HasControl(Text))
+      if (Text.find('\\') != std::string_view::npos || HasControl(Text))
         return "has a \\ or a control character; it names a registry key";
-      return "";
+      return TText();
     case FolderKind:
       if (HasControl(Text)) return "has a control character";
       if (!DestinationFormOk(Text))
         return "is not a folder the destination dialog takes: a drive letter A to Z and a colon first, and "
                "room for a 19-character name in it within 259 characters";
-      return "";
+      return TText();
     case LineKind:
       if (HasControl(Text)) return "has a line break or another control character; it is one line";
-      return "";
+      return TText();
     case MessageKind:
       if (!MessageFormOk(Text)) return "has a control character other than a tab or a line break";
-      return "";
-    default: return "";
+      return TText();
+    default: return TText();
   }
 }
 
 #define TEXT_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, &TSetupConfig::Name }
+  { Field##Name, #Name, Kind, Limit, nullptr, &TSetupConfig::Name, nullptr }
+#define CHANGING_FIELD(Name, Kind, Limit) \
+  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, &TSetupConfig::Name }
 #define COLOR_FIELD(Name) \
-  { Field##Name, #Name, ColorKind, 4, &TSetupConfig::Name, nullptr }
+  { Field##Name, #Name, ColorKind, 4, &TSetupConfig::Name, nullptr, nullptr }
 #define EXTRA_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, nullptr }
+  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, nullptr }
 
 }  // namespace
 
@@ -91,10 +92,10 @@ const TProductField ProductFields[ProductFieldCount] = {
     COLOR_FIELD(GradientFrom),
     COLOR_FIELD(GradientTo),
     COLOR_FIELD(TitleColor),
-    TEXT_FIELD(ShortcutName, FileNameKind, NameLimit),
-    TEXT_FIELD(MainExeName, FileNameKind, NameLimit),
+    CHANGING_FIELD(ShortcutName, FileNameKind, NameLimit),
+    CHANGING_FIELD(MainExeName, FileNameKind, NameLimit),
     TEXT_FIELD(ProductName, ProductNameKind, NameLimit),
-    TEXT_FIELD(VolumeName, FileNameKind, NameLimit),
+    CHANGING_FIELD(VolumeName, FileNameKind, NameLimit),
     TEXT_FIELD(StagingName, FileNameKind, NameLimit),
     TEXT_FIELD(DefaultDestDir, FolderKind, FolderLimit),
     TEXT_FIELD(CopyrightLine, LineKind, NameLimit),
@@ -112,7 +113,7 @@ const TProductField ProductFields[ProductFieldCount] = {
     EXTRA_FIELD(GroupText, MessageKind, MessageLimit),
 };
 
-std::string LogoHeaderProblem(const std::string& Dib) {
+TText LogoHeaderProblem(std::string_view Dib) {
   if (Dib.size() < LogoHeaderSize || Get32Signed(Dib, 0) != int32_t(LogoHeaderSize))
     return "is not a Windows 3.x bitmap (its header is not the 40-byte BITMAPINFOHEADER)";
   const int32_t Width = Get32Signed(Dib, 4);
@@ -120,43 +121,43 @@ std::string LogoHeaderProblem(const std::string& Dib) {
   const int Bits = LogoBitsPerPixel(Dib);
   const uint32_t Used = static_cast<uint32_t>(Get32Signed(Dib, 32));
   if (Width != LogoWidth || (Height != LogoHeight && Height != -LogoHeight))
-    return "is " + std::to_string(Width) + " x " + std::to_string(Height < 0 ? -int64_t(Height) : Height) +
-           " pixels; the background shows a logo of 204 x 66";
+    return Joined({"is ", DecimalText(Width), " x ", DecimalText(Height < 0 ? -int64_t(Height) : Height),
+                   " pixels; the background shows a logo of 204 x 66"});
   if (Height < 0) return "has its rows top-down; a logo's rows are stored bottom-up";
   if (Get16(Dib, 12) != 1) return "has more than one plane";
   if (Bits != 4 && Bits != 8 && Bits != 24)
-    return "has " + std::to_string(Bits) + " bits per pixel; a logo has 4, 8 or 24";
+    return Joined({"has ", DecimalText(Bits), " bits per pixel; a logo has 4, 8 or 24"});
   if (Get32Signed(Dib, 16) != 0) return "is compressed; a logo is stored uncompressed";
   if (Bits == 24 && Used != 0) return "has a colour table; a logo of 24 bits per pixel has none";
   if (Bits != 24 && Used > 1u << Bits)
-    return "lists " + std::to_string(Used) + " colours, more than " + std::to_string(Bits) + " bits can address";
-  return "";
+    return Joined({"lists ", DecimalText(Used), " colours, more than ", DecimalText(Bits), " bits can address"});
+  return TText();
 }
 
-size_t LogoBitsOffset(const std::string& Dib) {
+size_t LogoBitsOffset(std::string_view Dib) {
   const int Bits = LogoBitsPerPixel(Dib);
   const uint32_t Used = static_cast<uint32_t>(Get32Signed(Dib, 32));
   const size_t Colors = Bits == 24 ? 0 : Used == 0 ? size_t(1) << Bits : Used;
   return LogoHeaderSize + 4 * Colors;
 }
 
-size_t LogoRowBytes(const std::string& Dib) { return (size_t(LogoWidth) * LogoBitsPerPixel(Dib) + 31) / 32 * 4; }
+size_t LogoRowBytes(std::string_view Dib) { return (size_t(LogoWidth) * LogoBitsPerPixel(Dib) + 31) / 32 * 4; }
 
-std::string LogoProblem(const std::string& Dib) {
-  std::string Problem = LogoHeaderProblem(Dib);
+TText LogoProblem(std::string_view Dib) {
+  TText Problem = LogoHeaderProblem(Dib);
   if (!Problem.empty()) return Problem;
   const size_t Expected = LogoBitsOffset(Dib) + LogoRowBytes(Dib) * LogoHeight;
   if (Dib.size() != Expected)
-    return "holds " + std::to_string(Dib.size()) + " bytes of bitmap where its header asks for " +
-           std::to_string(Expected);
-  return "";
+    return Joined({"holds ", DecimalText(Dib.size()), " bytes of bitmap where its header asks for ",
+                   DecimalText(Expected)});
+  return TText();
 }
 
-int LogoBitsPerPixel(const std::string& Dib) { return Get16(Dib, 14); }
+int LogoBitsPerPixel(std::string_view Dib) { return Get16(Dib, 14); }
 
-std::string ProductValueProblem(const TProductField& Field, const TProductValue& Value) {
+TText ProductValueProblem(const TProductField& Field, const TProductValue& Value) {
   switch (Field.Kind) {
-    case ColorKind: return (Value.Color & ~ColorMask) != 0 ? "is not a colour (its top byte is not zero)" : "";
+    case ColorKind: return (Value.Color & ~ColorMask) != 0 ? "is not a colour (its top byte is not zero)" : TText();
     case LogoKind: return LogoProblem(Value.Bytes);
     default: return TextProblem(Field, Value.Bytes);
   }
@@ -179,9 +180,9 @@ std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings) {
   return Bytes;
 }
 
-std::string DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings) {
+TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings) {
   Settings = TProductSettings{};
-  auto Damaged = [](const std::string& What) { return DamagedSetupText("its product configuration " + What); };
+  auto Damaged = [](std::string_view What) { return DamagedSetupText(Joined({"its product configuration ", What})); };
   size_t At = 0;
   int Last = 0;
   while (At < Payload.size()) {
@@ -189,28 +190,26 @@ std::string DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings&
     const int Number = Payload[At];
     const size_t Length = Get16(&Payload[At + 2]);
     if (Number == 0 || Number >= ProductFieldLimit)
-      return Damaged("has field " + std::to_string(Number) + ", which this setup program does not know");
+      return Damaged(Joined({"has field ", DecimalText(Number), ", which this setup program does not know"}));
     const TProductField& Field = ProductFields[Number - 1];
-    if (Number <= Last) return Damaged("has " + std::string(Field.Name) + " out of order or twice");
+    if (Number <= Last) return Damaged(Joined({"has ", Field.Name, " out of order or twice"}));
     if (Payload[At + 1] != 0) return Damaged("has a field header whose second byte is not zero");
     At += FieldHeaderSize;
-    if (Length > Payload.size() - At) return Damaged("ends inside " + std::string(Field.Name));
+    if (Length > Payload.size() - At) return Damaged(Joined({"ends inside ", Field.Name}));
     TProductValue& Value = Settings.Values[Number];
     if (Field.Kind == ColorKind) {
-      if (Length != 4) return Damaged("has a " + std::string(Field.Name) + " of " + std::to_string(Length) +
-                                      " bytes; a colour has 4");
+      if (Length != 4) return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; a colour has 4"}));
       Value.Color = Get32(&Payload[At]);
     } else {
       Value.Bytes.assign(reinterpret_cast<const char*>(&Payload[At]), Length);
     }
-    std::string Problem = ProductValueProblem(Field, Value);
-    if (!Problem.empty())
-      return DamagedSetupText("its product configuration's " + std::string(Field.Name) + " " + Problem);
+    const TText Problem = ProductValueProblem(Field, Value);
+    if (!Problem.empty()) return DamagedSetupText(Joined({"its product configuration's ", Field.Name, " ", Problem}));
     Value.Present = true;
     Last = Number;
     At += Length;
   }
-  return "";
+  return TText();
 }
 
 void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config) {
@@ -218,6 +217,7 @@ void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config
     const TProductValue& Value = Settings.Values[Field.Number];
     if (!Value.Present) continue;
     if (Field.Color) Config.*Field.Color = Value.Color;
-    if (Field.Text) Config.*Field.Text = Value.Bytes;
+    if (Field.Text) Config.*Field.Text = Value.Bytes.c_str();
+    if (Field.Changing) Config.*Field.Changing = TText(Value.Bytes);
   }
 }

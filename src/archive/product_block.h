@@ -43,8 +43,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "setup/setup_config.h"
+#include "setup/text.h"
 
 enum TProductFieldNumber {
   FieldGradientFrom = 1, FieldGradientTo, FieldTitleColor,
@@ -58,13 +60,18 @@ enum TProductFieldNumber {
 
 enum TProductKind { ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LogoKind };
 
+// The longest value of a name, a one-line text and a message.
+constexpr uint16_t ProductNameLimit = 255;
+constexpr uint16_t ProductMessageLimit = 1023;
+
 struct TProductField {
   int Number;
   const char* Name;                      // as the product file and mkdist list name it
   TProductKind Kind;
   uint16_t MaxLength;
   uint32_t TSetupConfig::*Color;         // the record's field a colour sets, or null
-  std::string TSetupConfig::*Text;       // the record's field a text sets, or null
+  const char* TSetupConfig::*Text;       // the record's constant text the field sets, or null
+  TText TSetupConfig::*Changing;         // the record's text the run changes that the field sets, or null
 };
 
 constexpr size_t ProductFieldCount = ProductFieldLimit - 1;
@@ -88,21 +95,22 @@ constexpr size_t LogoHeaderSize = 40;
 
 // Why Value cannot be Field's value, as words that follow the field's name ("is longer than 255
 // characters"), or empty.
-std::string ProductValueProblem(const TProductField& Field, const TProductValue& Value);
+TText ProductValueProblem(const TProductField& Field, const TProductValue& Value);
 
 // Why Dib is not a logo the background can show (see field 17), or empty.
-std::string LogoProblem(const std::string& Dib);
+TText LogoProblem(std::string_view Dib);
 // The same for the 40-byte header at Dib's start alone, the rest unexamined.
-std::string LogoHeaderProblem(const std::string& Dib);
+TText LogoHeaderProblem(std::string_view Dib);
 // Of a logo whose header is sound: where its pixel rows begin, the bytes of one row, its bits per pixel.
-size_t LogoBitsOffset(const std::string& Dib);
-size_t LogoRowBytes(const std::string& Dib);
-int LogoBitsPerPixel(const std::string& Dib);
+size_t LogoBitsOffset(std::string_view Dib);
+size_t LogoRowBytes(std::string_view Dib);
+int LogoBitsPerPixel(std::string_view Dib);
 
 std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings);
 // Fills Settings from a type 2 payload; returns the problem as the error box's text, or empty.
-std::string DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings);
+TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings);
 
 // Copies every colour and text that Settings carries into Config; the licence, the logo and the dialog
-// texts are not fields of the record and stay in Settings.
+// texts are not fields of the record and stay in Settings. The record's constant texts point into
+// Settings afterwards, which must outlive the use of Config.
 void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config);

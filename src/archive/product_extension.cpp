@@ -8,7 +8,7 @@ void ApplyProductBlock() {
   const void* Address = __builtin_return_address(0);
   const TExtensionBlock* Block = FindExtensionBlock(SetupExtension.Area, ProductBlock);
   if (!Block) return;
-  std::string Problem = DecodeProduct(Block->Payload, ProductSettings);
+  const TText Problem = DecodeProduct(Block->Payload, ProductSettings);
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   ApplyProductSettings(ProductSettings, SetupConfig);
 }

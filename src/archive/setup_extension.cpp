@@ -7,6 +7,7 @@
 #include "archive/setup_file_end.h"
 #include "archive/setup_layout.h"
 #include "archive/trailer_layout.h"
+#include "setup/own_module.h"
 
 TSetupExtension SetupExtension;
 
@@ -18,14 +19,7 @@ uint32_t SetupFileLogicalEnd(HANDLE File) {
   return SetupLogicalEnd(FindCertificateTable(Header.data(), Header.size()), Length);
 }
 
-std::string OwnModulePath() {
-  // A name cut at MAX_PATH names no file: the open then fails and reports it.
-  char Path[MAX_PATH + 1] = "";
-  GetModuleFileNameA(nullptr, Path, sizeof Path);
-  return Path;
-}
-
-std::string (*SetupFilePath)() = OwnModulePath;
+TText (*SetupFilePath)() = OwnModulePath;
 
 namespace {
 
@@ -47,7 +41,7 @@ void ReadArea(HANDLE File, const void* Address) {
   TExtensionFooter Fields;
   if (!ReadExtensionFooter(Footer.data(), Fields)) return;
   const uint32_t Before = static_cast<uint32_t>(TrailerStart - ExtensionFooterSize);
-  std::string Problem = ExtensionFooterProblem(Fields, Before);
+  TText Problem = ExtensionFooterProblem(Fields, Before);
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   std::vector<uint8_t> Blocks = ReadAt(File, Before - int64_t(Fields.Length), Fields.Length);
   Problem = ParseExtensionBlocks(Blocks.data(), Fields, SetupExtension.Area);
@@ -67,7 +61,7 @@ void ReadArea(HANDLE File, const void* Address) {
 
 }  // namespace
 
-void ReadSetupExtensionFrom(const std::string& Path) {
+void ReadSetupExtensionFrom(TCString Path) {
   const void* Address = __builtin_return_address(0);
   SetupExtension = TSetupExtension{};
   HANDLE File = FileOpen(Path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);

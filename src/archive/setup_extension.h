@@ -3,7 +3,7 @@
 // exactly as the trailer alone says.
 #pragma once
 #include <windows.h>
-#include <string>
+#include "setup/text.h"
 #include "archive/extension_area.h"
 
 struct TSetupExtension {
@@ -20,15 +20,13 @@ extern TSetupExtension SetupExtension;
 // an area, integrity block or trailer that fails its checks raises EDamagedSetup.
 void ReadSetupExtension();
 // The same over the file at Path.
-void ReadSetupExtensionFrom(const std::string& Path);
+void ReadSetupExtensionFrom(TCString Path);
 
 // The open setup file's logical end: its length, or where a certificate table that ends the file begins
 // (a signature added after mkdist). The trailer is read backwards from here.
 uint32_t SetupFileLogicalEnd(HANDLE File);
 
-// The running program's own file name as the system reports it.
-std::string OwnModulePath();
-
-// The setup file that the extension area and the trailer are read from: OwnModulePath in the program. A
-// test that runs the gathering stage inside its own process points it at a setup file it wrote.
-extern std::string (*SetupFilePath)();
+// The setup file that the extension area and the trailer are read from: OwnModulePath (own_module.h) in
+// the program. A test that runs the gathering stage inside its own process points it at a setup file it
+// wrote.
+extern TText (*SetupFilePath)();

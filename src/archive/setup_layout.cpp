@@ -3,29 +3,29 @@
 #include "archive/crc32.h"
 #include "archive/trailer_check.h"
 
-std::string TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
+TText TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
                                     int32_t TotalSize) {
   if (Integrity.ImageSize != TotalSize || Integrity.TrailerCrc != Crc32(0, Trailer, TrailerLength))
     return DamagedSetupText("its trailer is not the one its integrity block was made for");
-  return "";
+  return TText();
 }
 
-std::string ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout) {
+TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout) {
   Layout = TSetupLayout{};
   if (Length > UINT32_MAX) return "the file is larger than a setup file can be";
   const uint32_t FileLength = static_cast<uint32_t>(Length);
   Layout.Certificate = FindCertificateTable(File, Length < PeHeaderSpan ? Length : PeHeaderSpan);
   Layout.LogicalEnd = SetupLogicalEnd(Layout.Certificate, FileLength);
   Layout.TrailerStart = Layout.LogicalEnd;
-  std::string Problem = ParseTrailer(File, Layout.LogicalEnd, Layout.Trailer);
+  TText Problem = ParseTrailer(File, Layout.LogicalEnd, Layout.Trailer);
   if (!Problem.empty()) return Problem;
   const size_t TrailerLength = TrailerSize(Layout.Trailer.Entries.size());
   Layout.TrailerStart = Layout.LogicalEnd - static_cast<uint32_t>(TrailerLength);
 
-  if (Layout.TrailerStart < ExtensionFooterSize) return "";
+  if (Layout.TrailerStart < ExtensionFooterSize) return TText();
   const uint8_t* Footer = File + Layout.TrailerStart - ExtensionFooterSize;
   TExtensionFooter Fields;
-  if (!ReadExtensionFooter(Footer, Fields)) return "";
+  if (!ReadExtensionFooter(Footer, Fields)) return TText();
   Layout.HasArea = true;
   const uint32_t Before = Layout.TrailerStart - static_cast<uint32_t>(ExtensionFooterSize);
   Problem = ExtensionFooterProblem(Fields, Before);
@@ -41,7 +41,7 @@ std::string ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& La
   }
 
   const TExtensionBlock* Integrity = FindExtensionBlock(Layout.Area, IntegrityBlock);
-  if (!Integrity) return "";
+  if (!Integrity) return TText();
   Layout.HasIntegrity = true;
   Problem = DecodeIntegrity(Integrity->Payload, Layout.Integrity);
   if (!Problem.empty()) return Problem;

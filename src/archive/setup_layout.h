@@ -4,7 +4,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include "archive/extension_area.h"
 #include "archive/product_block.h"
 #include "archive/setup_file_end.h"
@@ -27,9 +26,9 @@ struct TSetupLayout {
 // Reads the Length bytes at File. Returns what is wrong, as the error box's text, or empty: a file too short
 // for its trailer, a damaged area, integrity or product block, or a trailer that the integrity block does
 // not vouch for (see TrailerIntegrityProblem).
-std::string ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout);
+TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout);
 
 // Whether the trailer's TrailerLength bytes at Trailer and its TotalSize are the ones the integrity block
 // was made with; the error box's text, or empty.
-std::string TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
+TText TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
                                     int32_t TotalSize);

@@ -17,7 +17,7 @@
 
 namespace {
 
-uint64_t FileBytes(const std::string& Path) {
+uint64_t FileBytes(const TText& Path) {
   WIN32_FILE_ATTRIBUTE_DATA Data;
   if (!GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Data)) return 0;
   if (Data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
@@ -39,8 +39,9 @@ uint64_t StagingBytes() {
 
 // The cluster of the destination's drive ("X:\" from the destination's drive letter), 0 when unknown.
 uint64_t ClusterBytes() {
-  if (SetupState.DestDir.size() < 2 || SetupState.DestDir[1] != ':') return 0;
-  const std::string Root = SetupState.DestDir.substr(0, 2) + "\\";
+  const TText& Dest = SetupState.DestDir;
+  if (Dest.size() < 2 || Dest[1] != ':') return 0;
+  const TText Root = Joined({std::string_view(Dest.data(), 2), "\\"});
   DWORD SectorsPerCluster = 0, BytesPerSector = 0, FreeClusters = 0, Clusters = 0;
   if (!GetDiskFreeSpaceA(Root.c_str(), &SectorsPerCluster, &BytesPerSector, &FreeClusters, &Clusters)) return 0;
   return static_cast<uint64_t>(SectorsPerCluster) * BytesPerSector;

@@ -2,8 +2,7 @@
 // it, then the image is cut back to the main program. Every failure raises EInOutError (EDamagedSetup for
 // a name the installable-name rule refuses), so a product that is not wholly in place never reaches the
 // success message.
-#include <string>
-#include <vector>
+#include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/placement_rules.h"
@@ -13,8 +12,6 @@
 #include "setup/setup_state.h"
 
 namespace {
-
-constexpr int32_t SplitBlockSize = 2048;   // the copy buffer, on the stack
 
 // The first place may refuse the file (no Help folder, a folder of that name in the way); DestDir then,
 // and a refusal there ends the run.
@@ -28,12 +25,12 @@ HANDLE CreateTarget(const TPlacement& Place) {
 // Whole blocks while more than a block is left, then the rest: 1 to 2048 bytes in the last read. An image
 // that ends early raises "Read beyond end of file", so the copy always ends.
 void CopyEntry(HANDLE Image, HANDLE Target, int32_t Size) {
-  uint8_t Block[SplitBlockSize];
+  uint8_t Block[TransferBlockSize];
   int32_t Sum = 0;
-  while (Sum + SplitBlockSize < Size) {
-    FileReadExactly(Image, Block, SplitBlockSize);
-    FileWriteAll(Target, Block, SplitBlockSize);
-    Sum += SplitBlockSize;
+  while (Sum + TransferBlockSize < Size) {
+    FileReadExactly(Image, Block, TransferBlockSize);
+    FileWriteAll(Target, Block, TransferBlockSize);
+    Sum += TransferBlockSize;
   }
   if (Size > Sum) {
     uint32_t Rest = static_cast<uint32_t>(Size - Sum);
@@ -67,10 +64,11 @@ void CutImage(HANDLE Image) {
 // Where the files are made, every name is held to the installable-name rule again, before the first file:
 // a name it refuses would write to a device or over another entry's file.
 void CheckEntryNames() {
-  std::vector<std::string> Names;
-  for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
-    Names.push_back(Entry->Name);
-  std::string Problem = EntryNamesProblem(Names, {SetupConfig.MainExeName, SetupConfig.StagingName});
+  std::string_view Names[TrailerMaxEntries];   // the trailer reader makes no more entries than a trailer holds
+  size_t Count = 0;
+  for (const TFileEntry* Entry = FileDirectory.Head; Entry && Count < TrailerMaxEntries; Entry = Entry->Next)
+    Names[Count++] = Entry->Name;
+  const TText Problem = EntryNamesProblem(Names, Count, {SetupConfig.MainExeName, SetupConfig.StagingName});
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, __builtin_return_address(0)));
 }
 
@@ -78,8 +76,7 @@ void CheckEntryNames() {
 
 void SplitImage() {
   CheckEntryNames();
-  HANDLE Image = FileOpen(PathJoin(SetupState.DestDir, SetupConfig.MainExeName), GENERIC_READ | GENERIC_WRITE,
-                          FILE_SHARE_READ, OPEN_EXISTING);
+  HANDLE Image = FileOpen(ImagePath(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
   TCloseOnError Closer = {Image};
   for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
     PlaceEntryFile(Image, *Entry);

@@ -1,23 +1,24 @@
 // The rules a trailer must keep before the setup program writes any file by it. The setup program
 // refuses a trailer that breaks them; the distribution builder uses the same rules to recognise one.
 #pragma once
-#include <string>
-#include <vector>
+#include <cstddef>
+#include <string_view>
 #include "archive/installable_name.h"
 #include "archive/trailer_layout.h"
 
 // Not empty, no "\", "/" or ":", not "." or "..", no control character: a name that cannot lead the
 // unpack stage out of its folder.
-bool IsBareFileName(const std::string& Name);
+bool IsBareFileName(std::string_view Name);
 
 // "The setup file is damaged: " What ".": the text of every refusal of the setup file.
-std::string DamagedSetupText(const std::string& What);
+TText DamagedSetupText(std::string_view What);
 
-// The first of Names (entries in trailer order) that the installable-name rule refuses, or that is the same
-// file as an earlier one, as the error box's text; empty when every name may be installed.
-std::string EntryNamesProblem(const std::vector<std::string>& Names, const TOwnFileNames& Own);
+// The first of the Count names at Names (entries in trailer order) that the installable-name rule refuses,
+// or that is the same file as an earlier one, as the error box's text; empty when every name may be
+// installed.
+TText EntryNamesProblem(const std::string_view* Names, size_t Count, const TOwnFileNames& Own);
 
 // What is wrong with Trailer as the text the error box shows, for example
 // "The setup file is damaged: entry 3 has no name."; empty when the trailer is sound. Entries count from 1.
 // Own names the files the setup program writes itself, which no entry may take.
-std::string TrailerProblem(const TTrailer& Trailer, const TOwnFileNames& Own);
+TText TrailerProblem(const TTrailer& Trailer, const TOwnFileNames& Own);

@@ -1,6 +1,8 @@
 // Turning the trailer's bytes into entries and back. The only code that knows its byte order; the
 // setup program's reader and the distribution builder both go through it.
 #include "archive/trailer_layout.h"
+#include <cstring>
+#include "setup/number_text.h"
 
 namespace {
 
@@ -24,13 +26,13 @@ TTrailerEntry DecodeTrailerEntry(const uint8_t* Bytes) {
   TTrailerEntry Entry;
   Entry.NameLength = Bytes[0];
   size_t Kept = Entry.NameLength < TrailerNameField ? Entry.NameLength : TrailerNameField;
-  Entry.Name.assign(reinterpret_cast<const char*>(Bytes + 1), Kept);
+  Entry.Name = TEntryName(std::string_view(reinterpret_cast<const char*>(Bytes + 1), Kept));
   Entry.Offset = TrailerInt32(Bytes + OffsetField);
   Entry.Size = TrailerInt32(Bytes + SizeField);
   return Entry;
 }
 
-std::string ParseTrailer(const uint8_t* Bytes, size_t Length, TTrailer& Trailer) {
+TText ParseTrailer(const uint8_t* Bytes, size_t Length, TTrailer& Trailer) {
   Trailer.TotalSize = 0;
   Trailer.Entries.clear();
   if (Length < TrailerTailSize) return "the file is shorter than the 5 bytes every trailer has";
@@ -38,10 +40,10 @@ std::string ParseTrailer(const uint8_t* Bytes, size_t Length, TTrailer& Trailer)
   size_t Count = Tail[0];
   Trailer.TotalSize = TrailerInt32(Tail + 1);
   if (Length < TrailerSize(Count))
-    return "the file is shorter than the trailer of " + std::to_string(Count) + " entries it announces";
+    return Joined({"the file is shorter than the trailer of ", DecimalText(Count), " entries it announces"});
   const uint8_t* Entry = Tail - Count * TrailerEntrySize;
   for (size_t I = 0; I < Count; ++I, Entry += TrailerEntrySize) Trailer.Entries.push_back(DecodeTrailerEntry(Entry));
-  return "";
+  return TText();
 }
 
 std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer) {
@@ -49,7 +51,7 @@ std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer) {
   uint8_t* Entry = Bytes.data();
   for (const TTrailerEntry& Each : Trailer.Entries) {
     Entry[0] = static_cast<uint8_t>(Each.Name.size());
-    Each.Name.copy(reinterpret_cast<char*>(Entry + 1), TrailerNameField);
+    std::memcpy(Entry + 1, Each.Name.data(), Each.Name.size());
     PutInt32(Entry + OffsetField, Each.Offset);
     PutInt32(Entry + SizeField, Each.Size);
     Entry += TrailerEntrySize;

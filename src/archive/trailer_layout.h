@@ -13,8 +13,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
+#include "setup/text.h"
 
 constexpr int TrailerEntrySize = 28;
 constexpr int TrailerNameField = 19;
@@ -22,11 +22,14 @@ constexpr int TrailerNameRecord = 1 + TrailerNameField;   // length byte and the
 constexpr int TrailerTailSize = 5;                        // count byte and TotalSize
 constexpr int TrailerMaxEntries = 255;                    // the count is one unsigned byte
 
+// A name as an entry holds it: at most the field's 19 characters, zero bytes among them kept.
+using TEntryName = TFixedText<TrailerNameField>;
+
 // One entry as the trailer holds it. NameLength is the length byte as read, which may exceed the field;
 // Name holds at most the field's 19 characters.
 struct TTrailerEntry {
   uint8_t NameLength;
-  std::string Name;
+  TEntryName Name;
   int32_t Offset;
   int32_t Size;
 };
@@ -44,7 +47,7 @@ TTrailerEntry DecodeTrailerEntry(const uint8_t* Bytes);
 
 // The trailer held at the end of the Length bytes at Bytes (a whole file, or at least its tail). Returns an
 // empty text, or what is wrong when the bytes are too short for the trailer they announce.
-std::string ParseTrailer(const uint8_t* Bytes, size_t Length, TTrailer& Trailer);
+TText ParseTrailer(const uint8_t* Bytes, size_t Length, TTrailer& Trailer);
 
 // The bytes of a trailer for Trailer: entries, count, TotalSize. Leftover name bytes are zero. The caller
 // keeps names within 19 characters and at most 255 entries; NameLength is taken from Name.

@@ -3,7 +3,6 @@
 #include "archive/unpack_stage.h"
 
 #include <cstring>
-#include <string>
 #include "archive/crc32.h"
 #include "archive/distribution_check.h"
 #include "archive/distribution_paths.h"
@@ -24,7 +23,7 @@ bool IsOpen(HANDLE File) { return File != nullptr && File != INVALID_HANDLE_VALU
 
 // A fresh image replaces an old one; when that is refused, an old file that can still be written is
 // written over (the split's cut removes whatever it held beyond the new image).
-HANDLE CreateImage(const std::string& Path) {
+HANDLE CreateImage(const TText& Path) {
   HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (File != INVALID_HANDLE_VALUE) return File;
@@ -49,7 +48,7 @@ struct TCloseStageFilesOnError {
 
 // A damaged image is never split: it goes, with the staging file, before the error is raised, so that no
 // corrupted product file is left in the destination.
-[[noreturn]] void RefuseImage(const std::string& Problem, const void* Address) {
+[[noreturn]] void RefuseImage(std::string_view Problem, const void* Address) {
   CloseStageFiles();
   DeleteFileA(StagingPath().c_str());
   DeleteFileA(ImagePath().c_str());
@@ -113,9 +112,9 @@ void CountEmptyCall() {
 
 // What is wrong with the image the decode produced: input used past the stream's end, or, with an
 // integrity block, another length or CRC than the distribution was made with.
-std::string DecodedImageProblem() {
+TText DecodedImageProblem() {
   if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(TotalSize);
-  if (!SetupExtension.HasIntegrity) return "";
+  if (!SetupExtension.HasIntegrity) return TText();
   return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, SetupExtension.Integrity);
 }
 
@@ -150,7 +149,7 @@ void UnpackWork(HWND) {
   FileClose(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
   if (RunFlag == 0) return;
-  const std::string Problem = DecodedImageProblem();
+  const TText Problem = DecodedImageProblem();
   if (!Problem.empty()) RefuseImage(Problem, __builtin_return_address(0));
   SplitImage();
 }

@@ -3,8 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
-
-constexpr uint16_t TransferBlockSize = 2048;   // the part of each transfer buffer that is used
+#include "setup/setup_state.h"   // the transfer buffers and their block
 
 // The stage's state, one instance for the run (the stage runs once). The buffer positions are 1-based.
 struct TUnpackState {

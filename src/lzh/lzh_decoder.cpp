@@ -2,7 +2,6 @@
 // is this file's own is the bit reader, the position code, the ring and the call's frame around them.
 #include "lzh/lzh_decoder.h"
 #include <cstdlib>
-#include <utility>
 #include "lzh/lzh_format.h"
 #include "lzh/lzh_table_memory.h"
 #include "lzh/lzh_tree.h"
@@ -12,8 +11,8 @@
 // volume copy loop, by the decoder before each symbol and by the unpack stage's byte source and sink.
 int32_t RunFlag = 0;
 
-ElzhException::ElzhException(std::string Message, const void* Address)
-    : EProgramError("ElzhException", std::move(Message), Address) {}
+ElzhException::ElzhException(std::string_view Message, const void* Address)
+    : EProgramError("ElzhException", Message, Address) {}
 
 namespace {
 

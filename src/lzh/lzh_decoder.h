@@ -14,7 +14,7 @@ typedef void (*TByteSink)(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 
 // Raised when the decoder's tables cannot be obtained or released.
 struct ElzhException : EProgramError {
-  ElzhException(std::string Message, const void* Address);
+  ElzhException(std::string_view Message, const void* Address);
 };
 
 // Non-zero while a progress stage may go on. Set to 1 by the meter set-up; cleared by a confirmed Cancel,

@@ -42,13 +42,13 @@ static void PaintGradient(HDC DC, int Width, int Height) {
 }
 
 static void PaintTitle(HDC DC) {
-  const std::string& Title = SetupConfig.BannerTitle;
+  const std::string_view Title = SetupConfig.BannerTitle;
   HFONT Font = CreatePlainFont(TitleHeight, TRUE, TitleFace);
   HGDIOBJ OldFont = SelectObject(DC, Font);
   SetTextColor(DC, ShadowColor(SetupConfig.TitleColor));
-  TextOutA(DC, ShadowAt.x, ShadowAt.y, Title.c_str(), static_cast<int>(Title.size()));
+  TextOutA(DC, ShadowAt.x, ShadowAt.y, Title.data(), static_cast<int>(Title.size()));
   SetTextColor(DC, SetupConfig.TitleColor);
-  TextOutA(DC, TitleAt.x, TitleAt.y, Title.c_str(), static_cast<int>(Title.size()));
+  TextOutA(DC, TitleAt.x, TitleAt.y, Title.data(), static_cast<int>(Title.size()));
   SelectObject(DC, OldFont);
   DeleteObject(Font);
 }
@@ -63,10 +63,10 @@ static void PaintLogo(HDC DC, int Width, int Height) {
 
 // Drawn in the title's colour, which is still the text colour; it may lie over the logo on small screens.
 static void PaintNotice(HDC DC, int Width, int Height) {
-  const std::string& Notice = SetupConfig.CopyrightLine;
+  const std::string_view Notice = SetupConfig.CopyrightLine;
   HFONT Font = CreatePlainFont(NoticeHeight, FALSE, NoticeFace);
   HGDIOBJ OldFont = SelectObject(DC, Font);
-  TextOutA(DC, Width - NoticeFromRight, Height - NoticeFromBottom, Notice.c_str(), static_cast<int>(Notice.size()));
+  TextOutA(DC, Width - NoticeFromRight, Height - NoticeFromBottom, Notice.data(), static_cast<int>(Notice.size()));
   SelectObject(DC, OldFont);
   DeleteObject(Font);
 }

@@ -1,7 +1,6 @@
 // The helpers every stage dialog shares: draining the message queue during long work, centring on the
 // screen, and the exit question.
 #include "screens/dialog_helpers.h"
-#include <string>
 #include "setup/setup_state.h"
 
 static const char ExitCaptionPrefix[] = "Exit ";
@@ -26,6 +25,6 @@ void CenterOnScreen(HWND Dialog) {
 }
 
 bool ConfirmExit() {
-  std::string Caption = ExitCaptionPrefix + SetupConfig.ProductName;
-  return MessageBoxA(nullptr, SetupConfig.ConfirmExitText.c_str(), Caption.c_str(), MB_YESNO) == IDYES;
+  const TText Caption = Joined({ExitCaptionPrefix, SetupConfig.ProductName});
+  return MessageBoxA(nullptr, SetupConfig.ConfirmExitText, Caption.c_str(), MB_YESNO) == IDYES;
 }

@@ -3,6 +3,7 @@
 // totals, and whether its product lands on, above or below a half then depends on the FPU's precision
 // (x87 in SETUP.EXE, SSE2 on the host), so the same bytes would read 57% in one build and 58% in another.
 #include "screens/meter_geometry.h"
+#include "setup/number_text.h"
 
 TMeterGeometry MeterGeometry(const TScreenRect& Frame, const TScreenRect& Dialog, const TMeterMetrics& Metrics) {
   TMeterGeometry G;
@@ -52,6 +53,4 @@ bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent) {
   return false;
 }
 
-std::string MeterText(int32_t Percent) {
-  return std::to_string(Percent) + "%";
-}
+TText MeterText(int32_t Percent) { return Joined({DecimalText(Percent), "%"}); }

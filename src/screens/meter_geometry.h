@@ -2,7 +2,7 @@
 // sits, where the bar splits, the whole percentage, and whether an update draws. No Windows here.
 #pragma once
 #include <cstdint>
-#include <string>
+#include "setup/text.h"
 
 enum TMeterMode { DrawAlways, DrawOnChange, DrawOnChangeUpTo100 };
 
@@ -35,4 +35,4 @@ int32_t MeterPercent(int32_t Done, int32_t Total);
 bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent);
 
 // "57%": the percentage in decimal, no padding, then a per-cent sign.
-std::string MeterText(int32_t Percent);
+TText MeterText(int32_t Percent);

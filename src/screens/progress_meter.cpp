@@ -71,7 +71,7 @@ void MeterDraw(int32_t SplitX) {
   SelectObject(Meter.DC, Meter.WhiteBrush);
   SelectObject(Meter.DC, Meter.WhitePen);
   Rectangle(Meter.DC, SplitX, Meter.Top, Meter.Right, Meter.Bottom);
-  const std::string Text = MeterText(Meter.Percent);
+  const TText Text = MeterText(Meter.Percent);
   TextOutA(Meter.DC, Meter.TextX, Meter.TextY, Text.c_str(), static_cast<int>(Text.size()));
 }
 

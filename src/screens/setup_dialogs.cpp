@@ -15,10 +15,10 @@ static const char GroupCaption[] = "Program Group";
 static const int ViewerMargin = 10;       // pixels from the client's left and top
 static const int ViewerSpareHeight = 80;  // client height left below the viewer for the notes and buttons
 
-static std::string FieldText(HWND Dialog, int Id) {
+static TText FieldText(HWND Dialog, int Id) {
   char Text[FieldBufferSize] = "";
   SendDlgItemMessageA(Dialog, Id, WM_GETTEXT, FieldBufferSize, reinterpret_cast<LPARAM>(Text));
-  return Text;
+  return TText(Text);
 }
 
 // The exit question of the first two dialogs: Yes ends the dialog with 0, No leaves it as it was.
@@ -26,16 +26,16 @@ static void AskExit(HWND Dialog) {
   if (ConfirmExit()) EndDialog(Dialog, 0);
 }
 
-bool EnterDestDir(const std::string& Path) {
-  CreateDirectoryA(Path.c_str(), nullptr);   // may exist already, or its parent may be missing
-  if (!SetCurrentDirectoryA(Path.c_str())) return false;
-  SetupState.DestDir = Path;
+bool EnterDestDir(TCString Path) {
+  CreateDirectoryA(Path.Chars, nullptr);   // may exist already, or its parent may be missing
+  if (!SetCurrentDirectoryA(Path.Chars)) return false;
+  SetupState.DestDir = Path.Chars;
   return true;
 }
 
 static void InitMain(HWND Dialog) {
   SetWindowTextA(Dialog, MainCaption);
-  SetDlgItemTextA(Dialog, IDC_DEST_EDIT, SetupConfig.DefaultDestDir.c_str());
+  SetDlgItemTextA(Dialog, IDC_DEST_EDIT, SetupConfig.DefaultDestDir);
   SetProductText(Dialog, IDC_STATIC_TEXT, FieldMainText);
   CenterOnScreen(Dialog);
   SetFocus(GetDlgItem(Dialog, IDC_DEST_EDIT));
@@ -43,7 +43,7 @@ static void InitMain(HWND Dialog) {
 
 // A text of the wrong form beeps; a folder that cannot be entered keeps the dialog open without a sound.
 static void AcceptDestination(HWND Dialog) {
-  std::string Text = FieldText(Dialog, IDC_DEST_EDIT);
+  const TText Text = FieldText(Dialog, IDC_DEST_EDIT);
   if (!DestinationFormOk(Text)) {
     MessageBeep(0);
     return;

@@ -2,21 +2,21 @@
 #include "setup/errors.h"
 #include "setup/number_text.h"
 
-EProgramError::EProgramError(const char* Kind, std::string Message, const void* Address)
-    : Kind(Kind), Message(std::move(Message)), Address(Address) {}
+EProgramError::EProgramError(const char* Kind, std::string_view Message, const void* Address)
+    : Kind(Kind), Message(Message), Address(Address) {}
 
 EInOutError::EInOutError(int32_t Code, const void* Address)
     : EProgramError("EInOutError", InOutErrorText(Code), Address), Code(Code) {}
 
-EInOutError::EInOutError(int32_t Code, std::string Message, const void* Address)
-    : EProgramError("EInOutError", std::move(Message), Address), Code(Code) {}
+EInOutError::EInOutError(int32_t Code, std::string_view Message, const void* Address)
+    : EProgramError("EInOutError", Message, Address), Code(Code) {}
 
 EOutOfMemory::EOutOfMemory(const void* Address) : EProgramError("EOutOfMemory", "Out of memory", Address) {}
 
-ERegistryError::ERegistryError(std::string Message, const void* Address)
-    : EProgramError("ERegistryError", std::move(Message), Address) {}
+ERegistryError::ERegistryError(std::string_view Message, const void* Address)
+    : EProgramError("ERegistryError", Message, Address) {}
 
-std::string InOutErrorText(int32_t Code) {
+TText InOutErrorText(int32_t Code) {
   switch (Code) {
     case 2: return "File not found";
     case 3: return "Invalid filename";
@@ -26,14 +26,14 @@ std::string InOutErrorText(int32_t Code) {
     case DiskFull: return "Disk full";
     case 106: return "Invalid numeric input";
   }
-  return std::string("I/O error ") + DecimalText(Code).Text;
+  return TText("I/O error ") + DecimalText(Code).Text;
 }
 
-std::string FatalErrorText(const EProgramError& Error, const std::string& ModuleName) {
-  const std::string& Message = Error.Message;
-  const char* Stop = !Message.empty() && Message.back() == '.' ? "" : ".";
+TErrorBoxText FatalErrorText(const EProgramError& Error, std::string_view ModuleName) {
+  const TText& Message = Error.Message;
+  const char* Stop = !Message.empty() && Message[Message.size() - 1] == '.' ? "" : ".";
   // "Exception %s in module %s at %p.\n%s%s", written out piece by piece.
-  std::string Text = "Exception ";
+  TErrorBoxText Text = "Exception ";
   Text += Error.Kind;
   Text += " in module ";
   Text += ModuleName;

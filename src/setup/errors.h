@@ -3,14 +3,15 @@
 // fatal error box (fatal_error.h). No Windows here: the codec and the host tools share these types.
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include "setup/text.h"
 
 // The general error: its kind as the error box names it, its message, and the code address that raised it.
 struct EProgramError {
   const char* Kind;
-  std::string Message;
+  TText Message;
   const void* Address;
-  EProgramError(const char* Kind, std::string Message, const void* Address);
+  EProgramError(const char* Kind, std::string_view Message, const void* Address);
 };
 
 // A failed file operation. Code is the system's error code or the file layer's own 100 (read beyond end of
@@ -19,7 +20,7 @@ struct EInOutError : EProgramError {
   int32_t Code;
   EInOutError(int32_t Code, const void* Address);
   // The same with a message that says more than the code's text (it begins with that text).
-  EInOutError(int32_t Code, std::string Message, const void* Address);
+  EInOutError(int32_t Code, std::string_view Message, const void* Address);
 };
 
 struct EOutOfMemory : EProgramError {
@@ -28,14 +29,19 @@ struct EOutOfMemory : EProgramError {
 
 // "Failed to create key %s", "Failed to set data for '%s'", "Invalid data type for '%s'".
 struct ERegistryError : EProgramError {
-  ERegistryError(std::string Message, const void* Address);
+  ERegistryError(std::string_view Message, const void* Address);
 };
 
 // The text the error box shows for a file failure: "File not found", ..., "I/O error %d".
-std::string InOutErrorText(int32_t Code);
+TText InOutErrorText(int32_t Code);
+
+// Room for the error box's text: the kind, a module name as long as a path can be, the address, a message
+// as long as a text can be and the words around them.
+constexpr size_t ErrorBoxTextCapacity = 1023;
+using TErrorBoxText = TFixedText<ErrorBoxTextCapacity>;
 
 // The error box's text: "Exception %s in module %s at %p.\n%s%s".
-std::string FatalErrorText(const EProgramError& Error, const std::string& ModuleName);
+TErrorBoxText FatalErrorText(const EProgramError& Error, std::string_view ModuleName);
 
 // The file layer's own codes.
 constexpr int32_t ReadBeyondEndOfFile = 100;

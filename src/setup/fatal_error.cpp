@@ -2,18 +2,14 @@
 // files written so far stay where they are.
 #include "setup/fatal_error.h"
 #include <windows.h>
-
-// The file name of the running module, without its folder.
-static std::string ModuleFileName() {
-  char Path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, Path, sizeof Path);
-  std::string Name = Path;
-  std::string::size_type Cut = Name.find_last_of("\\:");
-  return Cut == std::string::npos ? Name : Name.substr(Cut + 1);
-}
+#include "setup/own_module.h"
 
 void FatalError(const EProgramError& Error) {
-  std::string Text = FatalErrorText(Error, ModuleFileName());
+  const TText Path = OwnModulePath();
+  std::string_view Name = Path;   // the module's file name, without its folder
+  const size_t Cut = Name.find_last_of("\\:");
+  if (Cut != std::string_view::npos) Name.remove_prefix(Cut + 1);
+  const TErrorBoxText Text = FatalErrorText(Error, Name);
   MessageBoxA(nullptr, Text.c_str(), "Application Error", MB_OK | MB_ICONSTOP);
   ExitProcess(1);
 }

@@ -19,11 +19,13 @@ static TNumberText DigitsText(uint64_t Value, unsigned Base, int Width, bool Neg
   return Result;
 }
 
-TNumberText DecimalText(int32_t Value) {
-  // Widened first, so that the most negative value has a magnitude too.
-  int64_t Wide = Value;
-  return DigitsText(static_cast<uint64_t>(Wide < 0 ? -Wide : Wide), 10, 1, Wide < 0);
+TNumberText DecimalText(int64_t Value) {
+  // Negated as an unsigned value, so that the most negative value has a magnitude too.
+  const uint64_t Magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
+  return DigitsText(Magnitude, 10, 1, Value < 0);
 }
+
+TNumberText UnsignedDecimalText(uint64_t Value) { return DigitsText(Value, 10, 1, false); }
 
 TNumberText PaddedDecimalText(uint32_t Value, int Width) {
   return DigitsText(Value, 10, Width > 10 ? 10 : Width, false);

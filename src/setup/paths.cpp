@@ -1,37 +1,42 @@
 // Path rules: the join every stage builds its paths with, and the one extension rule.
 #include "setup/paths.h"
 
-std::string PathJoin(const std::string& Folder, const std::string& Name) {
-  if (Folder.empty()) return Name;
-  if (Folder.back() == '\\') return Folder + Name;
-  return Folder + '\\' + Name;
+TText PathJoin(std::string_view Folder, std::string_view Name) {
+  TText Path(Folder);
+  if (!Folder.empty() && Folder.back() != '\\') Path += '\\';
+  Path += Name;
+  return Path;
 }
 
 // Position of the extension's dot, or npos when the name has none (a "\" or ":" after the dot ends it).
-static std::string::size_type ExtensionDot(const std::string& Name) {
-  std::string::size_type Dot = Name.find_last_of(".\\:");
-  if (Dot == std::string::npos || Name[Dot] != '.') return std::string::npos;
+static size_t ExtensionDot(std::string_view Name) {
+  const size_t Dot = Name.find_last_of(".\\:");
+  if (Dot == std::string_view::npos || Name[Dot] != '.') return std::string_view::npos;
   return Dot;
 }
 
-std::string ExtensionOf(const std::string& Name) {
-  std::string::size_type Dot = ExtensionDot(Name);
-  return Dot == std::string::npos ? std::string() : Name.substr(Dot);
+TText ExtensionOf(std::string_view Name) {
+  const size_t Dot = ExtensionDot(Name);
+  if (Dot == std::string_view::npos) return TText();
+  return TText(std::string_view(Name.data() + Dot, Name.size() - Dot));
 }
 
-std::string ReplaceExtension(const std::string& Name, const std::string& NewExtension) {
-  std::string::size_type Dot = ExtensionDot(Name);
-  return (Dot == std::string::npos ? Name : Name.substr(0, Dot)) + NewExtension;
+TText ReplaceExtension(std::string_view Name, std::string_view NewExtension) {
+  const size_t Dot = ExtensionDot(Name);
+  TText Replaced(Dot == std::string_view::npos ? Name : std::string_view(Name.data(), Dot));
+  Replaced += NewExtension;
+  return Replaced;
 }
 
-std::string UpperAscii(const std::string& Text) {
-  std::string Upper = Text;
-  for (char& C : Upper)
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+TText UpperAscii(std::string_view Text) {
+  TText Upper(Text);
+  for (uint16_t I = 0; I < Upper.Length; ++I)
+    if (Upper.Chars[I] >= 'a' && Upper.Chars[I] <= 'z') Upper.Chars[I] = static_cast<char>(Upper.Chars[I] - 'a' + 'A');
   return Upper;
 }
 
-std::string FolderOf(const std::string& Path) {
-  std::string::size_type Cut = Path.find_last_of("\\:");
-  return Cut == std::string::npos ? std::string() : Path.substr(0, Cut + 1);
+TText FolderOf(std::string_view Path) {
+  const size_t Cut = Path.find_last_of("\\:");
+  if (Cut == std::string_view::npos) return TText();
+  return TText(std::string_view(Path.data(), Cut + 1));
 }

@@ -1,42 +1,43 @@
 // The registry layer: key creation and string values with the program's error messages. Failures raise
 // ERegistryError; nothing here shows a message itself.
 #include "setup/registry_layer.h"
-#include <vector>
 #include "setup/errors.h"
 
-HKEY RegistryCreateKey(HKEY Parent, const std::string& SubKey) {
+HKEY RegistryCreateKey(HKEY Parent, TCString SubKey) {
   HKEY Key = nullptr;
-  LONG Status = RegCreateKeyExA(Parent, SubKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+  LONG Status = RegCreateKeyExA(Parent, SubKey.Chars, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                                 nullptr, &Key, nullptr);
-  if (Status != ERROR_SUCCESS) Raise(ERegistryError("Failed to create key " + SubKey, __builtin_return_address(0)));
+  if (Status != ERROR_SUCCESS)
+    Raise(ERegistryError(TText("Failed to create key ") + SubKey.Chars, __builtin_return_address(0)));
   return Key;
 }
 
-void RegistryWriteString(HKEY Key, const std::string& Name, const std::string& Value) {
-  LONG Status = RegSetValueExA(Key, Name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(Value.c_str()),
-                               static_cast<DWORD>(Value.size() + 1));
+void RegistryWriteString(HKEY Key, TCString Name, TCString Value) {
+  const std::string_view Data = Value.Chars;
+  LONG Status = RegSetValueExA(Key, Name.Chars, 0, REG_SZ, reinterpret_cast<const BYTE*>(Data.data()),
+                               static_cast<DWORD>(Data.size() + 1));
   if (Status != ERROR_SUCCESS)
-    Raise(ERegistryError("Failed to set data for '" + Name + "'", __builtin_return_address(0)));
+    Raise(ERegistryError(TText("Failed to set data for '") + Name.Chars + "'", __builtin_return_address(0)));
 }
 
 // Reads the value's bytes; the key is open here and closed by the caller.
-static std::string ReadOpenKeyString(HKEY Key, const std::string& Name) {
-  DWORD Type = 0, Size = 0;
-  if (RegQueryValueExA(Key, Name.c_str(), nullptr, &Type, nullptr, &Size) != ERROR_SUCCESS) return std::string();
+static TText ReadOpenKeyString(HKEY Key, const char* Name) {
+  // Zero-filled and one longer than the size passed: a value stored without its zero still ends.
+  char Data[TextCapacity + 2] = "";
+  DWORD Type = 0, Size = TextCapacity + 1;
+  LONG Status = RegQueryValueExA(Key, Name, nullptr, &Type, reinterpret_cast<BYTE*>(Data), &Size);
+  if (Status != ERROR_SUCCESS && Status != ERROR_MORE_DATA) return TText();
   if (Type != REG_SZ && Type != REG_EXPAND_SZ)
-    Raise(ERegistryError("Invalid data type for '" + Name + "'", __builtin_return_address(0)));
-  std::vector<char> Data(Size + 1, '\0');
-  if (RegQueryValueExA(Key, Name.c_str(), nullptr, &Type, reinterpret_cast<BYTE*>(Data.data()), &Size) !=
-      ERROR_SUCCESS)
-    return std::string();
-  return std::string(Data.data());   // stops at the first zero byte
+    Raise(ERegistryError(TText("Invalid data type for '") + Name + "'", __builtin_return_address(0)));
+  if (Status == ERROR_MORE_DATA) RaiseTextTooLong(__builtin_return_address(0));
+  return TText(Data);   // stops at the first zero byte
 }
 
-std::string RegistryReadString(HKEY Root, const std::string& KeyPath, const std::string& Name) {
+TText RegistryReadString(HKEY Root, TCString KeyPath, TCString Name) {
   HKEY Key = nullptr;
-  if (RegOpenKeyExA(Root, KeyPath.c_str(), 0, KEY_READ, &Key) != ERROR_SUCCESS) return std::string();
+  if (RegOpenKeyExA(Root, KeyPath.Chars, 0, KEY_READ, &Key) != ERROR_SUCCESS) return TText();
   TCloseKeyOnError Closer = {Key};
-  std::string Value = ReadOpenKeyString(Key, Name);
+  const TText Value = ReadOpenKeyString(Key, Name.Chars);
   Closer.Dismiss();
   RegCloseKey(Key);
   return Value;

@@ -2,16 +2,17 @@
 // with the program's messages when they fail.
 #pragma once
 #include <windows.h>
-#include <string>
+#include "setup/text.h"
 
 // Opens (creating if missing) SubKey under Parent with full access; raises "Failed to create key %s".
-HKEY RegistryCreateKey(HKEY Parent, const std::string& SubKey);
+HKEY RegistryCreateKey(HKEY Parent, TCString SubKey);
 // Writes a REG_SZ value; raises "Failed to set data for '%s'".
-void RegistryWriteString(HKEY Key, const std::string& Name, const std::string& Value);
+void RegistryWriteString(HKEY Key, TCString Name, TCString Value);
 // Reads a string value of Root\KeyPath: the empty text when the key or value is missing or empty;
 // REG_SZ and REG_EXPAND_SZ as stored, cut at the first zero byte; any other type raises
-// "Invalid data type for '%s'". The key is closed before it returns.
-std::string RegistryReadString(HKEY Root, const std::string& KeyPath, const std::string& Name);
+// "Invalid data type for '%s'", a value longer than a text raises I/O error 206. The key is closed before
+// it returns.
+TText RegistryReadString(HKEY Root, TCString KeyPath, TCString Name);
 void RegistryCloseKey(HKEY Key);
 
 // Closes Key when it goes out of scope, unless dismissed first: where errors are thrown, an error on its way

@@ -2,27 +2,28 @@
 // Portable types only, so that host tests and tools can read it; the run-time state is in setup_state.h.
 #pragma once
 #include <cstdint>
-#include <string>
-#include "setup/paths.h"
+#include "setup/text.h"
 
 // Colours are Windows colour values: red in bits 0-7, green 8-15, blue 16-23, top byte 0.
+// The three names the run changes are texts of their own; every other text is a constant, the compiled-in
+// one or the product block's, which the start-up keeps for the whole run (product_settings.h).
 struct TSetupConfig {
   uint32_t GradientFrom;
   uint32_t GradientTo;
   uint32_t TitleColor;
   int32_t DiskCount;
-  std::string ShortcutName;    // changed by the Group dialog (OK) and by the shortcut (".LNK" appended)
-  std::string MainExeName;     // changed just before the launch (extension made ".Exe")
-  std::string ProductName;
-  std::string VolumeName;      // changed by the gathering stage before volumes 2 and 3
-  std::string StagingName;
-  std::string DefaultDestDir;
-  std::string CopyrightLine;
-  std::string BannerTitle;
-  std::string ConfirmExitText;
-  std::string AbortedText;
-  std::string WrongDiskText;
-  std::string SuccessText;
+  TText ShortcutName;          // changed by the Group dialog (OK) and by the shortcut (".LNK" appended)
+  TText MainExeName;           // changed just before the launch (extension made ".Exe")
+  const char* ProductName;
+  TText VolumeName;            // changed by the gathering stage before volumes 2 and 3
+  const char* StagingName;
+  const char* DefaultDestDir;
+  const char* CopyrightLine;
+  const char* BannerTitle;
+  const char* ConfirmExitText;
+  const char* AbortedText;
+  const char* WrongDiskText;
+  const char* SuccessText;
 };
 
 // The one instance, defined with its initial values in product_config.cpp.

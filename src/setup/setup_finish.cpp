@@ -2,7 +2,7 @@
 // installed program.
 #include "setup/setup_sequence.h"
 #include <shellapi.h>
-#include <string>
+#include "archive/product_block.h"
 #include "setup/paths.h"
 #include "setup/registry_layer.h"
 #include "setup/setup_state.h"
@@ -24,14 +24,19 @@ void WriteUninstallEntry() {
   RegistryCloseKey(Uninstall);
 }
 
+// The longest question: a message the product block may set, the product's name and the "?".
+constexpr size_t CompletionCapacity = ProductMessageLimit + ProductNameLimit + 1;
+
 bool AskCompletion() {
-  std::string Text = SetupConfig.SuccessText + SetupConfig.ProductName + "?";
-  return MessageBoxA(nullptr, Text.c_str(), SetupConfig.ProductName.c_str(), MB_YESNO) == IDYES;
+  TFixedText<CompletionCapacity> Text(SetupConfig.SuccessText);
+  Text += SetupConfig.ProductName;
+  Text += '?';
+  return MessageBoxA(nullptr, Text.c_str(), SetupConfig.ProductName, MB_YESNO) == IDYES;
 }
 
 void LaunchInstalledProgram() {
   SetupConfig.MainExeName = ReplaceExtension(SetupConfig.MainExeName, LaunchExtension);
-  std::string Target = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
+  const TText Target = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
   // A failed start is silent: the installation itself is complete.
   ShellExecuteA(SetupState.BackgroundWnd, nullptr, Target.c_str(), nullptr, SetupState.DestDir.c_str(), SW_SHOW);
 }

@@ -2,14 +2,16 @@
 // dialogs in their fixed order; after the last one it finishes the installation, after a failed one it
 // cleans up. The table below is the whole chain.
 #include "setup/setup_sequence.h"
-#include <string>
 #include "archive/gathering_stage.h"
 #include "archive/product_extension.h"
 #include "archive/setup_extension.h"
+#include "archive/distribution_paths.h"
+#include "archive/file_layer.h"
 #include "archive/unpack_stage.h"
 #include "screens/background.h"
 #include "screens/product_screens.h"
 #include "screens/setup_dialogs.h"
+#include "setup/own_module.h"
 #include "setup/paths.h"
 #include "setup/setup_state.h"
 #include "shell/shortcut.h"
@@ -89,18 +91,15 @@ static void Finish(bool Shortcut) {
   if (AskCompletion()) LaunchInstalledProgram();
 }
 
-// Deletes Name in the destination folder when a file (not a folder) of that name is there.
-static void DeleteDestFile(const std::string& Name) {
-  std::string Path = PathJoin(SetupState.DestDir, Name);
-  DWORD Attributes = GetFileAttributesA(Path.c_str());
-  if (Attributes == INVALID_FILE_ATTRIBUTES || (Attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-  DeleteFileA(Path.c_str());   // a failed deletion is silent
+// Deletes the file at Path when a file (not a folder) is there.
+static void DeleteDestFile(const TText& Path) {
+  if (FileExists(Path)) DeleteFileA(Path.c_str());   // a failed deletion is silent
 }
 
 void AbortCleanUp(int LastStage) {
-  if (LastStage >= GatheringStage) DeleteDestFile(SetupConfig.StagingName);
-  if (LastStage >= UnpackStage) DeleteDestFile(SetupConfig.MainExeName);
-  MessageBoxA(SetupState.BackgroundWnd, SetupConfig.AbortedText.c_str(), SetupConfig.ProductName.c_str(), MB_OK);
+  if (LastStage >= GatheringStage) DeleteDestFile(StagingPath());
+  if (LastStage >= UnpackStage) DeleteDestFile(ImagePath());
+  MessageBoxA(SetupState.BackgroundWnd, SetupConfig.AbortedText, SetupConfig.ProductName, MB_OK);
 }
 
 // What the setup file's extension area changes in the run: with an integrity block, DiskCount becomes the
@@ -110,16 +109,15 @@ static void ApplySetupExtension() {
   ApplyProductBlock();
 }
 
-// Start-up steps 1 to 9: the class record, the shared state, the background window and the logo.
+// Everything before the first stage: the window class, the shared state (the extension area applied to
+// the configuration first), the background window, the logo and the Windows folder.
 static void StartUp() {
   WNDCLASSA Class = {};
   Class.style = CS_PARENTDC;
   Class.lpfnWndProc = BackgroundWndProc;
   Class.lpszClassName = BackgroundClass;
 
-  char ModulePath[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, ModulePath, sizeof ModulePath);
-  SetupState.SourceDir = FolderOf(ModulePath);
+  SetupState.SourceDir = FolderOf(OwnModulePath());
   // Before any window: a damaged setup file ends the run with the error box on an empty screen.
   ReadSetupExtension();
   ApplySetupExtension();
@@ -132,7 +130,8 @@ static void StartUp() {
   SetupState.ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
   SetupState.ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
 
-  // Registration, window, bitmap and Windows folder are not tested: the run goes on with what they gave.
+  // The results of the registration, the window, the bitmap and the Windows folder are not looked at: the
+  // run goes on with what they gave.
   Class.hInstance = SetupState.Instance;
   RegisterClassA(&Class);
   SetupState.BackgroundWnd =

@@ -3,16 +3,19 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
-#include <string>
 #include "lzh/lzh_decoder.h"
 #include "setup/setup_config.h"
 
-constexpr int TransferBufferSize = 2064;   // the two transfer buffers; the first 2048 bytes are used
+// The block every stage moves file bytes in: the volume copy, the decoder's source and sink, the split.
+constexpr uint16_t TransferBlockSize = 2048;
+// The decoder's two transfer buffers: one block each, and 16 bytes of headroom after it that no code reads
+// or writes. The record gives them this size, so a test or a caller may rely on it.
+constexpr int TransferBufferSize = TransferBlockSize + 16;
 
 struct TSetupState {
   HINSTANCE Instance;
-  std::string SourceDir;      // folder of the running setup program, ending with a backslash
-  std::string DestDir;        // destination folder as the user typed it
+  TText SourceDir;            // folder of the running setup program, ending with a backslash
+  TText DestDir;              // destination folder as the user typed it
   char WindowsDir[256];
   int32_t ScreenWidth;
   int32_t ScreenHeight;

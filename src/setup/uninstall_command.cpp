@@ -2,8 +2,11 @@
 #include "setup/uninstall_command.h"
 #include "setup/paths.h"
 
-std::string UninstallCommand(const std::string& DestDir) {
-  std::string Path = PathJoin(DestDir, "UnInstal.Exe");
-  if (Path.find(' ') == std::string::npos) return Path;
-  return '"' + Path + '"';
+TText UninstallCommand(std::string_view DestDir) {
+  const TText Path = PathJoin(DestDir, "UnInstal.Exe");
+  if (std::string_view(Path).find(' ') == std::string_view::npos) return Path;
+  TText Quoted = "\"";
+  Quoted += Path;
+  Quoted += '"';
+  return Quoted;
 }

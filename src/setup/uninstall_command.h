@@ -1,7 +1,8 @@
 // The command line that the uninstall entry records for the product's uninstaller. Plain text, no Windows.
 #pragma once
-#include <string>
+#include <string_view>
+#include "setup/text.h"
 
 // PathJoin(DestDir, "UnInstal.Exe"), in double quotes when it contains a space: an unquoted path with a
 // space lets Windows try the first word (C:\Program.exe) as the program.
-std::string UninstallCommand(const std::string& DestDir);
+TText UninstallCommand(std::string_view DestDir);

@@ -4,7 +4,6 @@
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
-#include <string>
 #include "setup/paths.h"
 #include "setup/registry_layer.h"
 #include "setup/setup_config.h"
@@ -27,13 +26,13 @@ constexpr int MaxLinkPathChars = 254;
 
 // Path in wide characters of the ANSI code page. A path that does not fit comes back empty: the save
 // then fails and the run goes on without a shortcut, as it does for a missing folder.
-void WidenLinkPath(const std::string& Path, WCHAR (&Wide)[MaxLinkPathChars + 1]) {
+void WidenLinkPath(const TText& Path, WCHAR (&Wide)[MaxLinkPathChars + 1]) {
   if (MultiByteToWideChar(CP_ACP, 0, Path.c_str(), -1, Wide, MaxLinkPathChars + 1) == 0) Wide[0] = 0;
 }
 
 // Names the link file and saves it. Neither the setters' results nor the save's are looked at: the run
 // does not depend on the shortcut.
-void SaveLink(IPersistFile* File, const std::string& ProgramsDir) {
+void SaveLink(IPersistFile* File, const TText& ProgramsDir) {
   SetupConfig.ShortcutName += LinkExtension;
   WCHAR WidePath[MaxLinkPathChars + 1];
   WidenLinkPath(PathJoin(ProgramsDir, SetupConfig.ShortcutName), WidePath);
@@ -45,7 +44,7 @@ void SaveLink(IPersistFile* File, const std::string& ProgramsDir) {
 void CreateProgramShortcut() {
   // An empty folder leaves the bare file name, which lands in the current folder: the destination.
   // A value of the wrong type raises here, before COM is started.
-  const std::string ProgramsDir = RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue);
+  const TText ProgramsDir = RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue);
 
   // Whatever CoInitialize says, the link object is asked for; only a start it made is undone.
   const bool ComStarted = SUCCEEDED(CoInitialize(nullptr));

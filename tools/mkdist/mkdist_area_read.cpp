@@ -42,7 +42,7 @@ TSetupRead ReadSetupOf(const fs::path& Path) {
   Read.File = ReadWholeFile(Path);
   Read.Problem = ReadSetupLayout(Read.File.data(), Read.File.size(), Read.Layout);
   TTrailer Trailer;
-  std::string Problem = ParseTrailer(Read.File.data(), Read.Layout.LogicalEnd, Trailer);
+  const std::string Problem = ParseTrailer(Read.File.data(), Read.Layout.LogicalEnd, Trailer).c_str();
   if (!Problem.empty()) throw TToolError{Path.string() + ": no trailer: " + Problem};
   // A setup program as linked ends in padding: a count of 0 there means no trailer rather than a damaged one.
   if (Trailer.Entries.empty() && Trailer.TotalSize == 0)
@@ -97,7 +97,7 @@ std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& 
   std::vector<uint8_t> Stream;
   std::vector<std::string> Problems;
   for (int Number = 1; Number <= Integrity.VolumeCount; ++Number) {
-    const std::string Path = (Dir / VolumeFileName(VolumeName, Number)).string();
+    const std::string Path = (Dir / VolumeFileName(VolumeName, Number).c_str()).string();
     std::error_code Error;
     if (!fs::exists(Path, Error)) {
       Problems.push_back(Path + ": volume " + std::to_string(Number) + " of " +
@@ -123,7 +123,7 @@ std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& 
   }
   // The setup program reads as many volumes as it was built for; one more here is left from something else.
   for (int Number = Integrity.VolumeCount + 1; Number <= MaxVolumes; ++Number) {
-    fs::path Extra = Dir / VolumeFileName(VolumeName, Number);
+    fs::path Extra = Dir / VolumeFileName(VolumeName, Number).c_str();
     std::error_code Error;
     if (fs::exists(Extra, Error))
       std::printf("Note: %s is not part of this distribution of %d volumes\n", Extra.string().c_str(),

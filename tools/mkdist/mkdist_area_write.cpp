@@ -26,7 +26,7 @@ std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrail
                      " entries (use --replace-trailer to replace it)"};
   if (HasTrailer) {
     TSetupLayout Layout;
-    std::string Problem = ReadSetupLayout(Program.data(), Program.size(), Layout);
+    const std::string Problem = ReadSetupLayout(Program.data(), Program.size(), Layout).c_str();
     // A damaged area leaves unknown where the program ends.
     if (!Problem.empty()) throw TToolError{Path + ": " + Problem};
     Program.resize(Layout.HasArea ? Layout.AreaStart : Layout.TrailerStart);

@@ -121,7 +121,7 @@ void CheckNames(const std::vector<std::string>& Files, const TOwnFileNames& Own)
     std::string Problem = EntryNameProblem(Name, Own);
     if (!Problem.empty()) throw TToolError{File + ": " + Problem};
     // Windows file names ignore letter case: the second file would overwrite the first.
-    if (!Seen.insert(UpperAscii(Name)).second)
+    if (!Seen.insert(UpperAscii(Name).c_str()).second)
       throw TToolError{File + ": another file is named \"" + Name + "\" apart from letter case"};
   }
 }
@@ -178,9 +178,9 @@ void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& Volum
                    const std::vector<uint8_t>& Image, const TTrailer& Trailer, const TOwnFileNames& Own) {
   std::vector<uint8_t> Setup = ReadWholeFile(Folder / SetupFileName);
   TSetupLayout Layout;
-  std::string Problem = ReadSetupLayout(Setup.data(), Setup.size(), Layout);
+  std::string Problem = ReadSetupLayout(Setup.data(), Setup.size(), Layout).c_str();
   const TTrailer& Read = Layout.Trailer;
-  if (Problem.empty()) Problem = TrailerProblem(Read, Own);
+  if (Problem.empty()) Problem = TrailerProblem(Read, Own).c_str();
   if (!Problem.empty() || !Layout.HasIntegrity || Read.TotalSize != Trailer.TotalSize ||
       Read.Entries.size() != Trailer.Entries.size())
     throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
@@ -199,7 +199,7 @@ void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& Volum
 std::vector<std::string> StaleVolumes(const std::string& VolumeName, size_t Count) {
   std::vector<std::string> Stale;
   for (int Number = static_cast<int>(Count) + 1; Number <= MaxVolumes; ++Number)
-    Stale.push_back(VolumeFileName(VolumeName, Number));
+    Stale.push_back(VolumeFileName(VolumeName, Number).c_str());
   return Stale;
 }
 
@@ -226,7 +226,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
     std::string Name = fs::path(File).filename().string();
     if (static_cast<int64_t>(Image.size()) + static_cast<int64_t>(Bytes.size()) >= ImageLimit)
       throw TToolError{File + ": the image reaches 2 GiB with it; it must stay below 2147483648 bytes"};
-    Trailer.Entries.push_back({static_cast<uint8_t>(Name.size()), Name, static_cast<int32_t>(Image.size()),
+    Trailer.Entries.push_back({static_cast<uint8_t>(Name.size()), TEntryName(Name), static_cast<int32_t>(Image.size()),
                                static_cast<int32_t>(Bytes.size())});
     Image.insert(Image.end(), Bytes.begin(), Bytes.end());
   }
@@ -260,7 +260,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   WriteWholeFile(Staging.Folder / SetupFileName, Setup.data(), Setup.size());
   size_t At = 0;
   for (size_t I = 0; I < Plan.Sizes.size(); ++I) {
-    VolumeNames.push_back(VolumeFileName(Options.VolumeName, static_cast<int>(I) + 1));
+    VolumeNames.push_back(VolumeFileName(Options.VolumeName, static_cast<int>(I) + 1).c_str());
     WriteWholeFile(Staging.Folder / VolumeNames.back(), Stream.data() + At, Plan.Sizes[I]);
     At += Plan.Sizes[I];
   }

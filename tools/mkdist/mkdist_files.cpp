@@ -32,7 +32,7 @@ TOwnFileNames DefaultOwnNames() { return {SetupConfig.MainExeName, SetupConfig.S
 std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own) {
   TNameFault Fault = InstallableNameFault(Name, Own);
   if (Fault == NameFine) return "";
-  return "the name \"" + Printable(Name) + "\" " + NameFaultText(Fault, Name, Own);
+  return "the name \"" + Printable(Name) + "\" " + NameFaultText(Fault, Name, Own).c_str();
 }
 
 std::string Printable(const std::string& Text) {
@@ -112,8 +112,8 @@ void PrintEntries(const TTrailer& Trailer, bool WithPlacement) {
   std::printf("  %3s  %-19s  %10s  %10s%s\n", "#", "Name", "Offset", "Size", WithPlacement ? "  Placed in" : "");
   int Number = 0;
   for (const TTrailerEntry& Entry : Trailer.Entries) {
-    std::printf("  %3d  %-19s  %10d  %10d", ++Number, Printable(Entry.Name).c_str(), Entry.Offset, Entry.Size);
-    if (WithPlacement) std::printf("  %s", PlacementText(Entry.Name).c_str());
+    std::printf("  %3d  %-19s  %10d  %10d", ++Number, Printable(std::string(Entry.Name)).c_str(), Entry.Offset, Entry.Size);
+    if (WithPlacement) std::printf("  %s", PlacementText(std::string(Entry.Name)).c_str());
     std::printf("\n");
   }
 }

@@ -50,7 +50,7 @@ const char* const VerifyHelp =
 namespace {
 
 void CheckRules(const fs::path& Path, const TTrailer& Trailer, const TOwnFileNames& Own) {
-  std::string Problem = TrailerProblem(Trailer, Own);
+  const std::string Problem = TrailerProblem(Trailer, Own).c_str();
   if (!Problem.empty()) throw TToolError{Path.string() + ": " + Problem};
 }
 
@@ -89,12 +89,12 @@ std::vector<uint8_t> JoinVolumes(const TVerifyOptions& Options) {
   std::vector<uint8_t> Stream;
   int Count = 0;
   for (int Number = 1; Number <= MaxVolumes; ++Number) {
-    fs::path Path = fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Number);
+    fs::path Path = fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Number).c_str();
     std::error_code Error;
     if (!fs::exists(Path, Error)) {
       if (Number == 1) throw TToolError{Path.string() + ": volume 1 is missing"};
       for (int Later = Number + 1; Later <= MaxVolumes; ++Later) {
-        fs::path After = fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Later);
+        fs::path After = fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Later).c_str();
         if (fs::exists(After, Error))
           throw TToolError{Path.string() + ": volume " + std::to_string(Number) + " is missing, but volume " +
                            std::to_string(Later) + " is there"};

@@ -122,7 +122,7 @@ std::string ReadLogo(const fs::path& Path, std::string& Dib) {
     const uint32_t Height = 0u - Get32(Info + 8);
     for (int I = 0; I < 4; ++I) Header[8 + I] = static_cast<char>(Height >> (8 * I));
   }
-  std::string Problem = LogoHeaderProblem(Header);
+  std::string Problem = LogoHeaderProblem(Header).c_str();
   if (!Problem.empty()) return Problem;
   const size_t Table = LogoBitsOffset(Header) - LogoHeaderSize;
   const size_t RowBytes = LogoRowBytes(Header);
@@ -245,7 +245,7 @@ TProductSettings ReadProductFile(const std::string& Path) {
   auto Effective = [&](int Field, const std::string& Compiled) {
     return Values[Field].Present ? Values[Field].Bytes : Compiled;
   };
-  const std::string Main = Effective(FieldMainExeName, SetupConfig.MainExeName);
+  const std::string Main = Effective(FieldMainExeName, SetupConfig.MainExeName.c_str());
   const std::string Staging = Effective(FieldStagingName, SetupConfig.StagingName);
   if (UpperAscii(Main) == UpperAscii(Staging)) {
     const int Field = Values[FieldStagingName].Present ? FieldStagingName : FieldMainExeName;
@@ -264,6 +264,7 @@ TProductSettings CompiledInProduct() {
     Value.Present = true;
     if (Field.Color) Value.Color = SetupConfig.*Field.Color;
     if (Field.Text) Value.Bytes = SetupConfig.*Field.Text;
+    if (Field.Changing) Value.Bytes = std::string(SetupConfig.*Field.Changing);
   }
   Settings.Values[FieldLicense].Bytes = LicenseText;
   Settings.Values[FieldLogo].Bytes = CompiledInLogoFile().substr(BmpFileHeaderSize);
@@ -319,8 +320,10 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
 
 TOwnFileNames ProductOwnNames(const TProductSettings& Product) {
   const TProductValue* Values = Product.Values;
-  return {Values[FieldMainExeName].Present ? Values[FieldMainExeName].Bytes : SetupConfig.MainExeName,
-          Values[FieldStagingName].Present ? Values[FieldStagingName].Bytes : SetupConfig.StagingName};
+  auto Name = [&](TProductFieldNumber Field, std::string_view Compiled) {
+    return Values[Field].Present ? std::string_view(Values[Field].Bytes) : Compiled;
+  };
+  return {Name(FieldMainExeName, SetupConfig.MainExeName), Name(FieldStagingName, SetupConfig.StagingName)};
 }
 
 std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,

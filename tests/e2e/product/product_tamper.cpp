@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   std::vector<uint8_t> File;
   if (!ReadAll(argv[1], File)) return Fail(std::string(argv[1]) + " cannot be read");
   TSetupLayout Layout;
-  std::string Problem = ReadSetupLayout(File.data(), File.size(), Layout);
+  std::string Problem = ReadSetupLayout(File.data(), File.size(), Layout).c_str();
   if (!Problem.empty()) return Fail(Problem);
   if (!Layout.HasProduct) return Fail(std::string(argv[1]) + " has no product block");
 

@@ -126,9 +126,9 @@ std::string ParseArea(const TBytes& Bytes, TExtensionArea& Area) {
   TExtensionFooter Footer;
   if (!ReadExtensionFooter(Bytes.data() + Bytes.size() - ExtensionFooterSize, Footer)) return "no signature";
   uint32_t Before = static_cast<uint32_t>(Bytes.size() - ExtensionFooterSize);
-  std::string Problem = ExtensionFooterProblem(Footer, Before);
+  std::string Problem = ExtensionFooterProblem(Footer, Before).c_str();
   if (!Problem.empty()) return Problem;
-  return ParseExtensionBlocks(Bytes.data() + Before - Footer.Length, Footer, Area);
+  return ParseExtensionBlocks(Bytes.data() + Before - Footer.Length, Footer, Area).c_str();
 }
 
 TEST(ExtensionArea, RoundTripSkipsPaddingAndKeepsUnknownTypesInOrder) {

@@ -208,7 +208,8 @@ TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
   ApplyProductSettings(Layout.Product, Config);
   for (const TProductField& Field : ProductFields) {
     if (Field.Color) EXPECT_EQ(Config.*Field.Color, SetupConfig.*Field.Color) << Field.Name;
-    if (Field.Text) EXPECT_EQ(Config.*Field.Text, SetupConfig.*Field.Text) << Field.Name;
+    if (Field.Text) EXPECT_STREQ(Config.*Field.Text, SetupConfig.*Field.Text) << Field.Name;
+    if (Field.Changing) EXPECT_EQ(Config.*Field.Changing, SetupConfig.*Field.Changing) << Field.Name;
   }
   const TProductValue* Values = Layout.Product.Values;
   EXPECT_EQ(Values[FieldLicense].Bytes, LicenseText);

@@ -85,10 +85,10 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
   EXPECT_EQ(Config.TitleColor, 0x00030609u);
   EXPECT_EQ(Config.DiskCount, 3) << "the volumes set it, never the product block";
   EXPECT_EQ(Config.ShortcutName, "Lark4");
-  EXPECT_EQ(Config.ProductName, "Lark6");
-  EXPECT_EQ(Config.DefaultDestDir, "D:\\Lark 9");
-  EXPECT_EQ(Config.BannerTitle, "Lark11");
-  EXPECT_EQ(Config.SuccessText, "Line\r\nand\ttab \xA9 15");
+  EXPECT_STREQ(Config.ProductName, "Lark6");
+  EXPECT_STREQ(Config.DefaultDestDir, "D:\\Lark 9");
+  EXPECT_STREQ(Config.BannerTitle, "Lark11");
+  EXPECT_STREQ(Config.SuccessText, "Line\r\nand\ttab \xA9 15");
 }
 
 TEST(ProductBlock, WhatIsLeftOutKeepsTheRecordsValue) {
@@ -100,8 +100,8 @@ TEST(ProductBlock, WhatIsLeftOutKeepsTheRecordsValue) {
   Config.ProductName = "Glimmerix";
   Config.BannerTitle = "Glimmerix Installation";
   ApplyProductSettings(Read, Config);
-  EXPECT_EQ(Config.ProductName, "Glimmerix");
-  EXPECT_EQ(Config.BannerTitle, "") << "an empty title is a value: the background draws none";
+  EXPECT_STREQ(Config.ProductName, "Glimmerix");
+  EXPECT_STREQ(Config.BannerTitle, "") << "an empty title is a value: the background draws none";
   EXPECT_FALSE(Read.Values[FieldLicense].Present);
 }
 

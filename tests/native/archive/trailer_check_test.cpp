@@ -8,7 +8,7 @@ namespace {
 const TOwnFileNames Own = {"Glimmerix.Exe", "Glimmeri._CA"};
 
 TTrailerEntry Entry(const std::string& Name, int32_t Offset, int32_t Size) {
-  return {static_cast<uint8_t>(Name.size()), Name, Offset, Size};
+  return {static_cast<uint8_t>(Name.size()), TEntryName(Name), Offset, Size};
 }
 
 // Main program of 100 bytes, then three files.
@@ -59,9 +59,9 @@ const TDamage Damages[] = {
      "The setup file is damaged: the name \"Glimmeri._CA\" of entry 2 is the staging file's name, Glimmeri._CA."},
     {"NotAscii", [](TTrailer& T) { T.Entries[1] = Entry("caf\xC3\xA9.hlp", 150, 0); },
      "The setup file is damaged: the name of entry 2 has a character outside printable ASCII."},
-    {"ControlCharacter", [](TTrailer& T) { T.Entries[1].Name = std::string("a\tb.hlp"); },
+    {"ControlCharacter", [](TTrailer& T) { T.Entries[1].Name = "a\tb.hlp"; },
      "The setup file is damaged: the name of entry 2 has a control character."},
-    {"NulInName", [](TTrailer& T) { T.Entries[1].Name = std::string("guide\0hlp", 9); },
+    {"NulInName", [](TTrailer& T) { T.Entries[1].Name = TEntryName(std::string_view("guide\0hlp", 9)); },
      "The setup file is damaged: the name of entry 2 has a control character."},
     {"NegativeOffset",
      [](TTrailer& T) {

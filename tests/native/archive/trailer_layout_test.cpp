@@ -13,7 +13,7 @@ std::vector<uint8_t> Concat(std::vector<uint8_t> Front, const std::vector<uint8_
 }
 
 TTrailerEntry Entry(const std::string& Name, int32_t Offset, int32_t Size) {
-  return {static_cast<uint8_t>(Name.size()), Name, Offset, Size};
+  return {static_cast<uint8_t>(Name.size()), TEntryName(Name), Offset, Size};
 }
 
 // An 11-character name with leftovers in its field, Offset 0x01020304, Size -2, then N = 1 and

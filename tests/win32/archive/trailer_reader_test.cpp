@@ -12,7 +12,7 @@
 namespace {
 
 TTrailerEntry Entry(const std::string& Name, int32_t Offset, int32_t Size) {
-  return {static_cast<uint8_t>(Name.size()), Name, Offset, Size};
+  return {static_cast<uint8_t>(Name.size()), TEntryName(Name), Offset, Size};
 }
 
 TBytes WithTrailer(size_t ProgramSize, const TTrailer& Trailer) {
@@ -26,7 +26,7 @@ std::string Listing() {
   std::ostringstream Out;
   Out << "TotalSize " << TotalSize << "\n";
   for (TFileEntry* Each = FileDirectory.Head; Each; Each = Each->Next)
-    Out << Each->Name << " " << Each->Offset << " " << Each->Size << "\n";
+    Out << std::string_view(Each->Name) << " " << Each->Offset << " " << Each->Size << "\n";
   return Out.str();
 }
 
@@ -112,7 +112,7 @@ TEST_P(TrailerReaderFailure, EndsWithTheErrorBoxText) {
   const auto Error = ExpectRaises<EProgramError>([&] { ReadSetupTrailerFrom(Path); }, Case.Message);
   if (Error) {
     EXPECT_STREQ(Error->Kind, Case.Kind);
-    std::string Box = FatalErrorText(*Error, "SETUP.EXE");
+    std::string Box = FatalErrorText(*Error, "SETUP.EXE").c_str();
     std::string Expected = "\n" + std::string(Case.Message);
     if (Expected.back() != '.') Expected += ".";
     EXPECT_EQ(Box.rfind("Exception " + std::string(Case.Kind) + " in module SETUP.EXE at ", 0), 0u) << Box;

@@ -16,6 +16,7 @@
 #include "expect_bytes.h"
 #include "screens/progress_meter.h"
 #include "scratch_files.h"
+#include "setup/own_module.h"
 #include "setup/setup_state.h"
 
 namespace {
@@ -24,7 +25,7 @@ const int32_t MeterMark = 1330000;   // what the gathering meter shows as 100 %
 const char VolumeNames[3][13] = {"Glimmeri.001", "Glimmeri.002", "Glimmeri.003"};
 
 std::string SetupFile;
-std::string ScratchSetupFile() { return SetupFile; }
+TText ScratchSetupFile() { return TText(SetupFile); }
 
 struct TUpdate {
   int32_t Done, Total;

@@ -120,7 +120,7 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   HANDLE File = OpenVolume(Volume);
   int32_t Copied = 3000;
 
-  const std::string Problem = AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100);
+  const std::string Problem = AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100).c_str();
   CloseHandle(File);
 
   const std::string Expected = Case.Problem;

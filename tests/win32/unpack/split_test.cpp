@@ -9,6 +9,7 @@
 #include "expect_bytes.h"
 #include "expect_raises.h"
 #include "setup/errors.h"
+#include "setup/paths.h"
 #include "setup/setup_state.h"
 #include "unpack_fixture.h"
 
@@ -53,12 +54,12 @@ class Split : public testing::Test {
     Image.insert(Image.end(), Payloads.back().begin(), Payloads.back().end());
   }
   void WriteImage(size_t CutShortBy = 0) {
-    WriteFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName),
+    WriteFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str(),
                    TBytes(Image.begin(), Image.end() - static_cast<long>(CutShortBy)));
     SetFileDirectory(Entries);
   }
   TBytes MainProgram() const { return TBytes(Image.begin(), Image.begin() + MainSize); }
-  TBytes ImageLeft() const { return ReadFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName)); }
+  TBytes ImageLeft() const { return ReadFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str()); }
 };
 
 TEST_F(Split, PlacesEveryEntryAndCutsTheImageAtTheFirstOffset) {
@@ -183,7 +184,7 @@ TEST_P(SplitFailing, RaisesTheFileErrorAndLetsTheImageGo) {
   const TSplitFailure& Case = GetParam();
   const size_t CutShortBy = Case.Break(*this);
   WriteImage(CutShortBy);
-  const std::string ImagePath = PathJoin(SetupState.DestDir, SetupConfig.MainExeName);
+  const std::string ImagePath = PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str();
   ExpectRaises<EInOutError>(SplitImage, Case.Message);
   EXPECT_TRUE(DeleteFileA(ImagePath.c_str())) << "the image is closed on the way out";
 }

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   TSetupLayout Layout;
-  std::string Problem = ReadSetupLayout(Data, Size, Layout);
+  const TText Problem = ReadSetupLayout(Data, Size, Layout);
   TrailerProblem(Layout.Trailer, {"Glimmerix.Exe", "Glimmeri._CA"});
   if (Layout.LogicalEnd > Size || Layout.TrailerStart > Layout.LogicalEnd) std::abort();
   if (!Problem.empty()) return 0;

@@ -1,0 +1,53 @@
+// The fixed texts: they hold up to their capacity, keep zero bytes of their own, and refuse to grow past
+// it with I/O error 206 instead of cutting the text.
+#include <gtest/gtest.h>
+#include <string>
+#include "setup/errors.h"
+#include "setup/number_text.h"
+#include "setup/text.h"
+
+namespace {
+
+using TSmall = TFixedText<8>;
+
+// The code of the error a step raises, or 0 when it raises none.
+template <typename TStep>
+int32_t CodeRaisedBy(TStep Step) {
+  try {
+    Step();
+  } catch (const EInOutError& Error) {
+    EXPECT_EQ(Error.Message, "I/O error 206");
+    return Error.Code;
+  }
+  return 0;
+}
+
+TEST(FixedText, HoldsUpToItsCapacityAndRefusesMoreWithoutCutting) {
+  TSmall Text = "1234";
+  Text += "5678";
+  EXPECT_EQ(Text, "12345678");
+  EXPECT_EQ(Text.size(), 8u);
+  EXPECT_EQ(CodeRaisedBy([&] { Text += '9'; }), TextTooLong);
+  EXPECT_EQ(Text, "12345678") << "a refused append leaves the text as it was";
+  EXPECT_EQ(CodeRaisedBy([] { TSmall Long("123456789"); }), TextTooLong);
+  EXPECT_EQ(CodeRaisedBy([] { TSmall Long(std::string_view("123456789")); }), TextTooLong);
+  EXPECT_EQ(CodeRaisedBy([] { TText Big(std::string(TextCapacity, 'x')); }), 0);
+  EXPECT_EQ(CodeRaisedBy([] { TText Big(std::string(TextCapacity + 1, 'x')); }), TextTooLong);
+}
+
+TEST(FixedText, KeepsZeroBytesAndComparesByEveryByte) {
+  const TSmall Name(std::string_view("a\0b", 3));
+  EXPECT_EQ(Name.size(), 3u);
+  EXPECT_NE(Name, "a") << "the bytes after a zero count";
+  EXPECT_EQ(Name, std::string("a\0b", 3));
+  EXPECT_STREQ(Name.c_str(), "a");
+}
+
+TEST(FixedText, JoinsPartsOfEveryKind) {
+  const TSmall Short = "disk";
+  EXPECT_EQ(Joined({"Glimmeri.", PaddedDecimalText(2, 3), " on ", Short, std::string(" 2")}), "Glimmeri.002 on disk 2");
+  EXPECT_EQ(Joined({DecimalText(INT64_MIN), " ", UnsignedDecimalText(UINT64_MAX)}),
+            "-9223372036854775808 18446744073709551615");
+}
+
+}  // namespace
