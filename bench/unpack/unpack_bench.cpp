@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   SetupPath = Dist + "\\SETUP.EXE";
   const TBytes Setup = ReadInput(SetupPath);
   const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer).c_str();
-  if (!Problem.empty() || Trailer.Entries.empty()) {
+  if (!Problem.empty() || Trailer.Count == 0) {
     std::fprintf(stderr, "unpack_bench: '%s\\SETUP.EXE': %s\n", Dist.c_str(), Problem.c_str());
     return 1;
   }
@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
   };
   std::printf("unpack stage: %d-byte image from a %u-byte stream, %d entries; median of %d run(s), seconds "
               "and share of the whole stage\n",
-              Trailer.TotalSize, static_cast<unsigned>(Stream.size()), static_cast<int>(Trailer.Entries.size()),
+              Trailer.TotalSize, static_cast<unsigned>(Stream.size()), static_cast<int>(Trailer.Count),
               Runs);
   Row("whole stage (decode, flush, split)", W);
   Row("same with the drain left out", N);

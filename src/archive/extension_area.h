@@ -1,6 +1,7 @@
 // The extension area: typed blocks that the distribution builder writes between the program image and the
 // trailer, where the trailer's reader never looks. A setup file without it reads exactly as before.
-// Portable code: no files, no Windows; the setup program, mkdist and the fuzz target share it.
+// Portable code: no files, no Windows; the setup program, mkdist and the fuzz target share it. The tools
+// write areas with extension_area_writer.h.
 //
 // Found from the trailer's start A backwards, by the fixed footer just before the trailer:
 //   A - 20 - Length  Length  the blocks, back to back
@@ -29,7 +30,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 #include "archive/distribution_names.h"
 #include "setup/text.h"
 
@@ -42,6 +42,15 @@ constexpr size_t IntegrityVolumeSize = 8;
 constexpr size_t DistributionIdSize = 16;
 constexpr uint32_t SetupFileAlignment = 8;          // what a signing tool pads the file to
 
+// The footer's fields, by their place in its 20 bytes; the first 8 are under the CRC.
+constexpr size_t ExtensionLengthField = 0;
+constexpr size_t ExtensionVersionField = 4;
+constexpr size_t ExtensionReservedField = 6;
+constexpr size_t ExtensionCrcField = 8;
+constexpr size_t ExtensionSignatureField = 12;
+constexpr size_t ExtensionCoveredFooter = 8;
+inline constexpr uint8_t ExtensionSignature[8] = {'X', 'A', 'R', 'E', 'A', '\r', '\n', 0x1A};
+
 enum TBlockType : uint16_t { PaddingBlock = 0, IntegrityBlock = 1, ProductBlock = 2 };
 
 struct TExtensionFooter {
@@ -51,14 +60,17 @@ struct TExtensionFooter {
   uint32_t Crc;
 };
 
-struct TExtensionBlock {
+// A block as read: its type and its payload, which stays in the bytes the area was read from.
+struct TBlockSpan {
   uint16_t Type;
-  std::vector<uint8_t> Payload;
+  const uint8_t* Payload;   // null for a block that is not there
+  uint32_t Length;
 };
 
-// The blocks of an area in their order, padding left out.
+// An area's blocks, checked, back to back as the file holds them; they stay where they were read.
 struct TExtensionArea {
-  std::vector<TExtensionBlock> Blocks;
+  const uint8_t* Blocks;
+  uint32_t Length;
 };
 
 struct TIntegrity {
@@ -80,18 +92,22 @@ bool ReadExtensionFooter(const uint8_t* Bytes, TExtensionFooter& Footer);
 // precede the footer in the file.
 TText ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefore);
 
-// Checks the CRC over the Footer.Length bytes at Blocks and splits them into blocks; returns the problem
-// as the error box's text, or empty.
+// Checks the CRC over the Footer.Length bytes at Blocks and that they are whole blocks; returns the problem
+// as the error box's text, or empty. Area then refers to those bytes.
 TText ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area);
 
-// The first block of Type, or nullptr.
-const TExtensionBlock* FindExtensionBlock(const TExtensionArea& Area, uint16_t Type);
+// The block at At, a position in Area's blocks (0 for the first), padding skipped, and At moved past it;
+// false when no block is left.
+bool NextExtensionBlock(const TExtensionArea& Area, uint32_t& At, TBlockSpan& Block);
 
-// The bytes of an area holding Blocks, padded so that BytesBefore + the area + TrailerBytes is a multiple
-// of SetupFileAlignment: a signing tool then adds nothing between the trailer and the signature.
-std::vector<uint8_t> EncodeExtensionArea(const std::vector<TExtensionBlock>& Blocks, uint32_t BytesBefore,
-                                         size_t TrailerBytes);
+// The first block of Type; its Payload is null when the area has none.
+TBlockSpan FindExtensionBlock(const TExtensionArea& Area, uint16_t Type);
 
-std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity);
-// Fills Integrity from a type 1 payload; returns the problem as the error box's text, or empty.
-TText DecodeIntegrity(const std::vector<uint8_t>& Payload, TIntegrity& Integrity);
+// Fills Integrity from a type 1 payload of Length bytes; returns the problem as the error box's text, or
+// empty.
+TText DecodeIntegrity(const uint8_t* Payload, size_t Length, TIntegrity& Integrity);
+
+// Whether the trailer's TrailerLength bytes at Trailer and its TotalSize are the ones the integrity block
+// was made with; the error box's text, or empty.
+TText TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
+                              int32_t TotalSize);

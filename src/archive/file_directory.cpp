@@ -1,12 +1,11 @@
 // The trailer reader: FileDirectory and TotalSize from the end of the setup program's own file, read
 // step by step through the file layer, then held to the trailer's rules before any stage acts on them.
 #include "archive/file_directory.h"
-#include <memory>
-#include <vector>
+#include <cstdlib>
+#include <new>
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
 #include "archive/trailer_check.h"
-#include "archive/trailer_layout.h"
 #include "setup/setup_config.h"
 
 // Built by ReadSetupTrailer (gathering stage), walked and released by the unpack stage's split. A run that
@@ -24,12 +23,17 @@ constexpr uint32_t CountFromEnd = TrailerTailSize;
 // it announces gives a negative position, which the seek refuses.
 int32_t FromEnd(uint32_t Length, uint32_t Back) { return static_cast<int32_t>(Length - Back); }
 
-void Append(TFileEntry* Entry) {
+// A new entry at the tail of FileDirectory, its fields still to be filled.
+TFileEntry* NewFileEntry(const void* Address) {
+  void* Memory = std::malloc(sizeof(TFileEntry));
+  if (!Memory) Raise(EOutOfMemory(Address));
+  TFileEntry* Entry = new (Memory) TFileEntry{};
   if (FileDirectory.Tail)
     FileDirectory.Tail->Next = Entry;
   else
     FileDirectory.Head = Entry;
   FileDirectory.Tail = Entry;
+  return Entry;
 }
 
 // TotalSize, the count and the entries, each field read on its own from the logical end backwards; the
@@ -49,21 +53,19 @@ void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
 
   FileDirectory.Head = nullptr;   // earlier entries, if any, are not released
   FileDirectory.Tail = nullptr;
+  Read.Count = 0;
   FileSeek(File, FromEnd(Length, TrailerEntrySize * Count + TrailerTailSize));
   for (int I = 0; I < Count; ++I) {
-    std::unique_ptr<TFileEntry> Entry(new (std::nothrow) TFileEntry);
-    if (!Entry) Raise(EOutOfMemory(Address));
+    TFileEntry* Entry = NewFileEntry(Address);
     uint8_t Record[TrailerEntrySize];
     FileReadExactly(File, Record, TrailerNameRecord);
     FileReadExactly(File, Record + TrailerNameRecord, 4);
     FileReadExactly(File, Record + TrailerNameRecord + 4, 4);
-    TTrailerEntry Fields = DecodeTrailerEntry(Record);
+    const TTrailerEntry Fields = DecodeTrailerEntry(Record);
     Entry->Name = Fields.Name;
     Entry->Offset = Fields.Offset;
     Entry->Size = Fields.Size;
-    Entry->Next = nullptr;
-    Append(Entry.release());
-    Read.Entries.push_back(Fields);
+    Read.Entries[Read.Count++] = Fields;
   }
 }
 
@@ -83,11 +85,18 @@ void ReadSetupTrailerFrom(TCString Path) {
 
 void ReadSetupTrailer() { ReadSetupTrailerFrom(SetupFilePath()); }
 
+void AppendFileEntry(std::string_view Name, int32_t Offset, int32_t Size) {
+  TFileEntry* Entry = NewFileEntry(__builtin_return_address(0));
+  Entry->Name = Name;
+  Entry->Offset = Offset;
+  Entry->Size = Size;
+}
+
 void ReleaseFileDirectory() {
   TFileEntry* Entry = FileDirectory.Head;
   while (Entry) {
     TFileEntry* Next = Entry->Next;
-    delete Entry;
+    std::free(Entry);
     Entry = Next;
   }
   FileDirectory.Head = nullptr;

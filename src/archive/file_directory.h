@@ -36,5 +36,9 @@ void ReadSetupTrailer();
 // The same over the file at Path; ReadSetupTrailer passes the module's own file name.
 void ReadSetupTrailerFrom(TCString Path);
 
+// An entry added at the tail of FileDirectory, as the reader adds each; a test builds a directory so.
+// A failed allocation raises EOutOfMemory.
+void AppendFileEntry(std::string_view Name, int32_t Offset, int32_t Size);
+
 // Releases every entry; FileDirectory is empty afterwards.
 void ReleaseFileDirectory();

@@ -23,11 +23,12 @@ TText Grouped(uint64_t Value) {
 
 }  // namespace
 
-uint64_t InstallPeakBytes(uint64_t StagingBytes, int32_t TotalSize, const std::vector<int32_t>& FileSizes,
+uint64_t InstallPeakBytes(uint64_t StagingBytes, int32_t TotalSize, const int32_t* FileSizes, size_t FileCount,
                           uint64_t ClusterBytes) {
   const uint64_t Image = InClusters(static_cast<uint64_t>(std::max<int32_t>(TotalSize, 0)), ClusterBytes);
   uint64_t Files = 0;
-  for (int32_t Size : FileSizes) Files += InClusters(static_cast<uint64_t>(std::max<int32_t>(Size, 0)), ClusterBytes);
+  for (size_t I = 0; I < FileCount; ++I)
+    Files += InClusters(static_cast<uint64_t>(std::max<int32_t>(FileSizes[I], 0)), ClusterBytes);
   return std::max(InClusters(StagingBytes, ClusterBytes) + Image, Image + Files);
 }
 

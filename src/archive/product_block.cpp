@@ -1,5 +1,6 @@
 // The product block's bytes and the forms of its values. The only code that knows their layout.
 #include "archive/product_block.h"
+#include <cstring>
 #include "archive/installable_name.h"
 #include "archive/trailer_check.h"
 #include "screens/destination_form.h"
@@ -155,55 +156,39 @@ TText LogoProblem(std::string_view Dib) {
 
 int LogoBitsPerPixel(std::string_view Dib) { return Get16(Dib, 14); }
 
-TText ProductValueProblem(const TProductField& Field, const TProductValue& Value) {
+TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::string_view Bytes) {
   switch (Field.Kind) {
-    case ColorKind: return (Value.Color & ~ColorMask) != 0 ? "is not a colour (its top byte is not zero)" : TText();
-    case LogoKind: return LogoProblem(Value.Bytes);
-    default: return TextProblem(Field, Value.Bytes);
+    case ColorKind: return (Color & ~ColorMask) != 0 ? "is not a colour (its top byte is not zero)" : TText();
+    case LogoKind: return LogoProblem(Bytes);
+    default: return TextProblem(Field, Bytes);
   }
 }
 
-std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings) {
-  std::vector<uint8_t> Bytes;
-  for (const TProductField& Field : ProductFields) {
-    const TProductValue& Value = Settings.Values[Field.Number];
-    if (!Value.Present) continue;
-    std::string Data = Value.Bytes;
-    if (Field.Kind == ColorKind)
-      Data = {char(Value.Color), char(Value.Color >> 8), char(Value.Color >> 16), char(Value.Color >> 24)};
-    Bytes.push_back(static_cast<uint8_t>(Field.Number));
-    Bytes.push_back(0);
-    Bytes.push_back(static_cast<uint8_t>(Data.size()));
-    Bytes.push_back(static_cast<uint8_t>(Data.size() >> 8));
-    Bytes.insert(Bytes.end(), Data.begin(), Data.end());
-  }
-  return Bytes;
-}
-
-TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings) {
-  Settings = TProductSettings{};
+TText DecodeProduct(const uint8_t* Payload, size_t Size, TDecodedProduct& Product) {
+  Product = TDecodedProduct{};
   auto Damaged = [](std::string_view What) { return DamagedSetupText(Joined({"its product configuration ", What})); };
   size_t At = 0;
   int Last = 0;
-  while (At < Payload.size()) {
-    if (Payload.size() - At < FieldHeaderSize) return Damaged("ends inside a field's header");
+  while (At < Size) {
+    if (Size - At < FieldHeaderSize) return Damaged("ends inside a field's header");
     const int Number = Payload[At];
-    const size_t Length = Get16(&Payload[At + 2]);
+    const size_t Length = Get16(Payload + At + 2);
     if (Number == 0 || Number >= ProductFieldLimit)
       return Damaged(Joined({"has field ", DecimalText(Number), ", which this setup program does not know"}));
     const TProductField& Field = ProductFields[Number - 1];
     if (Number <= Last) return Damaged(Joined({"has ", Field.Name, " out of order or twice"}));
     if (Payload[At + 1] != 0) return Damaged("has a field header whose second byte is not zero");
     At += FieldHeaderSize;
-    if (Length > Payload.size() - At) return Damaged(Joined({"ends inside ", Field.Name}));
-    TProductValue& Value = Settings.Values[Number];
+    if (Length > Size - At) return Damaged(Joined({"ends inside ", Field.Name}));
+    TDecodedValue& Value = Product.Values[Number];
     if (Field.Kind == ColorKind) {
-      if (Length != 4) return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; a colour has 4"}));
-      Value.Color = Get32(&Payload[At]);
+      if (Length != 4)
+        return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; a colour has 4"}));
+      Value.Color = Get32(Payload + At);
     } else {
-      Value.Bytes.assign(reinterpret_cast<const char*>(&Payload[At]), Length);
+      Value.Bytes = std::string_view(reinterpret_cast<const char*>(Payload + At), Length);
     }
-    const TText Problem = ProductValueProblem(Field, Value);
+    const TText Problem = ProductValueProblem(Field, Value.Color, Value.Bytes);
     if (!Problem.empty()) return DamagedSetupText(Joined({"its product configuration's ", Field.Name, " ", Problem}));
     Value.Present = true;
     Last = Number;
@@ -212,12 +197,27 @@ TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Setti
   return TText();
 }
 
-void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config) {
+size_t ProductTextsSize(const TDecodedProduct& Product) {
+  size_t Size = 0;
+  for (const TDecodedValue& Value : Product.Values) Size += Value.Bytes.size() + 1;
+  return Size;
+}
+
+void CopyProductTexts(TDecodedProduct& Product, char* Texts) {
+  for (TDecodedValue& Value : Product.Values) {
+    if (!Value.Bytes.empty()) std::memcpy(Texts, Value.Bytes.data(), Value.Bytes.size());
+    Texts[Value.Bytes.size()] = '\0';
+    Value.Bytes = std::string_view(Texts, Value.Bytes.size());
+    Texts += Value.Bytes.size() + 1;
+  }
+}
+
+void ApplyDecodedProduct(const TDecodedProduct& Product, TSetupConfig& Config) {
   for (const TProductField& Field : ProductFields) {
-    const TProductValue& Value = Settings.Values[Field.Number];
+    const TDecodedValue& Value = Product.Values[Field.Number];
     if (!Value.Present) continue;
     if (Field.Color) Config.*Field.Color = Value.Color;
-    if (Field.Text) Config.*Field.Text = Value.Bytes.c_str();
-    if (Field.Changing) Config.*Field.Changing = TText(Value.Bytes);
+    if (Field.Text) Config.*Field.Text = Value.Bytes.data();
+    if (Field.Changing) Config.*Field.Changing = Value.Bytes;
   }
 }

@@ -39,12 +39,11 @@
 //   22  GroupText        the Group dialog's explanation: message
 // Texts are bytes of the Windows-1252 code page. A field number this program does not know, a field out
 // of order or twice, a value beyond its limit or not of its form: the whole block is refused.
+// The tools keep a product's values in strings and write blocks with product_settings.h.
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 #include "setup/setup_config.h"
 #include "setup/text.h"
 
@@ -78,24 +77,25 @@ constexpr size_t ProductFieldCount = ProductFieldLimit - 1;
 // Every field in number order; ProductFields[I].Number == I + 1.
 extern const TProductField ProductFields[ProductFieldCount];
 
-struct TProductValue {
+// One field's value as a block holds it: the bytes stay where the block is.
+struct TDecodedValue {
   bool Present;
-  uint32_t Color;        // colour fields
-  std::string Bytes;     // text fields (Windows-1252) and the logo's bitmap
+  uint32_t Color;           // colour fields
+  std::string_view Bytes;   // text fields (Windows-1252) and the logo's bitmap
 };
 
 // What a block sets, by field number (Values[0] is not used).
-struct TProductSettings {
-  TProductValue Values[ProductFieldLimit];
+struct TDecodedProduct {
+  TDecodedValue Values[ProductFieldLimit];
 };
 
 constexpr int LogoWidth = 204;
 constexpr int LogoHeight = 66;
 constexpr size_t LogoHeaderSize = 40;
 
-// Why Value cannot be Field's value, as words that follow the field's name ("is longer than 255
-// characters"), or empty.
-TText ProductValueProblem(const TProductField& Field, const TProductValue& Value);
+// Why Color (a colour field) or Bytes (any other) cannot be Field's value, as words that follow the
+// field's name ("is longer than 255 characters"), or empty.
+TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::string_view Bytes);
 
 // Why Dib is not a logo the background can show (see field 17), or empty.
 TText LogoProblem(std::string_view Dib);
@@ -106,11 +106,17 @@ size_t LogoBitsOffset(std::string_view Dib);
 size_t LogoRowBytes(std::string_view Dib);
 int LogoBitsPerPixel(std::string_view Dib);
 
-std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings);
-// Fills Settings from a type 2 payload; returns the problem as the error box's text, or empty.
-TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings);
+// Fills Product from a type 2 payload of Length bytes; its values point into the payload. Returns the
+// problem as the error box's text, or empty.
+TText DecodeProduct(const uint8_t* Payload, size_t Length, TDecodedProduct& Product);
 
-// Copies every colour and text that Settings carries into Config; the licence, the logo and the dialog
-// texts are not fields of the record and stay in Settings. The record's constant texts point into
-// Settings afterwards, which must outlive the use of Config.
-void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config);
+// The room CopyProductTexts needs: every value's bytes and a zero after each.
+size_t ProductTextsSize(const TDecodedProduct& Product);
+// Copies every value into Texts, a zero after each, and points Product at the copies: the texts then end
+// in a zero, as the Win32 calls take them.
+void CopyProductTexts(TDecodedProduct& Product, char* Texts);
+
+// Copies every colour and text that Product carries into Config; the licence, the logo and the dialog
+// texts are not fields of the record and stay in Product. Each text must end in a zero (CopyProductTexts);
+// the record's constant texts point at them afterwards, so they must outlive the use of Config.
+void ApplyDecodedProduct(const TDecodedProduct& Product, TSetupConfig& Config);

@@ -8,7 +8,7 @@
 
 struct TSetupExtension {
   bool HasArea;
-  TExtensionArea Area;      // every block but padding, in file order
+  TExtensionArea Area;      // the blocks, read into memory that is kept for the run
   bool HasIntegrity;
   TIntegrity Integrity;     // the integrity block, when HasIntegrity
 };
@@ -17,7 +17,8 @@ struct TSetupExtension {
 extern TSetupExtension SetupExtension;
 
 // Reads the area of the running program's own file into SetupExtension. File failures raise EInOutError,
-// an area, integrity block or trailer that fails its checks raises EDamagedSetup.
+// a failed allocation EOutOfMemory, an area, integrity block or trailer that fails its checks
+// EDamagedSetup.
 void ReadSetupExtension();
 // The same over the file at Path.
 void ReadSetupExtensionFrom(TCString Path);

@@ -1,14 +1,5 @@
 // The setup file's parts, found from its logical end backwards.
 #include "archive/setup_layout.h"
-#include "archive/crc32.h"
-#include "archive/trailer_check.h"
-
-TText TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
-                                    int32_t TotalSize) {
-  if (Integrity.ImageSize != TotalSize || Integrity.TrailerCrc != Crc32(0, Trailer, TrailerLength))
-    return DamagedSetupText("its trailer is not the one its integrity block was made for");
-  return TText();
-}
 
 TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout) {
   Layout = TSetupLayout{};
@@ -19,7 +10,7 @@ TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout) 
   Layout.TrailerStart = Layout.LogicalEnd;
   TText Problem = ParseTrailer(File, Layout.LogicalEnd, Layout.Trailer);
   if (!Problem.empty()) return Problem;
-  const size_t TrailerLength = TrailerSize(Layout.Trailer.Entries.size());
+  const size_t TrailerLength = TrailerSize(Layout.Trailer.Count);
   Layout.TrailerStart = Layout.LogicalEnd - static_cast<uint32_t>(TrailerLength);
 
   if (Layout.TrailerStart < ExtensionFooterSize) return TText();
@@ -34,16 +25,17 @@ TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout) 
   Problem = ParseExtensionBlocks(File + Layout.AreaStart, Fields, Layout.Area);
   if (!Problem.empty()) return Problem;
 
-  if (const TExtensionBlock* Product = FindExtensionBlock(Layout.Area, ProductBlock)) {
+  const TBlockSpan Product = FindExtensionBlock(Layout.Area, ProductBlock);
+  if (Product.Payload) {
     Layout.HasProduct = true;
-    Problem = DecodeProduct(Product->Payload, Layout.Product);
+    Problem = DecodeProduct(Product.Payload, Product.Length, Layout.Product);
     if (!Problem.empty()) return Problem;
   }
 
-  const TExtensionBlock* Integrity = FindExtensionBlock(Layout.Area, IntegrityBlock);
-  if (!Integrity) return TText();
+  const TBlockSpan Integrity = FindExtensionBlock(Layout.Area, IntegrityBlock);
+  if (!Integrity.Payload) return TText();
   Layout.HasIntegrity = true;
-  Problem = DecodeIntegrity(Integrity->Payload, Layout.Integrity);
+  Problem = DecodeIntegrity(Integrity.Payload, Integrity.Length, Layout.Integrity);
   if (!Problem.empty()) return Problem;
   return TrailerIntegrityProblem(Layout.Integrity, File + Layout.TrailerStart, TrailerLength,
                                  Layout.Trailer.TotalSize);

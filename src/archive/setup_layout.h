@@ -1,11 +1,12 @@
 // A whole setup file taken apart as the setup program reads it: its logical end (before a signature),
-// the trailer there, and the extension area before the trailer. Used by mkdist and the fuzz target; the
-// setup program reads the same pieces from its own file one by one (file_directory.cpp).
+// the trailer there, and the extension area before the trailer. Used by mkdist, the tests and the fuzz
+// target; the setup program reads the same pieces from its own file one by one (file_directory.cpp,
+// setup_extension.cpp).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include "archive/extension_area.h"
-#include "archive/product_block.h"
+#include "archive/product_settings.h"
 #include "archive/setup_file_end.h"
 #include "archive/trailer_layout.h"
 
@@ -16,7 +17,7 @@ struct TSetupLayout {
   TTrailer Trailer;                // as read; its rules are TrailerProblem's matter
   bool HasArea;
   uint32_t AreaStart;              // the first byte of the area's blocks
-  TExtensionArea Area;
+  TExtensionArea Area;             // its blocks, where they are in the bytes read
   bool HasIntegrity;
   TIntegrity Integrity;
   bool HasProduct;
@@ -27,8 +28,3 @@ struct TSetupLayout {
 // for its trailer, a damaged area, integrity or product block, or a trailer that the integrity block does
 // not vouch for (see TrailerIntegrityProblem).
 TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout);
-
-// Whether the trailer's TrailerLength bytes at Trailer and its TotalSize are the ones the integrity block
-// was made with; the error box's text, or empty.
-TText TrailerIntegrityProblem(const TIntegrity& Integrity, const uint8_t* Trailer, size_t TrailerLength,
-                                    int32_t TotalSize);

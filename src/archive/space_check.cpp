@@ -5,7 +5,6 @@
 
 #include <windows.h>
 #include <algorithm>
-#include <vector>
 
 #include "archive/distribution_names.h"
 #include "archive/file_directory.h"
@@ -52,10 +51,11 @@ uint64_t ClusterBytes() {
 void CheckDestinationSpace() {
   ULARGE_INTEGER Free, Total, TotalFree;
   if (!GetDiskFreeSpaceExA(SetupState.DestDir.c_str(), &Free, &Total, &TotalFree)) return;
-  std::vector<int32_t> FileSizes;
-  for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
-    FileSizes.push_back(Entry->Size);
-  const uint64_t Needed = InstallPeakBytes(StagingBytes(), TotalSize, FileSizes, ClusterBytes());
+  int32_t FileSizes[TrailerMaxEntries];   // the trailer reader makes no more entries than a trailer holds
+  size_t Count = 0;
+  for (const TFileEntry* Entry = FileDirectory.Head; Entry && Count < TrailerMaxEntries; Entry = Entry->Next)
+    FileSizes[Count++] = Entry->Size;
+  const uint64_t Needed = InstallPeakBytes(StagingBytes(), TotalSize, FileSizes, Count, ClusterBytes());
   if (Needed > Free.QuadPart)
     Raise(EInOutError(DiskFull, NotEnoughSpaceText(Needed, Free.QuadPart), __builtin_return_address(0)));
 }

@@ -50,7 +50,7 @@ TText EntryNamesProblem(const std::string_view* Names, size_t Count, const TOwnF
 }
 
 TText TrailerProblem(const TTrailer& Trailer, const TOwnFileNames& Own) {
-  const size_t Count = Trailer.Entries.size();
+  const size_t Count = Trailer.Count;
   if (Count == 0) return DamagedSetupText("it lists no files");
   std::string_view Names[TrailerMaxEntries];
   for (size_t I = 0; I < Count; ++I) {

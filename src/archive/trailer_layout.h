@@ -1,5 +1,5 @@
-// The trailer's byte layout, shared by the setup program (reading) and the distribution builder (writing).
-// Portable code: no files, no Windows.
+// The trailer's byte layout, shared by the setup program (reading) and the distribution builder (writing,
+// trailer_writer.h). Portable code: no files, no Windows.
 //
 // The trailer is the last 28 * N + 5 bytes of SETUP.EXE:
 //   L - 28*N - 5   28*N   the N entries, in directory order
@@ -13,12 +13,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 #include "setup/text.h"
 
 constexpr int TrailerEntrySize = 28;
 constexpr int TrailerNameField = 19;
 constexpr int TrailerNameRecord = 1 + TrailerNameField;   // length byte and the name field, read as one
+constexpr int TrailerOffsetField = 20;                    // 20-23 Offset
+constexpr int TrailerSizeField = 24;                      // 24-27 Size
 constexpr int TrailerTailSize = 5;                        // count byte and TotalSize
 constexpr int TrailerMaxEntries = 255;                    // the count is one unsigned byte
 
@@ -34,9 +35,11 @@ struct TTrailerEntry {
   int32_t Size;
 };
 
+// The first Count of Entries are the trailer's, in its order.
 struct TTrailer {
   int32_t TotalSize;
-  std::vector<TTrailerEntry> Entries;
+  uint16_t Count;
+  TTrailerEntry Entries[TrailerMaxEntries];
 };
 
 // Little-endian 32-bit signed value at Bytes.
@@ -48,10 +51,6 @@ TTrailerEntry DecodeTrailerEntry(const uint8_t* Bytes);
 // The trailer held at the end of the Length bytes at Bytes (a whole file, or at least its tail). Returns an
 // empty text, or what is wrong when the bytes are too short for the trailer they announce.
 TText ParseTrailer(const uint8_t* Bytes, size_t Length, TTrailer& Trailer);
-
-// The bytes of a trailer for Trailer: entries, count, TotalSize. Leftover name bytes are zero. The caller
-// keeps names within 19 characters and at most 255 entries; NameLength is taken from Name.
-std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer);
 
 // Size in bytes of a trailer of Count entries.
 constexpr size_t TrailerSize(size_t Count) { return Count * TrailerEntrySize + TrailerTailSize; }

@@ -47,17 +47,6 @@ void GradientNextRow(TGradient& Gradient) {
   Gradient.B = StepToward(Gradient.B, Gradient.B2);
 }
 
-std::vector<uint32_t> GradientRows(uint32_t From, uint32_t To, int32_t Height) {
-  std::vector<uint32_t> Rows;
-  if (GradientSteps(From, To) == 0) return std::vector<uint32_t>(Height, ColorOf(Red(From), Green(From), Blue(From)));
-  TGradient Gradient = GradientStart(From, To, Height);
-  for (int32_t Row = 0; Row < Height; ++Row) {
-    Rows.push_back(GradientColor(Gradient));
-    GradientNextRow(Gradient);
-  }
-  return Rows;
-}
-
 uint32_t ShadowColor(uint32_t TitleColor) {
   double Luminance = 0.3 * Red(TitleColor) + 0.59 * Green(TitleColor) + 0.11 * Blue(TitleColor);
   return std::lround(Luminance) < ShadowThreshold ? White : Black;

@@ -24,7 +24,8 @@ uint32_t GradientColor(const TGradient& Gradient);
 // Moves on by one painted row; at the end of a band every channel steps one unit toward its target.
 void GradientNextRow(TGradient& Gradient);
 
-// The colour of every row of a screen Height rows high, as the painter draws them.
+// The colour of every row of a screen Height rows high, as the painter draws them (gradient_rows.cpp, for
+// the tests and tools: SETUP.EXE never links it).
 std::vector<uint32_t> GradientRows(uint32_t From, uint32_t To, int32_t Height);
 
 // The shadow for a title colour: black for a light title (luminance 128 and up), white for a dark one.

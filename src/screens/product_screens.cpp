@@ -1,18 +1,18 @@
 // The screens' side of the product block: the licence, the logo and the dialog texts it replaces.
 #include "screens/product_screens.h"
 #include "screens/license_text.h"
-#include "setup/product_settings.h"
+#include "setup/applied_product.h"
 
 const char* ProductLicenseText() {
-  const TProductValue& License = ProductSettings.Values[FieldLicense];
-  return License.Present ? License.Bytes.c_str() : LicenseText;
+  const TDecodedValue& License = AppliedProduct.Values[FieldLicense];
+  return License.Present ? License.Bytes.data() : LicenseText;
 }
 
-bool HasProductLogo() { return ProductSettings.Values[FieldLogo].Present; }
+bool HasProductLogo() { return AppliedProduct.Values[FieldLogo].Present; }
 
-// The start-up checked the bytes (LogoProblem); the result is not tested, like the LOGO resource's load.
+// The start-up checked the bytes (LogoProblem); the result is not looked at, like the LOGO resource's load.
 HBITMAP ProductLogoBitmap() {
-  const std::string& Dib = ProductSettings.Values[FieldLogo].Bytes;
+  const std::string_view Dib = AppliedProduct.Values[FieldLogo].Bytes;
   const BITMAPINFO* Info = reinterpret_cast<const BITMAPINFO*>(Dib.data());
   HDC Screen = GetDC(nullptr);
   HBITMAP Bitmap =
@@ -23,6 +23,6 @@ HBITMAP ProductLogoBitmap() {
 
 // A template holds 16-bit control ids: the window of a static with id -1 has the id 0xFFFF.
 void SetProductText(HWND Dialog, int Control, TProductFieldNumber Field) {
-  const TProductValue& Text = ProductSettings.Values[Field];
-  if (Text.Present) SetDlgItemTextA(Dialog, LOWORD(Control), Text.Bytes.c_str());
+  const TDecodedValue& Text = AppliedProduct.Values[Field];
+  if (Text.Present) SetDlgItemTextA(Dialog, LOWORD(Control), Text.Bytes.data());
 }

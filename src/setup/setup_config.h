@@ -6,7 +6,7 @@
 
 // Colours are Windows colour values: red in bits 0-7, green 8-15, blue 16-23, top byte 0.
 // The three names the run changes are texts of their own; every other text is a constant, the compiled-in
-// one or the product block's, which the start-up keeps for the whole run (product_settings.h).
+// one or the product block's, which the start-up keeps for the whole run (applied_product.h).
 struct TSetupConfig {
   uint32_t GradientFrom;
   uint32_t GradientTo;

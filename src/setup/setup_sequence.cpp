@@ -49,6 +49,11 @@ enum TChainEnd { ChainEnded, AbortPending, ChainFinished };
 // Set before each stage's dialog runs; decides what the abort clean-up deletes.
 static int LastStageRun;
 
+// The two transfer buffers, in the program's image: nothing to obtain at the start or to give back at the
+// end. SetupState points at them.
+static uint8_t ReadBlock[TransferBufferSize];
+static uint8_t WriteBlock[TransferBufferSize];
+
 // The stage's template loaded from the resources, or null when it is not there or cannot be loaded.
 static HGLOBAL LoadStageTemplate(const char* Name) {
   HRSRC Found = FindResourceA(SetupState.Instance, Name, RT_DIALOG);
@@ -122,8 +127,8 @@ static void StartUp() {
   ReadSetupExtension();
   ApplySetupExtension();
 
-  SetupState.ReadBuffer = new uint8_t[TransferBufferSize];
-  SetupState.WriteBuffer = new uint8_t[TransferBufferSize];
+  SetupState.ReadBuffer = ReadBlock;
+  SetupState.WriteBuffer = WriteBlock;
   SetupState.ByteSource = StagingSource;
   SetupState.ByteSink = ImageSink;
 
@@ -141,13 +146,6 @@ static void StartUp() {
   GetWindowsDirectoryA(SetupState.WindowsDir, sizeof SetupState.WindowsDir);
 }
 
-static void FreeBuffers() {
-  delete[] SetupState.ReadBuffer;
-  delete[] SetupState.WriteBuffer;
-  SetupState.ReadBuffer = nullptr;
-  SetupState.WriteBuffer = nullptr;
-}
-
 int RunSetup() {
   StartUp();
   LastStageRun = 0;
@@ -157,6 +155,5 @@ int RunSetup() {
     case AbortPending: AbortCleanUp(LastStageRun); break;
     case ChainFinished: Finish(Shortcut); break;
   }
-  FreeBuffers();
   return 0;
 }

@@ -2,7 +2,6 @@
 // program entry), the destination dialog sets DestDir; the stages read it until the end of the run.
 #include "setup/setup_state.h"
 
-// Writers: WinMain (Instance); the start-up steps of RunSetup (SourceDir, WindowsDir, the screen size,
-// BackgroundWnd, LogoBitmap, both buffers, ByteSource, ByteSink); EnterDestDir (DestDir). The end of the
-// run frees the buffers.
+// Writers: WinMain (Instance); the start-up of RunSetup (SourceDir, WindowsDir, the screen size,
+// BackgroundWnd, LogoBitmap, both buffers, ByteSource, ByteSink); EnterDestDir (DestDir).
 TSetupState SetupState;

@@ -21,6 +21,7 @@ struct TSetupState {
   int32_t ScreenHeight;
   HWND BackgroundWnd;
   HBITMAP LogoBitmap;
+  // The start-up aims both at the program's own buffers; a test may aim them at its own.
   uint8_t* ReadBuffer;        // TransferBufferSize bytes: the decoder's byte source buffer
   uint8_t* WriteBuffer;       // TransferBufferSize bytes: the decoder's byte sink buffer
   TByteSource ByteSource;

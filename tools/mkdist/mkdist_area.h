@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "archive/setup_layout.h"
+#include "archive/extension_area_writer.h"
 
 // The standard CRC-32 (the setup program's Crc32) by zlib, several times as fast for the tool's large images.
 uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count);

@@ -45,7 +45,7 @@ TSetupRead ReadSetupOf(const fs::path& Path) {
   const std::string Problem = ParseTrailer(Read.File.data(), Read.Layout.LogicalEnd, Trailer).c_str();
   if (!Problem.empty()) throw TToolError{Path.string() + ": no trailer: " + Problem};
   // A setup program as linked ends in padding: a count of 0 there means no trailer rather than a damaged one.
-  if (Trailer.Entries.empty() && Trailer.TotalSize == 0)
+  if (Trailer.Count == 0 && Trailer.TotalSize == 0)
     throw TToolError{Path.string() + ": carries no trailer (its last 5 bytes are zero)"};
   return Read;
 }
@@ -76,9 +76,11 @@ void PrintSetupArea(const TSetupRead& Read) {
   std::printf("Extension area: bytes %u to %u, %u bytes of blocks and a %zu-byte footer\n", Layout.AreaStart,
               Layout.TrailerStart - 1, Blocks, ExtensionFooterSize);
   uint32_t Listed = 0;
-  for (const TExtensionBlock& Block : Layout.Area.Blocks) {
-    std::printf("  block type %u (%s): %zu bytes\n", Block.Type, BlockTypeName(Block.Type), Block.Payload.size());
-    Listed += static_cast<uint32_t>(ExtensionBlockHeaderSize + Block.Payload.size());
+  uint32_t At = 0;
+  TBlockSpan Block;
+  while (NextExtensionBlock(Layout.Area, At, Block)) {
+    std::printf("  block type %u (%s): %u bytes\n", Block.Type, BlockTypeName(Block.Type), Block.Length);
+    Listed += static_cast<uint32_t>(ExtensionBlockHeaderSize + Block.Length);
   }
   std::printf("  padding (type 0): %u bytes with its headers\n", Blocks - Listed);
   if (!Layout.HasIntegrity) return;

@@ -22,7 +22,7 @@ std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrail
   bool HasTrailer =
       ParseTrailer(Program.data(), Program.size(), Old).empty() && TrailerProblem(Old, DefaultOwnNames()).empty();
   if (HasTrailer && !ReplaceTrailer)
-    throw TToolError{Path + ": already carries a trailer of " + std::to_string(Old.Entries.size()) +
+    throw TToolError{Path + ": already carries a trailer of " + std::to_string(Old.Count) +
                      " entries (use --replace-trailer to replace it)"};
   if (HasTrailer) {
     TSetupLayout Layout;

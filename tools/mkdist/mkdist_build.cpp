@@ -16,6 +16,8 @@
 #include "mkdist_product.h"
 #include "mkdist_replace.h"
 #include "setup/paths.h"
+#include "archive/trailer_writer.h"
+#include "archive/extension_area_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -182,7 +184,7 @@ void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& Volum
   const TTrailer& Read = Layout.Trailer;
   if (Problem.empty()) Problem = TrailerProblem(Read, Own).c_str();
   if (!Problem.empty() || !Layout.HasIntegrity || Read.TotalSize != Trailer.TotalSize ||
-      Read.Entries.size() != Trailer.Entries.size())
+      Read.Count != Trailer.Count)
     throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
   std::vector<uint8_t> Stream;
   for (const std::string& Name : VolumeNames) {
@@ -220,14 +222,13 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   std::vector<uint8_t> Image = ReadWholeFile(Options.Main);
   if (Image.empty())
     throw TToolError{Options.Main + ": is empty; the setup program would install an empty main program"};
-  TTrailer Trailer{0, {}};
+  TTrailer Trailer{};
   for (const std::string& File : Options.Files) {
     std::vector<uint8_t> Bytes = ReadWholeFile(File);
     std::string Name = fs::path(File).filename().string();
     if (static_cast<int64_t>(Image.size()) + static_cast<int64_t>(Bytes.size()) >= ImageLimit)
       throw TToolError{File + ": the image reaches 2 GiB with it; it must stay below 2147483648 bytes"};
-    Trailer.Entries.push_back({static_cast<uint8_t>(Name.size()), TEntryName(Name), static_cast<int32_t>(Image.size()),
-                               static_cast<int32_t>(Bytes.size())});
+    AppendTrailerEntry(Trailer, Name, static_cast<int32_t>(Image.size()), static_cast<int32_t>(Bytes.size()));
     Image.insert(Image.end(), Bytes.begin(), Bytes.end());
   }
   Trailer.TotalSize = static_cast<int32_t>(Image.size());
@@ -277,8 +278,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
   PrintEntries(Trailer, false);
   std::printf("Image:   %zu bytes (main program %zu bytes, %zu %s)\n", Image.size(),
-              static_cast<size_t>(Trailer.Entries.front().Offset), Trailer.Entries.size(),
-              Trailer.Entries.size() == 1 ? "file" : "files");
+              static_cast<size_t>(Trailer.Entries[0].Offset), static_cast<size_t>(Trailer.Count),
+              Trailer.Count == 1 ? "file" : "files");
   std::printf("Stream:  %zu bytes, %.1f %% of the image\n", Stream.size(), Percent(Stream.size(), Image.size()));
   std::printf("Volumes: %zu\n", VolumeNames.size());
   for (size_t I = 0; I < VolumeNames.size(); ++I) {

@@ -111,7 +111,8 @@ std::string PlacementText(const std::string& Name) {
 void PrintEntries(const TTrailer& Trailer, bool WithPlacement) {
   std::printf("  %3s  %-19s  %10s  %10s%s\n", "#", "Name", "Offset", "Size", WithPlacement ? "  Placed in" : "");
   int Number = 0;
-  for (const TTrailerEntry& Entry : Trailer.Entries) {
+  for (uint16_t I = 0; I < Trailer.Count; ++I) {
+    const TTrailerEntry& Entry = Trailer.Entries[I];
     std::printf("  %3d  %-19s  %10d  %10d", ++Number, Printable(std::string(Entry.Name)).c_str(), Entry.Offset, Entry.Size);
     if (WithPlacement) std::printf("  %s", PlacementText(std::string(Entry.Name)).c_str());
     std::printf("\n");

@@ -129,7 +129,8 @@ void Extract(const fs::path& Target, const std::string& MainName, const TTrailer
   fs::create_directories(Target, Error);
   if (Error) throw TToolError{Target.string() + ": cannot be made: " + Error.message()};
   const fs::path Help = InTarget(Target, HelpFolderOf("").c_str());
-  for (const TTrailerEntry& Entry : Trailer.Entries) {
+  for (uint16_t I = 0; I < Trailer.Count; ++I) {
+    const TTrailerEntry& Entry = Trailer.Entries[I];
     const TPlacement Place = PlaceEntry(Entry.Name, "", "");
     const fs::path Fallback = InTarget(Target, Place.Fallback.c_str());
     if (Place.KeepExisting && fs::is_regular_file(Fallback, Error)) {
@@ -145,7 +146,7 @@ void Extract(const fs::path& Target, const std::string& MainName, const TTrailer
     std::printf("  wrote    %s (%d bytes)\n", Path.string().c_str(), Entry.Size);
   }
   // The image file is the main program's file; it is cut after the split, so it is written last here too.
-  int32_t MainSize = Trailer.Entries.front().Offset;
+  int32_t MainSize = Trailer.Entries[0].Offset;
   WriteTo(Target / MainName, Image, 0, MainSize);
   std::printf("  wrote    %s (%d bytes, the main program)\n", (Target / MainName).string().c_str(), MainSize);
 }
@@ -157,11 +158,11 @@ int ListCommand(const std::vector<std::string>& Arguments) {
   fs::path Path = Arguments[0];
   TSetupRead Read = ReadSetupOf(Path);
   const TTrailer& Trailer = Read.Layout.Trailer;
-  std::printf("%s: %zu entries, TotalSize %d bytes\n", Path.string().c_str(), Trailer.Entries.size(),
+  std::printf("%s: %u entries, TotalSize %d bytes\n", Path.string().c_str(), unsigned(Trailer.Count),
               Trailer.TotalSize);
-  if (!Trailer.Entries.empty() && Trailer.Entries.front().Offset >= 0)
+  if (Trailer.Count > 0 && Trailer.Entries[0].Offset >= 0)
     std::printf("Main program: image bytes 0 to %d, installed in the destination\n",
-                Trailer.Entries.front().Offset - 1);
+                Trailer.Entries[0].Offset - 1);
   PrintEntries(Trailer, true);
   PrintSetupArea(Read);
   CheckRules(Path, Trailer, ProductOwnNames(Read.Layout.Product));
@@ -179,8 +180,8 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, SetupConfig.MainExeName);
   CheckRules(Setup, Trailer, {Options.MainName, ProductOwnNames(Read.Layout.Product).StagingName});
   if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
-  std::printf("%s: %zu entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),
-              Trailer.Entries.size(), Trailer.TotalSize,
+  std::printf("%s: %u entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),
+              unsigned(Trailer.Count), Trailer.TotalSize,
               Read.Layout.LogicalEnd < Read.File.size() ? " (signed: read before the signature)" : "");
   const bool Vouched = Read.Layout.HasIntegrity;
   if (Vouched)

@@ -10,6 +10,7 @@
 #include "archive/extension_area.h"
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
+#include "archive/extension_area_writer.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   if (!Layout.HasProduct) return Fail(std::string(argv[1]) + " has no product block");
 
   Layout.Product.Values[FieldBannerTitle] = {true, 0, std::string(300, 'L')};
-  std::vector<TExtensionBlock> Blocks = Layout.Area.Blocks;
+  std::vector<TExtensionBlock> Blocks = ExtensionBlocksOf(Layout.Area);
   for (TExtensionBlock& Block : Blocks)
     if (Block.Type == ProductBlock) Block.Payload = EncodeProduct(Layout.Product);
   std::vector<uint8_t> Rebuilt(File.begin(), File.begin() + Layout.AreaStart);

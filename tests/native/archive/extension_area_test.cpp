@@ -12,6 +12,8 @@
 #include "archive/trailer_layout.h"
 #include "expect_bytes.h"
 #include "pe_header.h"
+#include "archive/trailer_writer.h"
+#include "archive/extension_area_writer.h"
 
 namespace {
 
@@ -71,10 +73,14 @@ const TBytes SampleIntegrityBytes = {
     0x00, 0x01, 0x00, 0x00, 0xEF, 0xBE, 0xAD, 0xDE,
     0x00, 0x00, 0x01, 0x00, 0x0D, 0xF0, 0xFE, 0xCA};
 
+TText Decode(const TBytes& Payload, TIntegrity& Integrity) {
+  return DecodeIntegrity(Payload.data(), Payload.size(), Integrity);
+}
+
 TEST(IntegrityBlock, BytesFollowTheLayout) {
   EXPECT_TRUE(SameBytes(EncodeIntegrity(SampleIntegrity()), SampleIntegrityBytes));
   TIntegrity Read;
-  ASSERT_EQ(DecodeIntegrity(SampleIntegrityBytes, Read), "");
+  ASSERT_EQ(Decode(SampleIntegrityBytes, Read), "");
   EXPECT_EQ(std::memcmp(Read.Identity, SampleIntegrity().Identity, 16), 0);
   EXPECT_EQ(Read.ImageSize, 0x01020304);
   EXPECT_EQ(Read.VolumeCount, 2);
@@ -84,14 +90,14 @@ TEST(IntegrityBlock, BytesFollowTheLayout) {
 
 TEST(IntegrityBlock, LaterFieldsAreIgnoredAndBadCountsRefused) {
   TIntegrity Read;
-  EXPECT_EQ(DecodeIntegrity(Concat(SampleIntegrityBytes, {1, 2, 3}), Read), "");
+  EXPECT_EQ(Decode(Concat(SampleIntegrityBytes, {1, 2, 3}), Read), "");
   TBytes Short(SampleIntegrityBytes.begin(), SampleIntegrityBytes.end() - 1);
-  EXPECT_EQ(DecodeIntegrity(Short, Read),
+  EXPECT_EQ(Decode(Short, Read),
             "The setup file is damaged: its extension area has an integrity block that is too short.");
   for (uint8_t Count : {0, 4, 255}) {
     TBytes Bytes = SampleIntegrityBytes;
     Bytes[28] = Count;
-    EXPECT_EQ(DecodeIntegrity(Bytes, Read), "The setup file is damaged: its extension area lists " +
+    EXPECT_EQ(Decode(Bytes, Read), "The setup file is damaged: its extension area lists " +
                                                 std::to_string(Count) + " volumes, not 1 to 3.");
   }
 }
@@ -134,13 +140,18 @@ std::string ParseArea(const TBytes& Bytes, TExtensionArea& Area) {
 TEST(ExtensionArea, RoundTripSkipsPaddingAndKeepsUnknownTypesInOrder) {
   std::vector<TExtensionBlock> Blocks = {{9, {1, 2, 3}}, {IntegrityBlock, SampleIntegrityBytes}, {ProductBlock, {}}};
   TExtensionArea Area;
-  ASSERT_EQ(ParseArea(EncodeExtensionArea(Blocks, 5, 33), Area), "");
-  ASSERT_EQ(Area.Blocks.size(), 3u);
-  EXPECT_EQ(Area.Blocks[0].Type, 9);
-  EXPECT_EQ(Area.Blocks[0].Payload, TBytes({1, 2, 3}));
-  ASSERT_NE(FindExtensionBlock(Area, IntegrityBlock), nullptr);
-  EXPECT_TRUE(SameBytes(FindExtensionBlock(Area, IntegrityBlock)->Payload, SampleIntegrityBytes));
-  EXPECT_EQ(FindExtensionBlock(Area, 42), nullptr);
+  const TBytes Bytes = EncodeExtensionArea(Blocks, 5, 33);
+  ASSERT_EQ(ParseArea(Bytes, Area), "");
+  const std::vector<TExtensionBlock> Read = ExtensionBlocksOf(Area);
+  ASSERT_EQ(Read.size(), 3u);
+  EXPECT_EQ(Read[0].Type, 9);
+  EXPECT_TRUE(SameBytes(Read[0].Payload, TBytes({1, 2, 3})));
+  EXPECT_EQ(Read[2].Type, ProductBlock);
+  EXPECT_TRUE(Read[2].Payload.empty());
+  const TBlockSpan Integrity = FindExtensionBlock(Area, IntegrityBlock);
+  ASSERT_NE(Integrity.Payload, nullptr);
+  EXPECT_TRUE(SameBytes(TBytes(Integrity.Payload, Integrity.Payload + Integrity.Length), SampleIntegrityBytes));
+  EXPECT_EQ(FindExtensionBlock(Area, 42).Payload, nullptr);
 }
 
 TEST(ExtensionArea, EveryFlippedBitIsCaught) {
@@ -236,7 +247,7 @@ struct TSample {
 
 TSample SampleSetupFile(bool Signed) {
   TSample Sample;
-  Sample.Trailer = {30, {{5, "a.txt", 20, 10}}};
+  Sample.Trailer = TrailerOf(30, {{5, "a.txt", 20, 10}});
   TBytes Trailer = EncodeTrailer(Sample.Trailer);
   TIntegrity Integrity = SampleIntegrity();
   Integrity.ImageSize = 30;
@@ -262,7 +273,7 @@ TEST(SetupLayout, FindsTrailerAndAreaInPlainAndSignedFiles) {
     EXPECT_EQ(Layout.LogicalEnd, Sample.File.size() - (Signed ? 24 : 0));
     EXPECT_EQ(Layout.LogicalEnd % 8, 0u);
     EXPECT_EQ(Layout.Trailer.TotalSize, 30);
-    ASSERT_EQ(Layout.Trailer.Entries.size(), 1u);
+    ASSERT_EQ(Layout.Trailer.Count, 1u);
     EXPECT_EQ(Layout.Trailer.Entries[0].Name, "a.txt");
     EXPECT_TRUE(Layout.HasArea);
     EXPECT_TRUE(Layout.HasIntegrity);
@@ -280,7 +291,7 @@ TEST(SetupLayout, TamperedTrailerIsRefusedByTheIntegrityBlock) {
 }
 
 TEST(SetupLayout, FileWithoutAreaReadsAsTheTrailerAlone) {
-  TBytes File = Concat(PeHeader(0, 0), EncodeTrailer({30, {{5, "a.txt", 20, 10}}}));
+  TBytes File = Concat(PeHeader(0, 0), EncodeTrailer(TrailerOf(30, {{5, "a.txt", 20, 10}})));
   TSetupLayout Layout;
   ASSERT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "");
   EXPECT_FALSE(Layout.HasArea);

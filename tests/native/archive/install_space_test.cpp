@@ -28,7 +28,8 @@ class InstallPeak : public testing::TestWithParam<TPeakCase> {};
 
 TEST_P(InstallPeak, IsTheLargerStage) {
   const TPeakCase& Case = GetParam();
-  EXPECT_EQ(InstallPeakBytes(Case.Staging, Case.TotalSize, Case.Files, Case.Cluster), Case.Peak);
+  EXPECT_EQ(InstallPeakBytes(Case.Staging, Case.TotalSize, Case.Files.data(), Case.Files.size(), Case.Cluster),
+            Case.Peak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Peaks, InstallPeak, testing::ValuesIn(PeakCases),
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Peaks, InstallPeak, testing::ValuesIn(PeakCases),
 
 TEST(InstallSpace, LargeImagesDoNotWrap) {
   // Two images just under 2 GiB: far beyond 32 bits together.
-  EXPECT_EQ(InstallPeakBytes(2147483647u, 2147483647, {2147483000}, 0), 2u * 2147483647u);
+  const int32_t Large[] = {2147483000};
+  EXPECT_EQ(InstallPeakBytes(2147483647u, 2147483647, Large, 1, 0), 2u * 2147483647u);
 }
 
 TEST(InstallSpace, RefusalNamesNeededAndFree) {

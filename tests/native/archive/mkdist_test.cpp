@@ -21,6 +21,7 @@
 #include "archive/trailer_layout.h"
 #include "expect_bytes.h"
 #include "pe_header.h"
+#include "archive/trailer_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -350,7 +351,7 @@ const TRefusal Refusals[] = {
     {"ProgramWithTrailer",
      [](const fs::path& Root) {
        TBytes Program = ReadFile(Root / "in/setup.exe");
-       TBytes Trailer = EncodeTrailer({3010, {{5, "a.txt", 3000, 10}}});
+       TBytes Trailer = EncodeTrailer(TrailerOf(3010, {{5, "a.txt", 3000, 10}}));
        Program.insert(Program.end(), Trailer.begin(), Trailer.end());
        WriteFile(Root / "in/setup.exe", Program);
      },

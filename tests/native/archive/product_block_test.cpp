@@ -7,6 +7,8 @@
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
 #include "archive/trailer_layout.h"
+#include "archive/trailer_writer.h"
+#include "archive/extension_area_writer.h"
 #include "expect_bytes.h"
 
 namespace {
@@ -89,6 +91,28 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
   EXPECT_STREQ(Config.DefaultDestDir, "D:\\Lark 9");
   EXPECT_STREQ(Config.BannerTitle, "Lark11");
   EXPECT_STREQ(Config.SuccessText, "Line\r\nand\ttab \xA9 15");
+}
+
+// The setup program keeps the block's values as texts that end in a zero, apart from the block.
+TEST(ProductBlock, TextsAreCopiedEachWithAZeroAfterIt) {
+  const TBytes Payload = Fields({Field(6, "Lark"), Field(11, ""), Field(16, "Licence\r\n")});
+  TDecodedProduct Product;
+  ASSERT_EQ(DecodeProduct(Payload.data(), Payload.size(), Product), "");
+  std::vector<char> Texts(ProductTextsSize(Product), '#');
+  EXPECT_EQ(Texts.size(), 4u + 0u + 9u + ProductFieldLimit) << "every value's bytes and a zero each";
+  CopyProductTexts(Product, Texts.data());
+  for (int Number : {FieldProductName, FieldBannerTitle, FieldLicense}) {
+    const std::string_view Bytes = Product.Values[Number].Bytes;
+    EXPECT_GE(Bytes.data(), Texts.data());
+    EXPECT_LT(Bytes.data(), Texts.data() + Texts.size());
+    EXPECT_EQ(Bytes.data()[Bytes.size()], '\0');
+  }
+  EXPECT_EQ(Product.Values[FieldProductName].Bytes, "Lark");
+  EXPECT_EQ(Product.Values[FieldLicense].Bytes, "Licence\r\n");
+  TSetupConfig Config{};
+  ApplyDecodedProduct(Product, Config);
+  EXPECT_STREQ(Config.ProductName, "Lark");
+  EXPECT_STREQ(Config.BannerTitle, "");
 }
 
 TEST(ProductBlock, WhatIsLeftOutKeepsTheRecordsValue) {
@@ -189,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedProduct, testing::ValuesIn(Malformed),
                          [](const testing::TestParamInfo<TMalformed>& Info) { return Info.param.Label; });
 
 TEST(ProductBlock, SetupLayoutDecodesTheBlockAndRefusesAMalformedOne) {
-  const TTrailer Trailer = {30, {{5, "a.txt", 20, 10}}};
+  const TTrailer Trailer = TrailerOf(30, {{5, "a.txt", 20, 10}});
   const TBytes TrailerBytes = EncodeTrailer(Trailer);
   auto SetupFile = [&](const TBytes& Payload) {
     TBytes File(512, 0);

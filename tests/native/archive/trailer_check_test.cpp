@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "archive/trailer_check.h"
+#include "archive/trailer_writer.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ TTrailerEntry Entry(const std::string& Name, int32_t Offset, int32_t Size) {
 
 // Main program of 100 bytes, then three files.
 TTrailer Sound() {
-  return {160, {Entry("a.dll", 100, 50), Entry("guide.hlp", 150, 0), Entry("notes.lib", 150, 10)}};
+  return TrailerOf(160, {Entry("a.dll", 100, 50), Entry("guide.hlp", 150, 0), Entry("notes.lib", 150, 10)});
 }
 
 TEST(TrailerRules, SoundDistributionPasses) {
   EXPECT_EQ(TrailerProblem(Sound(), Own), "");
-  EXPECT_EQ(TrailerProblem({1, {Entry("only.txt", 1, 0)}}, Own), "");   // one byte of program, an empty file
+  EXPECT_EQ(TrailerProblem(TrailerOf(1, {Entry("only.txt", 1, 0)}), Own), "");   // one byte of program, an empty file
 }
 
 struct TDamage {
@@ -28,7 +29,7 @@ struct TDamage {
 };
 
 const TDamage Damages[] = {
-    {"NoEntries", [](TTrailer& T) { T.Entries.clear(); }, "The setup file is damaged: it lists no files."},
+    {"NoEntries", [](TTrailer& T) { T.Count = 0; }, "The setup file is damaged: it lists no files."},
     {"EmptyName", [](TTrailer& T) { T.Entries[2] = Entry("", 150, 10); },
      "The setup file is damaged: entry 3 has no name."},
     {"LengthAboveField", [](TTrailer& T) { T.Entries[0].NameLength = 20; },
@@ -65,12 +66,12 @@ const TDamage Damages[] = {
      "The setup file is damaged: the name of entry 2 has a control character."},
     {"NegativeOffset",
      [](TTrailer& T) {
-       T.Entries = {Entry("a.dll", -5, 5), Entry("b.dll", 0, 160)};
+       T = TrailerOf(T.TotalSize, {Entry("a.dll", -5, 5), Entry("b.dll", 0, 160)});
      },
      "The setup file is damaged: entry 1 has a negative offset."},
     {"EmptyMainProgram",
      [](TTrailer& T) {
-       T.Entries = {Entry("a.dll", 0, 160)};
+       T = TrailerOf(T.TotalSize, {Entry("a.dll", 0, 160)});
      },
      "The setup file is damaged: the main program is empty (entry 1 starts at 0)."},
     {"NegativeSize", [](TTrailer& T) { T.Entries[1].Size = -1; },
@@ -81,7 +82,7 @@ const TDamage Damages[] = {
      "The setup file is damaged: entry 2 starts at 149, not where entry 1 ends (150)."},
     {"Descending",
      [](TTrailer& T) {
-       T.Entries = {Entry("b.dll", 150, 10), Entry("a.dll", 100, 50)};
+       T = TrailerOf(T.TotalSize, {Entry("b.dll", 150, 10), Entry("a.dll", 100, 50)});
      },
      "The setup file is damaged: entry 2 starts at 100, not where entry 1 ends (160)."},
     {"EndsBeforeTotalSize", [](TTrailer& T) { T.TotalSize = 161; },
@@ -91,8 +92,7 @@ const TDamage Damages[] = {
     // 0x7FFFFFF0 + 0x20 wraps to a negative 32-bit sum; the check must not be fooled into a match.
     {"EndWrapsAround",
      [](TTrailer& T) {
-       T.Entries = {Entry("a.dll", 0x7FFFFFF0, 0x20)};
-       T.TotalSize = static_cast<int32_t>(0x80000010u);
+       T = TrailerOf(static_cast<int32_t>(0x80000010u), {Entry("a.dll", 0x7FFFFFF0, 0x20)});
      },
      "The setup file is damaged: the files end at 2147483664, but the image is -2147483632 bytes long."},
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "archive/trailer_layout.h"
+#include "archive/trailer_writer.h"
 #include "expect_bytes.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(TrailerBytes, HandMadeEntryReadsByTheLayout) {
   TTrailer Trailer;
   ASSERT_EQ(ParseTrailer(HandMade.data(), HandMade.size(), Trailer), "");
   EXPECT_EQ(Trailer.TotalSize, 0x7FFFFFFE);
-  ASSERT_EQ(Trailer.Entries.size(), 1u);
+  ASSERT_EQ(Trailer.Count, 1u);
   EXPECT_EQ(Trailer.Entries[0].NameLength, 11);
   EXPECT_EQ(Trailer.Entries[0].Name, "readme.txt!");   // the leftovers stay out
   EXPECT_EQ(Trailer.Entries[0].Offset, 0x01020304);
@@ -39,7 +40,7 @@ TEST(TrailerBytes, HandMadeEntryReadsByTheLayout) {
 }
 
 TEST(TrailerBytes, EncodedEntryHasTheHandMadeBytes) {
-  TTrailer Trailer{0x7FFFFFFE, {Entry("readme.txt!", 0x01020304, -2)}};
+  TTrailer Trailer = TrailerOf(0x7FFFFFFE, {Entry("readme.txt!", 0x01020304, -2)});
   std::vector<uint8_t> Bytes = EncodeTrailer(Trailer);
   std::vector<uint8_t> Expected(HandMade.begin() + 4, HandMade.end());
   for (int I = 1 + 11; I < 20; ++I) Expected[I] = 0;   // our builder leaves zeros
@@ -53,21 +54,18 @@ struct TRoundTrip {
 };
 
 TTrailer ManyEntries(int Count) {
-  TTrailer Trailer{0, {}};
-  for (int I = 0; I < Count; ++I) {
-    std::string Name = "f" + std::to_string(I) + ".dat";
-    Trailer.Entries.push_back(Entry(Name, 1000 + 10 * I, 10));
-  }
+  TTrailer Trailer{};
+  for (int I = 0; I < Count; ++I) AppendTrailerEntry(Trailer, "f" + std::to_string(I) + ".dat", 1000 + 10 * I, 10);
   Trailer.TotalSize = 1000 + 10 * Count;
   return Trailer;
 }
 
 const TRoundTrip RoundTrips[] = {
-    {"OneEntry", {5012, {Entry("Glimmerix.hlp", 4000, 1012)}}, 64},
+    {"OneEntry", TrailerOf(5012, {Entry("Glimmerix.hlp", 4000, 1012)}), 64},
     {"MaxEntries", ManyEntries(255), 3},
-    {"NineteenCharacterName", {30, {Entry("abcdefghijklmnop.xy", 10, 20)}}, 0},
+    {"NineteenCharacterName", TrailerOf(30, {Entry("abcdefghijklmnop.xy", 10, 20)}), 0},
     {"OrderKeptWhateverTheOffsets",
-     {9, {Entry("c.txt", 900, 1), Entry("a.txt", 5, 7), Entry("b.txt", -3, 0), Entry("a.txt", 5, 2)}}, 1},
+     TrailerOf(9, {Entry("c.txt", 900, 1), Entry("a.txt", 5, 7), Entry("b.txt", -3, 0), Entry("a.txt", 5, 2)}), 1},
 };
 
 class TrailerRoundTrip : public testing::TestWithParam<TRoundTrip> {};
@@ -75,15 +73,15 @@ class TrailerRoundTrip : public testing::TestWithParam<TRoundTrip> {};
 TEST_P(TrailerRoundTrip, ReadsBackWhatWasWritten) {
   const TRoundTrip& Case = GetParam();
   std::vector<uint8_t> Trailer = EncodeTrailer(Case.Trailer);
-  ASSERT_EQ(Trailer.size(), Case.Trailer.Entries.size() * 28 + 5);
-  EXPECT_EQ(Trailer[Trailer.size() - 5], Case.Trailer.Entries.size());
+  ASSERT_EQ(Trailer.size(), Case.Trailer.Count * 28 + 5);
+  EXPECT_EQ(Trailer[Trailer.size() - 5], Case.Trailer.Count);
   std::vector<uint8_t> File = Concat(std::vector<uint8_t>(Case.Prefix, 0xAA), Trailer);
 
   TTrailer Read;
   ASSERT_EQ(ParseTrailer(File.data(), File.size(), Read), "");
   EXPECT_EQ(Read.TotalSize, Case.Trailer.TotalSize);
-  ASSERT_EQ(Read.Entries.size(), Case.Trailer.Entries.size());
-  for (size_t I = 0; I < Read.Entries.size(); ++I) {
+  ASSERT_EQ(Read.Count, Case.Trailer.Count);
+  for (size_t I = 0; I < Read.Count; ++I) {
     SCOPED_TRACE("entry " + std::to_string(I + 1));
     EXPECT_EQ(Read.Entries[I].Name, Case.Trailer.Entries[I].Name);
     EXPECT_EQ(Read.Entries[I].NameLength, Case.Trailer.Entries[I].Name.size());
@@ -103,7 +101,7 @@ TEST(TrailerBytes, MaxEntriesTake7140BytesBeforeTheCount) {
 }
 
 TEST(TrailerBytes, NameLengthAboveTheFieldKeepsNineteenCharacters) {
-  std::vector<uint8_t> Bytes = EncodeTrailer({20, {Entry("abcdefghijklmnopqrs", 0, 20)}});
+  std::vector<uint8_t> Bytes = EncodeTrailer(TrailerOf(20, {Entry("abcdefghijklmnopqrs", 0, 20)}));
   Bytes[0] = 200;
   TTrailer Read;
   ASSERT_EQ(ParseTrailer(Bytes.data(), Bytes.size(), Read), "");

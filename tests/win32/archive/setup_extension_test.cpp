@@ -10,6 +10,8 @@
 #include "scratch_files.h"
 #include "setup_file_fixture.h"
 #include "setup/errors.h"
+#include "archive/trailer_writer.h"
+#include "archive/extension_area_writer.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ TBytes PeHeader(uint32_t Offset, uint32_t Size) {
   return Header;
 }
 
-const TTrailer Sample = {30, {{5, "a.txt", 20, 10}}};
+const TTrailer Sample = TrailerOf(30, {{5, "a.txt", 20, 10}});
 
 // Program, an area with an integrity block for Sample (two volumes), the trailer; a certificate table
 // of 40 bytes after it when Signed.
@@ -67,8 +69,9 @@ TEST_F(SetupExtensionRead, PlainAndSignedFilesGiveTheBlocksAndTheTrailer) {
     ASSERT_TRUE(SetupExtension.HasIntegrity) << Signed;
     EXPECT_EQ(SetupExtension.Integrity.VolumeCount, 2);
     EXPECT_EQ(SetupExtension.Integrity.VolumeSize[1], 200u);
-    ASSERT_EQ(SetupExtension.Area.Blocks.size(), 2u);
-    EXPECT_EQ(SetupExtension.Area.Blocks[1].Type, 77);
+    const std::vector<TExtensionBlock> Blocks = ExtensionBlocksOf(SetupExtension.Area);
+    ASSERT_EQ(Blocks.size(), 2u);
+    EXPECT_EQ(Blocks[1].Type, 77);
     ReadSetupTrailerFrom(Path);
     EXPECT_EQ(TotalSize, 30);
     ASSERT_NE(FileDirectory.Head, nullptr);

@@ -8,6 +8,7 @@
 #include "scratch_files.h"
 #include "setup_file_fixture.h"
 #include "setup/errors.h"
+#include "archive/trailer_writer.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ std::string Listing() {
 class TrailerReader : public SetupFileTest {};
 
 TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
-  TTrailer Trailer{0, {}};
+  TTrailer Trailer{};
   int32_t Offset = 700;
   for (int I = 0; I < 255; ++I) {
     std::string Name = I == 100 ? "abcdefghijklmno.txt" : "file" + std::to_string(I) + ".dat";
-    Trailer.Entries.push_back(Entry(Name, Offset, I % 3));
+    AppendTrailerEntry(Trailer, Name, Offset, I % 3);
     Offset += I % 3;
   }
   Trailer.TotalSize = Offset;
@@ -62,10 +63,10 @@ TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
 }
 
 TEST_F(TrailerReader, StartsAFreshDirectoryEachTime) {
-  WriteFileBytes(Path, WithTrailer(10, {30, {Entry("a.txt", 10, 5), Entry("b.txt", 15, 15)}}));
+  WriteFileBytes(Path, WithTrailer(10, TrailerOf(30, {Entry("a.txt", 10, 5), Entry("b.txt", 15, 15)})));
   ReadSetupTrailerFrom(Path);
   TFileEntry* Earlier = FileDirectory.Head;
-  WriteFileBytes(Path, WithTrailer(10, {11, {Entry("c.txt", 10, 1)}}));
+  WriteFileBytes(Path, WithTrailer(10, TrailerOf(11, {Entry("c.txt", 10, 1)})));
   ReadSetupTrailerFrom(Path);
   EXPECT_EQ(Listing(), "TotalSize 11\nc.txt 10 1\n");
   // The earlier entries are not released by the reader: they are still there to be freed.
@@ -97,9 +98,9 @@ const TFailure Failures[] = {
     {"FourBytes", {1, 0, 0, 0}, false, "EInOutError", "I/O error 131"},
     {"CountOnly", {0, 0, 0, 0, 0}, false, "EDamagedSetup", "The setup file is damaged: it lists no files."},
     {"CountBeforeTheStart", CountBeforeTheStart(), false, "EInOutError", "I/O error 131"},
-    {"NameWithAFolder", WithTrailer(100, {110, {Entry("..\\x.dll", 100, 10)}}), false, "EDamagedSetup",
+    {"NameWithAFolder", WithTrailer(100, TrailerOf(110, {Entry("..\\x.dll", 100, 10)})), false, "EDamagedSetup",
      "The setup file is damaged: the name \"..\\x.dll\" of entry 1 is not a bare file name."},
-    {"FilesBeyondTheImage", WithTrailer(100, {105, {Entry("x.dll", 100, 10)}}), false, "EDamagedSetup",
+    {"FilesBeyondTheImage", WithTrailer(100, TrailerOf(105, {Entry("x.dll", 100, 10)})), false, "EDamagedSetup",
      "The setup file is damaged: the files end at 110, but the image is 105 bytes long."},
     {"MissingFile", {}, true, "EInOutError", "File not found"},
 };

@@ -18,6 +18,7 @@
 #include "scratch_files.h"
 #include "setup/own_module.h"
 #include "setup/setup_state.h"
+#include "archive/trailer_writer.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class Gathering : public testing::Test {
     // A setup file of its own: a trailer with one entry, no extension area.
     SetupFile = Medium + "\\SETUP.EXE";
     TBytes File(512, 0xCC);
-    const TBytes Trailer = EncodeTrailer({100, {{10, "ReadMe.Txt", 1, 99}}});
+    const TBytes Trailer = EncodeTrailer(TrailerOf(100, {{10, "ReadMe.Txt", 1, 99}}));
     File.insert(File.end(), Trailer.begin(), Trailer.end());
     WriteFileBytes(SetupFile, File);
     SetupFilePath = ScratchSetupFile;

@@ -11,7 +11,7 @@
 #include "screens/product_screens.h"
 #include "screens/progress_stage.h"
 #include "screens/setup_dialogs.h"
-#include "setup/product_settings.h"
+#include "setup/applied_product.h"
 #include "setup/setup_state.h"
 
 namespace {
@@ -27,16 +27,21 @@ std::string TextOf(HWND Window) {
   return Text;
 }
 
-void Set(TProductFieldNumber Field, const std::string& Bytes) { ProductSettings.Values[Field] = {true, 0, Bytes}; }
+// The values as the start-up keeps them: copies that last for the run, each ending in a zero.
+std::string Kept[ProductFieldLimit];
+void Set(TProductFieldNumber Field, const std::string& Bytes) {
+  Kept[Field] = Bytes;
+  AppliedProduct.Values[Field] = {true, 0, Kept[Field]};
+}
 
 class ProductScreens : public testing::Test {
  protected:
   void SetUp() override {
     SetupState.ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
     SetupState.ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-    ProductSettings = TProductSettings{};
+    AppliedProduct = TDecodedProduct{};
   }
-  void TearDown() override { ProductSettings = TProductSettings{}; }
+  void TearDown() override { AppliedProduct = TDecodedProduct{}; }
 };
 
 struct TDialogText {
@@ -58,7 +63,7 @@ const TDialogText DialogTexts[] = {
 TEST_F(ProductScreens, EachDialogTakesItsTextFromTheBlockOrElseFromItsTemplate) {
   for (bool WithBlock : {false, true}) {
     for (const TDialogText& Dialog : DialogTexts) {
-      ProductSettings = TProductSettings{};
+      AppliedProduct = TDecodedProduct{};
       const std::string Own = std::string("Larkspur's words for ") + Dialog.Template;
       if (WithBlock) Set(Dialog.Field, Own);
       std::string Seen = "not seen";
@@ -75,7 +80,7 @@ TEST_F(ProductScreens, EachDialogTakesItsTextFromTheBlockOrElseFromItsTemplate) 
 
 TEST_F(ProductScreens, TheViewerShowsTheBlocksLicence) {
   for (bool WithBlock : {false, true}) {
-    ProductSettings = TProductSettings{};
+    AppliedProduct = TDecodedProduct{};
     if (WithBlock) Set(FieldLicense, "LARKSPUR LICENCE\r\n\r\nUse it well.");
     std::string Seen;
     RunDialog("License", LicenseDlgProc, {
@@ -95,7 +100,7 @@ INT_PTR CALLBACK StageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) 
 
 TEST_F(ProductScreens, AProgressDialogTakesTheLineOfItsStage) {
   for (bool WithBlock : {false, true}) {
-    ProductSettings = TProductSettings{};
+    AppliedProduct = TDecodedProduct{};
     if (WithBlock) Set(FieldProgressText, "Uncompressing the Larkspur files:");
     Set(FieldIProgressText, "the other stage's line");
     StageLine = "not seen";

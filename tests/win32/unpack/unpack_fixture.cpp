@@ -49,13 +49,5 @@ void ResetTransfer() {
 
 void SetFileDirectory(const std::vector<TEntryLayout>& Entries) {
   ReleaseFileDirectory();
-  for (const TEntryLayout& Layout : Entries) {
-    TFileEntry* Entry = new TFileEntry{Layout.Name, Layout.Offset, Layout.Size, nullptr};
-    if (FileDirectory.Tail) {
-      FileDirectory.Tail->Next = Entry;
-    } else {
-      FileDirectory.Head = Entry;
-    }
-    FileDirectory.Tail = Entry;
-  }
+  for (const TEntryLayout& Layout : Entries) AppendFileEntry(Layout.Name, Layout.Offset, Layout.Size);
 }

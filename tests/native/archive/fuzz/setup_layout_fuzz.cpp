@@ -13,11 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   TrailerProblem(Layout.Trailer, {"Glimmerix.Exe", "Glimmeri._CA"});
   if (Layout.LogicalEnd > Size || Layout.TrailerStart > Layout.LogicalEnd) std::abort();
   if (!Problem.empty()) return 0;
-  if (Layout.TrailerStart + TrailerSize(Layout.Trailer.Entries.size()) != Layout.LogicalEnd) std::abort();
+  if (Layout.TrailerStart + TrailerSize(Layout.Trailer.Count) != Layout.LogicalEnd) std::abort();
   if (Layout.HasArea && Layout.AreaStart + ExtensionFooterSize > Layout.TrailerStart) std::abort();
   if (Layout.HasIntegrity && (Layout.Integrity.VolumeCount < 1 || Layout.Integrity.VolumeCount > MaxVolumes))
     std::abort();
-  if (Layout.HasProduct && EncodeProduct(Layout.Product) != FindExtensionBlock(Layout.Area, ProductBlock)->Payload)
-    std::abort();
+  if (Layout.HasProduct) {
+    const TBlockSpan Block = FindExtensionBlock(Layout.Area, ProductBlock);
+    if (EncodeProduct(Layout.Product) != std::vector<uint8_t>(Block.Payload, Block.Payload + Block.Length)) std::abort();
+  }
   return 0;
 }

@@ -1,0 +1,49 @@
+// The tools' side of the product block: settings in strings, encoded in the block's layout and decoded
+// through the setup program's own decoder.
+#include "archive/product_settings.h"
+
+TText ProductValueProblem(const TProductField& Field, const TProductValue& Value) {
+  return ProductValueProblem(Field, Value.Color, Value.Bytes);
+}
+
+std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings) {
+  std::vector<uint8_t> Bytes;
+  for (const TProductField& Field : ProductFields) {
+    const TProductValue& Value = Settings.Values[Field.Number];
+    if (!Value.Present) continue;
+    std::string Data = Value.Bytes;
+    if (Field.Kind == ColorKind)
+      Data = {char(Value.Color), char(Value.Color >> 8), char(Value.Color >> 16), char(Value.Color >> 24)};
+    Bytes.push_back(static_cast<uint8_t>(Field.Number));
+    Bytes.push_back(0);
+    Bytes.push_back(static_cast<uint8_t>(Data.size()));
+    Bytes.push_back(static_cast<uint8_t>(Data.size() >> 8));
+    Bytes.insert(Bytes.end(), Data.begin(), Data.end());
+  }
+  return Bytes;
+}
+
+TText DecodeProduct(const uint8_t* Payload, size_t Length, TProductSettings& Settings) {
+  Settings = TProductSettings{};
+  TDecodedProduct Decoded;
+  const TText Problem = DecodeProduct(Payload, Length, Decoded);
+  // Also after a refusal: what was taken before the refused field, as the decoder left it.
+  for (int Field = 1; Field < ProductFieldLimit; ++Field) {
+    const TDecodedValue& Value = Decoded.Values[Field];
+    Settings.Values[Field] = {Value.Present, Value.Color, std::string(Value.Bytes)};
+  }
+  return Problem;
+}
+
+TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings) {
+  return DecodeProduct(Payload.data(), Payload.size(), Settings);
+}
+
+void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config) {
+  TDecodedProduct Product{};
+  for (int Field = 1; Field < ProductFieldLimit; ++Field) {
+    const TProductValue& Value = Settings.Values[Field];
+    Product.Values[Field] = {Value.Present, Value.Color, std::string_view(Value.Bytes.c_str(), Value.Bytes.size())};
+  }
+  ApplyDecodedProduct(Product, Config);
+}

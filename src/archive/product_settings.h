@@ -1,0 +1,33 @@
+// A product's settings as the tools hold them, in strings: what mkdist reads from a product file and
+// writes into a product block, and what it and the tests decode from one (product_block.h has the
+// layout and the forms). Tools and tests only: SETUP.EXE decodes blocks and never links this.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "archive/product_block.h"
+
+struct TProductValue {
+  bool Present;
+  uint32_t Color;        // colour fields
+  std::string Bytes;     // text fields (Windows-1252) and the logo's bitmap
+};
+
+// What a block sets, by field number (Values[0] is not used).
+struct TProductSettings {
+  TProductValue Values[ProductFieldLimit];
+};
+
+// ProductValueProblem (product_block.h) for a value held so.
+TText ProductValueProblem(const TProductField& Field, const TProductValue& Value);
+
+std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings);
+
+// Fills Settings from a type 2 payload, as DecodeProduct of product_block.h does; returns the problem as
+// the error box's text, or empty.
+TText DecodeProduct(const uint8_t* Payload, size_t Length, TProductSettings& Settings);
+TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings);
+
+// ApplyDecodedProduct for settings held so; the record's constant texts point into Settings afterwards.
+void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config);

@@ -1,0 +1,45 @@
+// Writing a trailer's bytes in the layout of trailer_layout.h.
+#include "archive/trailer_writer.h"
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+void PutInt32(uint8_t* Bytes, int32_t Value) {
+  uint32_t Bits = static_cast<uint32_t>(Value);
+  for (int I = 0; I < 4; ++I) Bytes[I] = static_cast<uint8_t>(Bits >> (8 * I));
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer) {
+  std::vector<uint8_t> Bytes(TrailerSize(Trailer.Count), 0);
+  uint8_t* Entry = Bytes.data();
+  for (uint16_t I = 0; I < Trailer.Count; ++I) {
+    const TTrailerEntry& Each = Trailer.Entries[I];
+    Entry[0] = static_cast<uint8_t>(Each.Name.size());
+    std::memcpy(Entry + 1, Each.Name.data(), Each.Name.size());
+    PutInt32(Entry + TrailerOffsetField, Each.Offset);
+    PutInt32(Entry + TrailerSizeField, Each.Size);
+    Entry += TrailerEntrySize;
+  }
+  Entry[0] = static_cast<uint8_t>(Trailer.Count);
+  PutInt32(Entry + 1, Trailer.TotalSize);
+  return Bytes;
+}
+
+TTrailer TrailerOf(int32_t TotalSize, std::initializer_list<TTrailerEntry> Entries) {
+  TTrailer Trailer;
+  Trailer.TotalSize = TotalSize;
+  Trailer.Count = 0;
+  for (const TTrailerEntry& Entry : Entries) {
+    if (Trailer.Count == TrailerMaxEntries) throw std::length_error("a trailer holds at most 255 entries");
+    Trailer.Entries[Trailer.Count++] = Entry;
+  }
+  return Trailer;
+}
+
+void AppendTrailerEntry(TTrailer& Trailer, std::string_view Name, int32_t Offset, int32_t Size) {
+  if (Trailer.Count == TrailerMaxEntries) throw std::length_error("a trailer holds at most 255 entries");
+  Trailer.Entries[Trailer.Count++] = {static_cast<uint8_t>(Name.size()), TEntryName(Name), Offset, Size};
+}

@@ -1,0 +1,18 @@
+// The trailer's bytes as the distribution builder writes them. Tools and tests only: SETUP.EXE reads
+// trailers and never links this.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+#include "archive/trailer_layout.h"
+
+// The bytes of a trailer for Trailer: entries, count, TotalSize. Leftover name bytes are zero. The caller
+// keeps names within 19 characters and at most 255 entries; NameLength is taken from Name.
+std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer);
+
+// A trailer of TotalSize with Entries, in their order.
+TTrailer TrailerOf(int32_t TotalSize, std::initializer_list<TTrailerEntry> Entries);
+
+// Adds an entry after the Count there are, its NameLength that of Name; a 256th is refused.
+void AppendTrailerEntry(TTrailer& Trailer, std::string_view Name, int32_t Offset, int32_t Size);

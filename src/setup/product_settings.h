@@ -1,8 +1,0 @@
-// What the setup file's product block set, for the parts of the run that are not fields of the
-// configuration record: the licence, the logo and the dialog texts that name the product.
-#pragma once
-#include "archive/product_block.h"
-
-// Written once at start-up, before any window, by ApplyProductBlock; every field absent when the setup
-// file has no product block. Read by the licence dialog, the background's logo and the dialogs' texts.
-extern TProductSettings ProductSettings;
