@@ -65,7 +65,7 @@ struct TBuildOptions {
   std::vector<std::string> Files;
   int64_t Volumes = 0;    // 0: not given
   int64_t DiskSize = 0;   // 0: not given
-  std::string VolumeName = SetupConfig.VolumeName;
+  std::string VolumeName = SetupConfig.VolumeName.c_str();
   std::string Product;    // empty: no product file
   bool ReplaceTrailer = false;
   bool Verify = true;

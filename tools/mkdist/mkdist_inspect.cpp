@@ -57,8 +57,8 @@ void CheckRules(const fs::path& Path, const TTrailer& Trailer, const TOwnFileNam
 struct TVerifyOptions {
   std::string Dir;
   std::string Extract;
-  std::string VolumeName = SetupConfig.VolumeName;
-  std::string MainName = SetupConfig.MainExeName;
+  std::string VolumeName = SetupConfig.VolumeName.c_str();
+  std::string MainName = SetupConfig.MainExeName.c_str();
 };
 
 TVerifyOptions ParseVerifyOptions(const std::vector<std::string>& Arguments) {
@@ -176,8 +176,8 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   fs::path Setup = fs::path(Options.Dir) / SetupFileName;
   TSetupRead Read = ReadSetupOf(Setup);
   const TTrailer& Trailer = Read.Layout.Trailer;
-  Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName, SetupConfig.VolumeName);
-  Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, SetupConfig.MainExeName);
+  Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName, SetupConfig.VolumeName.c_str());
+  Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, SetupConfig.MainExeName.c_str());
   CheckRules(Setup, Trailer, {Options.MainName, ProductOwnNames(Read.Layout.Product).StagingName});
   if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
   std::printf("%s: %u entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),

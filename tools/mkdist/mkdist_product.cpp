@@ -312,7 +312,7 @@ std::string TomlString(const std::string& Text) {
 std::string ProductVolumeName(const TProductSettings& Product, const std::string& Given) {
   const TProductValue& Own = Product.Values[FieldVolumeName];
   if (!Own.Present) return Given;
-  if (Given != SetupConfig.VolumeName && Given != Own.Bytes)
+  if (SetupConfig.VolumeName != Given && Given != Own.Bytes)
     throw TToolError{"--volume-name " + Printable(Given) + " differs from the product file's VolumeName " +
                      Printable(Own.Bytes)};
   return Own.Bytes;
