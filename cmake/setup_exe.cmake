@@ -5,7 +5,10 @@
 #
 # SETUP.EXE is compiled and linked apart from the tests, for size: by the win32 thread-model compiler (the
 # posix one links winpthread into the exception runtime) and with link-time optimisation (which GCC 12
-# cannot do for the GoogleTest programs). The tests keep the posix compiler, so every static library
+# cannot do for the GoogleTest programs), and without exceptions, run-time type information or unwind
+# tables: there a raise shows the fatal error box and ends the process where the error happened
+# (setup/errors.h), so neither the unwinder nor the exception runtime is linked. The tests and tools
+# keep their exceptions from the same sources. The tests keep the posix compiler, so every static library
 # that setup_sequence reaches is compiled a second time for SETUP.EXE, as "<library>_exe", with the same
 # sources and settings; the copies are made once every folder has defined its libraries.
 include_guard(GLOBAL)
@@ -24,13 +27,15 @@ if(NOT glx_setup_cxx_version STREQUAL CMAKE_CXX_COMPILER_VERSION)
 endif()
 
 # Settings that SETUP.EXE's own objects and its library copies share: compiled and linked by
-# GLX_SETUP_CXX in place of the configured compiler.
+# GLX_SETUP_CXX in place of the configured compiler, with link-time optimisation and no exceptions.
 function(glx_setup_exe_build target)
   set(launcher ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/other-compiler ${GLX_SETUP_CXX})
   set_target_properties(${target} PROPERTIES
     CXX_COMPILER_LAUNCHER "${launcher}"
     CXX_LINKER_LAUNCHER "${launcher}"
     INTERPROCEDURAL_OPTIMIZATION ON)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables>)
 endfunction()
 
 # The copy of one link item for SETUP.EXE: a static library of the project becomes its "_exe" copy

@@ -1,16 +1,8 @@
 // The program entry. No argument is read; every failure that no stage handles ends in the error box.
 #include <windows.h>
-#include <cstdlib>
 #include "setup/fatal_error.h"
 #include "setup/setup_sequence.h"
 #include "setup/setup_state.h"
-
-// An exception that escapes everything ends the process, like the library's own handler would; that one
-// prints the exception's demangled name on a console SETUP.EXE does not have and brings the demangler
-// (some 40 KB) into the program.
-namespace __gnu_cxx {
-void __verbose_terminate_handler() { std::abort(); }
-}
 
 // The program runs from removable media and download folders, where a DLL planted beside it under the
 // name of one that Windows loads later would be taken first: every later load looks in the system folder
