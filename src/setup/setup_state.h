@@ -8,8 +8,9 @@
 
 // The block every stage moves file bytes in: the volume copy, the decoder's source and sink, the split.
 constexpr uint16_t TransferBlockSize = 2048;
-// The decoder's two transfer buffers: one block each, and 16 bytes of headroom after it that no code reads
-// or writes. The record gives them this size, so a test or a caller may rely on it.
+// The decoder's two transfer buffers: 2064 bytes, one block each and a 16-byte margin after it that no
+// code reads or writes. The state promises this size, so a test that hands the stages buffers of its own
+// gives them as much.
 constexpr int TransferBufferSize = TransferBlockSize + 16;
 
 struct TSetupState {
