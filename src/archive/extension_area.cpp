@@ -1,18 +1,13 @@
 // The extension area's bytes: the footer, the blocks and the integrity block, read. The only code besides
 // the writer (extension_area_writer.cpp) that knows their byte order.
 #include "archive/extension_area.h"
+#include "archive/byte_order.h"
 #include <cstring>
 #include "archive/crc32.h"
 #include "archive/trailer_check.h"
 #include "setup/number_text.h"
 
 namespace {
-
-uint32_t Get32(const uint8_t* Bytes) {
-  return uint32_t(Bytes[0]) | uint32_t(Bytes[1]) << 8 | uint32_t(Bytes[2]) << 16 | uint32_t(Bytes[3]) << 24;
-}
-
-uint16_t Get16(const uint8_t* Bytes) { return static_cast<uint16_t>(Bytes[0] | Bytes[1] << 8); }
 
 TText AreaDamaged(std::string_view What) { return DamagedSetupText(Joined({"its extension area ", What})); }
 
@@ -44,12 +39,10 @@ TText ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefor
 
 TText ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area) {
   Area = TExtensionArea{nullptr, 0};
-  uint8_t Covered[ExtensionCoveredFooter] = {};
-  for (int I = 0; I < 4; ++I) Covered[ExtensionLengthField + I] = static_cast<uint8_t>(Footer.Length >> (8 * I));
-  Covered[ExtensionVersionField] = static_cast<uint8_t>(Footer.Version);
-  Covered[ExtensionVersionField + 1] = static_cast<uint8_t>(Footer.Version >> 8);
-  Covered[ExtensionReservedField] = static_cast<uint8_t>(Footer.Reserved);
-  Covered[ExtensionReservedField + 1] = static_cast<uint8_t>(Footer.Reserved >> 8);
+  uint8_t Covered[ExtensionCoveredFooter];
+  Put32(Covered + ExtensionLengthField, Footer.Length);
+  Put16(Covered + ExtensionVersionField, Footer.Version);
+  Put16(Covered + ExtensionReservedField, Footer.Reserved);
   uint32_t Crc = Crc32(Crc32(0, Blocks, Footer.Length), Covered, sizeof Covered);
   if (Crc != Footer.Crc) return AreaDamaged("fails its CRC check");
   uint32_t At = 0;

@@ -1,22 +1,14 @@
 // Writing an extension area's bytes and the integrity block's.
 #include "archive/extension_area_writer.h"
+#include "archive/byte_order.h"
 #include "archive/crc32.h"
 
 namespace {
 
-void Put32(std::vector<uint8_t>& Bytes, uint32_t Value) {
-  for (int I = 0; I < 4; ++I) Bytes.push_back(static_cast<uint8_t>(Value >> (8 * I)));
-}
-
-void Put16(std::vector<uint8_t>& Bytes, uint16_t Value) {
-  Bytes.push_back(static_cast<uint8_t>(Value));
-  Bytes.push_back(static_cast<uint8_t>(Value >> 8));
-}
-
 void PutBlock(std::vector<uint8_t>& Bytes, uint16_t Type, const std::vector<uint8_t>& Payload) {
-  Put16(Bytes, Type);
-  Put16(Bytes, 0);
-  Put32(Bytes, static_cast<uint32_t>(Payload.size()));
+  Append16(Bytes, Type);
+  Append16(Bytes, 0);
+  Append32(Bytes, static_cast<uint32_t>(Payload.size()));
   Bytes.insert(Bytes.end(), Payload.begin(), Payload.end());
 }
 
@@ -33,11 +25,11 @@ std::vector<uint8_t> EncodeExtensionArea(const std::vector<TExtensionBlock>& Blo
 
   const uint32_t Length = static_cast<uint32_t>(Bytes.size());
   std::vector<uint8_t> Footer;
-  Put32(Footer, Length);
-  Put16(Footer, ExtensionVersion);
-  Put16(Footer, 0);
+  Append32(Footer, Length);
+  Append16(Footer, ExtensionVersion);
+  Append16(Footer, 0);
   uint32_t Crc = Crc32(Crc32(0, Bytes.data(), Bytes.size()), Footer.data(), ExtensionCoveredFooter);
-  Put32(Footer, Crc);
+  Append32(Footer, Crc);
   Footer.insert(Footer.end(), ExtensionSignature, ExtensionSignature + sizeof ExtensionSignature);
   Bytes.insert(Bytes.end(), Footer.begin(), Footer.end());
   return Bytes;
@@ -45,14 +37,14 @@ std::vector<uint8_t> EncodeExtensionArea(const std::vector<TExtensionBlock>& Blo
 
 std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity) {
   std::vector<uint8_t> Bytes(Integrity.Identity, Integrity.Identity + DistributionIdSize);
-  Put32(Bytes, static_cast<uint32_t>(Integrity.ImageSize));
-  Put32(Bytes, Integrity.ImageCrc);
-  Put32(Bytes, Integrity.TrailerCrc);
+  Append32(Bytes, static_cast<uint32_t>(Integrity.ImageSize));
+  Append32(Bytes, Integrity.ImageCrc);
+  Append32(Bytes, Integrity.TrailerCrc);
   Bytes.push_back(static_cast<uint8_t>(Integrity.VolumeCount));
   Bytes.insert(Bytes.end(), 3, 0);
   for (int I = 0; I < Integrity.VolumeCount && I < MaxVolumes; ++I) {
-    Put32(Bytes, Integrity.VolumeSize[I]);
-    Put32(Bytes, Integrity.VolumeCrc[I]);
+    Append32(Bytes, Integrity.VolumeSize[I]);
+    Append32(Bytes, Integrity.VolumeCrc[I]);
   }
   return Bytes;
 }

@@ -16,7 +16,6 @@ bool HasByte(std::string_view Name, bool (*Test)(unsigned char)) {
   return false;
 }
 
-bool IsControl(unsigned char Byte) { return Byte < FirstPrintable || Byte == Delete; }
 bool IsBeyondAscii(unsigned char Byte) { return Byte > LastPrintable && Byte != Delete; }
 
 // Windows opens the device for its name with any extension, and with spaces before the dot, too.
@@ -34,6 +33,10 @@ TText DeviceOf(std::string_view Name) {
 
 }  // namespace
 
+bool IsControlByte(unsigned char Byte) { return Byte < FirstPrintable || Byte == Delete; }
+
+bool HasControlCharacter(std::string_view Text) { return HasByte(Text, IsControlByte); }
+
 bool SameFileName(std::string_view A, std::string_view B) { return UpperAscii(A) == UpperAscii(B); }
 
 namespace {
@@ -42,7 +45,7 @@ namespace {
 TNameFault NameFault(std::string_view Name, const TOwnFileNames* Own) {
   if (Name.empty()) return NameEmpty;
   if (Own && Name.size() > MaxInstallableName) return NameTooLong;
-  if (HasByte(Name, IsControl)) return NameControlCharacter;
+  if (HasControlCharacter(Name)) return NameControlCharacter;
   if (HasByte(Name, IsBeyondAscii)) return NameNotAscii;
   if (Name == "." || Name == ".." || Name.find_first_of("\\/:") != std::string_view::npos) return NameNotBare;
   if (Name.find_first_of("*?\"<>|") != std::string_view::npos) return NameForbiddenCharacter;

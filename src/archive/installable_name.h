@@ -40,5 +40,9 @@ TNameFault OwnFileNameFault(std::string_view Name);
 // empty for NameFine. NameControlCharacter and NameNotAscii read right without the name quoted.
 TText NameFaultText(TNameFault Fault, std::string_view Name, const TOwnFileNames& Own);
 
+// A byte below 0x20, or 0x7F: no name and no one-line text may hold one.
+bool IsControlByte(unsigned char Byte);
+bool HasControlCharacter(std::string_view Text);
+
 // Whether Windows takes the two names for one file: equal apart from the case of ASCII letters.
 bool SameFileName(std::string_view A, std::string_view B);

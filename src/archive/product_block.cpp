@@ -1,6 +1,7 @@
 // The product block's bytes and the forms of its values. The only code that knows their layout.
 #include "archive/product_block.h"
 #include <cstring>
+#include "archive/byte_order.h"
 #include "archive/installable_name.h"
 #include "archive/trailer_check.h"
 #include "screens/destination_form.h"
@@ -14,37 +15,12 @@ constexpr uint16_t FolderLimit = 254;      // the Main dialog takes at most 254 
 constexpr uint16_t MessageLimit = ProductMessageLimit;
 constexpr uint16_t LicenseLimit = 65535;
 constexpr uint32_t ColorMask = 0x00FFFFFF;
-constexpr unsigned char Tab = 9, LineFeed = 10, Return = 13, FirstPrintable = 0x20, Delete = 0x7F;
+constexpr unsigned char Tab = 9, LineFeed = 10, Return = 13;
 
-uint16_t Get16(const uint8_t* Bytes) { return static_cast<uint16_t>(Bytes[0] | Bytes[1] << 8); }
-uint32_t Get32(const uint8_t* Bytes) {
-  return uint32_t(Bytes[0]) | uint32_t(Bytes[1]) << 8 | uint32_t(Bytes[2]) << 16 | uint32_t(Bytes[3]) << 24;
-}
 int32_t Get32Signed(std::string_view Bytes, size_t At) {
   return static_cast<int32_t>(Get32(reinterpret_cast<const uint8_t*>(Bytes.data()) + At));
 }
-uint16_t Get16(std::string_view Bytes, size_t At) { return Get16(reinterpret_cast<const uint8_t*>(Bytes.data()) + At); }
-
-bool IsControl(unsigned char Byte) { return Byte < FirstPrintable || Byte == Delete; }
-
-bool HasControl(std::string_view Text) {
-  for (char C : Text)
-    if (IsControl(static_cast<unsigned char>(C))) return true;
-  return false;
-}
-
-// Tabs and CR LF pairs are the only control characters a message may hold.
-bool MessageFormOk(std::string_view Text) {
-  for (size_t I = 0; I < Text.size(); ++I) {
-    unsigned char Byte = static_cast<unsigned char>(Text[I]);
-    if (Byte == Return && I + 1 < Text.size() && Text[I + 1] == LineFeed) {
-      ++I;
-      continue;
-    }
-    if (Byte != Tab && IsControl(Byte)) return false;
-  }
-  return true;
-}
+uint16_t Get16(std::string_view Bytes, size_t At) { return ::Get16(reinterpret_cast<const uint8_t*>(Bytes.data()) + At); }
 
 TText LengthProblem(const TProductField& Field, size_t Length) {
   if (Length > Field.MaxLength) return Joined({"is longer than ", DecimalText(Field.MaxLength), " characters"});
@@ -59,20 +35,21 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
       return NameFaultText(OwnFileNameFault(Text), Text, TOwnFileNames{});
     case ProductNameKind:
       if (Text.empty()) return "is empty";
-      if (Text.find('\\') != std::string_view::npos || HasControl(Text))
+      if (Text.find('\\') != std::string_view::npos || HasControlCharacter(Text))
         return "has a \\ or a control character; it names a registry key";
       return TText();
     case FolderKind:
-      if (HasControl(Text)) return "has a control character";
+      if (HasControlCharacter(Text)) return "has a control character";
       if (!DestinationFormOk(Text))
         return "is not a folder the destination dialog takes: a drive letter A to Z and a colon first, and "
                "room for a 19-character name in it within 259 characters";
       return TText();
     case LineKind:
-      if (HasControl(Text)) return "has a line break or another control character; it is one line";
+      if (HasControlCharacter(Text)) return "has a line break or another control character; it is one line";
       return TText();
     case MessageKind:
-      if (!MessageFormOk(Text)) return "has a control character other than a tab or a line break";
+      if (MessageFormFault(Text) != std::string_view::npos)
+        return "has a control character other than a tab or a line break";
       return TText();
     default: return TText();
   }
@@ -113,6 +90,18 @@ const TProductField ProductFields[ProductFieldCount] = {
     EXTRA_FIELD(ProgressText, MessageKind, MessageLimit),
     EXTRA_FIELD(GroupText, MessageKind, MessageLimit),
 };
+
+size_t MessageFormFault(std::string_view Text) {
+  for (size_t I = 0; I < Text.size(); ++I) {
+    unsigned char Byte = static_cast<unsigned char>(Text[I]);
+    if (Byte == Return && I + 1 < Text.size() && Text[I + 1] == LineFeed) {
+      ++I;
+      continue;
+    }
+    if (Byte != Tab && IsControlByte(Byte)) return I;
+  }
+  return std::string_view::npos;
+}
 
 TText LogoHeaderProblem(std::string_view Dib) {
   if (Dib.size() < LogoHeaderSize || Get32Signed(Dib, 0) != int32_t(LogoHeaderSize))

@@ -97,6 +97,10 @@ constexpr size_t LogoHeaderSize = 40;
 // field's name ("is longer than 255 characters"), or empty.
 TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::string_view Bytes);
 
+// Where Text first holds a control character other than a tab or a CR LF pair, the only ones a message
+// may hold; npos when it holds none.
+size_t MessageFormFault(std::string_view Text);
+
 // Why Dib is not a logo the background can show (see field 17), or empty.
 TText LogoProblem(std::string_view Dib);
 // The same for the 40-byte header at Dib's start alone, the rest unexamined.

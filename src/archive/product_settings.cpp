@@ -1,6 +1,7 @@
 // The tools' side of the product block: settings in strings, encoded in the block's layout and decoded
 // through the setup program's own decoder.
 #include "archive/product_settings.h"
+#include "archive/byte_order.h"
 
 TText ProductValueProblem(const TProductField& Field, const TProductValue& Value) {
   return ProductValueProblem(Field, Value.Color, Value.Bytes);
@@ -11,14 +12,15 @@ std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings) {
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Value = Settings.Values[Field.Number];
     if (!Value.Present) continue;
-    std::string Data = Value.Bytes;
-    if (Field.Kind == ColorKind)
-      Data = {char(Value.Color), char(Value.Color >> 8), char(Value.Color >> 16), char(Value.Color >> 24)};
     Bytes.push_back(static_cast<uint8_t>(Field.Number));
     Bytes.push_back(0);
-    Bytes.push_back(static_cast<uint8_t>(Data.size()));
-    Bytes.push_back(static_cast<uint8_t>(Data.size() >> 8));
-    Bytes.insert(Bytes.end(), Data.begin(), Data.end());
+    if (Field.Kind == ColorKind) {
+      Append16(Bytes, 4);
+      Append32(Bytes, Value.Color);
+      continue;
+    }
+    Append16(Bytes, static_cast<uint16_t>(Value.Bytes.size()));
+    Bytes.insert(Bytes.end(), Value.Bytes.begin(), Value.Bytes.end());
   }
   return Bytes;
 }

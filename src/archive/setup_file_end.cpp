@@ -1,5 +1,6 @@
 // The PE certificate table's place, from the security entry of the optional header's data directories.
 #include "archive/setup_file_end.h"
+#include "archive/byte_order.h"
 
 namespace {
 
@@ -11,12 +12,6 @@ constexpr uint16_t Pe32PlusMagic = 0x20B;
 constexpr size_t Pe32Directories = 96;        // optional header: data directories of PE32
 constexpr size_t Pe32PlusDirectories = 112;   // the same for PE32+
 constexpr size_t SecurityEntry = 4;           // the fifth directory; its address is a file offset
-
-uint32_t Get32(const uint8_t* Bytes) {
-  return uint32_t(Bytes[0]) | uint32_t(Bytes[1]) << 8 | uint32_t(Bytes[2]) << 16 | uint32_t(Bytes[3]) << 24;
-}
-
-uint16_t Get16(const uint8_t* Bytes) { return static_cast<uint16_t>(Bytes[0] | Bytes[1] << 8); }
 
 }  // namespace
 

@@ -6,19 +6,8 @@
 
 namespace {
 
-constexpr unsigned char FirstPrintable = 0x20;
-constexpr unsigned char Delete = 0x7F;
-
 // "entry 3": entries count from 1 in every text.
 TText EntryText(size_t Index) { return Joined({"entry ", DecimalText(Index + 1)}); }
-
-bool HasControlCharacter(std::string_view Name) {
-  for (char C : Name) {
-    unsigned char Byte = static_cast<unsigned char>(C);
-    if (Byte < FirstPrintable || Byte == Delete) return true;
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -2,15 +2,7 @@
 #include "archive/trailer_writer.h"
 #include <cstring>
 #include <stdexcept>
-
-namespace {
-
-void PutInt32(uint8_t* Bytes, int32_t Value) {
-  uint32_t Bits = static_cast<uint32_t>(Value);
-  for (int I = 0; I < 4; ++I) Bytes[I] = static_cast<uint8_t>(Bits >> (8 * I));
-}
-
-}  // namespace
+#include "archive/byte_order.h"
 
 std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer) {
   std::vector<uint8_t> Bytes(TrailerSize(Trailer.Count), 0);
@@ -19,12 +11,12 @@ std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer) {
     const TTrailerEntry& Each = Trailer.Entries[I];
     Entry[0] = static_cast<uint8_t>(Each.Name.size());
     std::memcpy(Entry + 1, Each.Name.data(), Each.Name.size());
-    PutInt32(Entry + TrailerOffsetField, Each.Offset);
-    PutInt32(Entry + TrailerSizeField, Each.Size);
+    Put32(Entry + TrailerOffsetField, static_cast<uint32_t>(Each.Offset));
+    Put32(Entry + TrailerSizeField, static_cast<uint32_t>(Each.Size));
     Entry += TrailerEntrySize;
   }
   Entry[0] = static_cast<uint8_t>(Trailer.Count);
-  PutInt32(Entry + 1, Trailer.TotalSize);
+  Put32(Entry + 1, static_cast<uint32_t>(Trailer.TotalSize));
   return Bytes;
 }
 

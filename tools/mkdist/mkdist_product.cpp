@@ -8,6 +8,7 @@
 #include "dialog_texts.h"
 #include "mkdist_code_page.h"
 #include "mkdist_files.h"
+#include "archive/byte_order.h"
 #include "screens/license_text.h"
 #include "setup/paths.h"
 
@@ -92,18 +93,10 @@ std::string ReadLicense(const fs::path& Path, const std::string& Name, std::stri
   size_t Bad = 0;
   std::string Problem = ToSetupText(Utf8, Text, Bad);
   if (!Problem.empty()) return Located(Name, LineOf(Utf8, Bad), Problem);
-  for (size_t I = 0; I < Text.size(); ++I) {
-    const unsigned char Byte = static_cast<unsigned char>(Text[I]);
-    const bool LineBreak = Byte == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n';
-    if (LineBreak) ++I;
-    else if ((Byte < 0x20 && Byte != '\t') || Byte == 0x7F)
-      return Located(Name, LineOf(Text, I), "has a control character other than a tab or a line break");
-  }
+  const size_t Fault = MessageFormFault(Text);
+  if (Fault != std::string_view::npos)
+    return Located(Name, LineOf(Text, Fault), "has a control character other than a tab or a line break");
   return "";
-}
-
-uint32_t Get32(const uint8_t* Bytes) {
-  return uint32_t(Bytes[0]) | uint32_t(Bytes[1]) << 8 | uint32_t(Bytes[2]) << 16 | uint32_t(Bytes[3]) << 24;
 }
 
 // The BMP file as the packed bitmap the block carries, its rows turned bottom-up when the file stores them
