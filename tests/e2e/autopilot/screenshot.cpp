@@ -12,7 +12,7 @@
 namespace {
 
 const DWORD SettleLimitMs = 3000;
-const DWORD SteadyPollMs = 10;
+const DWORD PollMs = 10;   // the waits below poll their condition, each up to SettleLimitMs
 
 struct TScreen {
   int Width = 0;
@@ -41,7 +41,7 @@ void WaitForOtherDesktops() {
     TDesktopCheck Check = {Own, false};
     EnumDesktopsA(GetProcessWindowStation(), CheckDesktop, reinterpret_cast<LPARAM>(&Check));
     if (!Check.OthersOpen) return;
-    Sleep(20);
+    Sleep(PollMs);
   }
 }
 
@@ -97,7 +97,7 @@ bool WaitForSteadyScreen(void (*RoundTrip)()) {
   if (!ReadScreen(Before)) return false;
   const DWORD Start = GetTickCount();
   while (GetTickCount() - Start < SettleLimitMs) {
-    Sleep(SteadyPollMs);
+    Sleep(PollMs);
     RoundTrip();
     if (!ReadScreen(After)) return false;
     if (After.Width == Before.Width && After.Height == Before.Height && After.Rgb == Before.Rgb) return true;
