@@ -15,6 +15,7 @@
 #include <vector>
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_encoder.h"
+#include "cleanup_signals.h"
 
 namespace {
 
@@ -87,22 +88,8 @@ char SignalPartial[PATH_MAX];
 
 void OnSignal(int Signal) {
   if (SignalPartial[0]) unlink(SignalPartial);
-  signal(Signal, SIG_DFL);
-  raise(Signal);   // ends the process with the signal once the handler returns
+  EndBySignal(Signal);
 }
-
-// Blocks SIGINT and SIGTERM for its lifetime, so the handler sees either no temporary file or a whole name.
-struct TSignalsHeld {
-  sigset_t Before;
-  TSignalsHeld() {
-    sigset_t Held;
-    sigemptyset(&Held);
-    sigaddset(&Held, SIGINT);
-    sigaddset(&Held, SIGTERM);
-    sigprocmask(SIG_BLOCK, &Held, &Before);
-  }
-  ~TSignalsHeld() { sigprocmask(SIG_SETMASK, &Before, nullptr); }
-};
 
 void ForgetPartial() {
   TSignalsHeld Held;
@@ -114,10 +101,7 @@ TOutput OpenOutput(const std::string& Name) {
   TOutput Output = {Name, Name + ".partial-XXXXXX", nullptr};
   if (Output.Partial.size() >= sizeof SignalPartial) Fail(Name, "cannot open for writing", ENAMETOOLONG);
   TSignalsHeld Held;
-  struct sigaction Action = {};
-  Action.sa_handler = OnSignal;
-  sigaction(SIGINT, &Action, nullptr);
-  sigaction(SIGTERM, &Action, nullptr);
+  CatchCleanupSignals(OnSignal);
   int Descriptor = mkstemp(&Output.Partial[0]);
   if (Descriptor < 0) Fail(Name, "cannot open for writing", errno);
   std::memcpy(SignalPartial, Output.Partial.c_str(), Output.Partial.size() + 1);

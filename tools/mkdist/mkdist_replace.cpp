@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include "cleanup_signals.h"
 #include "mkdist_files.h"
 
 namespace fs = std::filesystem;
@@ -21,20 +22,6 @@ namespace {
 // while the two signals are blocked, so the handler never sees half a path.
 char SignalFolder[PATH_MAX];
 char SignalOut[PATH_MAX];
-
-const int CleanedSignals[] = {SIGINT, SIGTERM};
-
-// Holds SIGINT and SIGTERM back for its lifetime; one that arrives meanwhile is handled at the end.
-struct TSignalsHeld {
-  sigset_t Before;
-  TSignalsHeld() {
-    sigset_t Held;
-    sigemptyset(&Held);
-    for (int Signal : CleanedSignals) sigaddset(&Held, Signal);
-    pthread_sigmask(SIG_BLOCK, &Held, &Before);
-  }
-  ~TSignalsHeld() { pthread_sigmask(SIG_SETMASK, &Before, nullptr); }
-};
 
 void Remember(char (&Slot)[PATH_MAX], const fs::path& Path) {
   std::string Text = Path.string();
@@ -69,17 +56,7 @@ void OnCleanedSignal(int Signal) {
   if (SignalFolder[0]) RemoveFolderFromHandler(SignalFolder);
   if (SignalOut[0]) rmdir(SignalOut);   // only when empty: nothing else was there
   errno = Saved;
-  // The default action ends the process once this handler returns, with the signal as its cause.
-  signal(Signal, SIG_DFL);
-  raise(Signal);
-}
-
-void CatchSignals() {
-  struct sigaction Action = {};
-  Action.sa_handler = OnCleanedSignal;
-  sigemptyset(&Action.sa_mask);
-  for (int Signal : CleanedSignals) sigaddset(&Action.sa_mask, Signal);
-  for (int Signal : CleanedSignals) sigaction(Signal, &Action, nullptr);
+  EndBySignal(Signal);
 }
 
 std::string ErrorText(int Error) { return std::strerror(Error); }
@@ -132,7 +109,7 @@ TStaging::~TStaging() {
 
 void MakeStaging(TStaging& Staging, const std::string& Out) {
   TSignalsHeld Held;
-  CatchSignals();
+  CatchCleanupSignals(OnCleanedSignal);
   Staging.Out = Out;
   std::error_code Error;
   if (fs::exists(Staging.Out, Error) && !fs::is_directory(Staging.Out, Error))
