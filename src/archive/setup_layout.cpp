@@ -10,6 +10,7 @@ TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout) 
   Layout.TrailerStart = Layout.LogicalEnd;
   TText Problem = ParseTrailer(File, Layout.LogicalEnd, Layout.Trailer);
   if (!Problem.empty()) return Problem;
+  Layout.HasTrailer = true;
   const size_t TrailerLength = TrailerSize(Layout.Trailer.Count);
   Layout.TrailerStart = Layout.LogicalEnd - static_cast<uint32_t>(TrailerLength);
 

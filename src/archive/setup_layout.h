@@ -14,6 +14,7 @@ struct TSetupLayout {
   TCertificateTable Certificate;   // zeros when unsigned
   uint32_t LogicalEnd;             // the file's length, or where a final certificate table begins
   uint32_t TrailerStart;           // LogicalEnd - 28 * N - 5
+  bool HasTrailer;                 // the bytes at LogicalEnd parse as a trailer
   TTrailer Trailer;                // as read; its rules are TrailerProblem's matter
   bool HasArea;
   uint32_t AreaStart;              // the first byte of the area's blocks

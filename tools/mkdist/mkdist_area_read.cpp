@@ -41,10 +41,9 @@ TSetupRead ReadSetupOf(const fs::path& Path) {
   TSetupRead Read;
   Read.File = ReadWholeFile(Path);
   Read.Problem = ReadSetupLayout(Read.File.data(), Read.File.size(), Read.Layout);
-  TTrailer Trailer;
-  const std::string Problem = ParseTrailer(Read.File.data(), Read.Layout.LogicalEnd, Trailer).c_str();
-  if (!Problem.empty()) throw TToolError{Path.string() + ": no trailer: " + Problem};
+  if (!Read.Layout.HasTrailer) throw TToolError{Path.string() + ": no trailer: " + Read.Problem.c_str()};
   // A setup program as linked ends in padding: a count of 0 there means no trailer rather than a damaged one.
+  const TTrailer& Trailer = Read.Layout.Trailer;
   if (Trailer.Count == 0 && Trailer.TotalSize == 0)
     throw TToolError{Path.string() + ": carries no trailer (its last 5 bytes are zero)"};
   return Read;
@@ -72,7 +71,7 @@ void PrintSetupArea(const TSetupRead& Read) {
     std::printf("Extension area: damaged\n");
     return;
   }
-  const uint32_t Blocks = Layout.TrailerStart - static_cast<uint32_t>(ExtensionFooterSize) - Layout.AreaStart;
+  const uint32_t Blocks = Layout.Area.Length;
   std::printf("Extension area: bytes %u to %u, %u bytes of blocks and a %zu-byte footer\n", Layout.AreaStart,
               Layout.TrailerStart - 1, Blocks, ExtensionFooterSize);
   uint32_t Listed = 0;

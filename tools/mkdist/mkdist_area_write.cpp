@@ -7,6 +7,7 @@
 #include "archive/trailer_check.h"
 #include "mkdist_area.h"
 #include "mkdist_files.h"
+#include "mkdist_product.h"
 
 uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count) {
   return static_cast<uint32_t>(crc32_z(0, Bytes, Count));
@@ -14,19 +15,18 @@ uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count) {
 
 std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrailer) {
   std::vector<uint8_t> Program = ReadWholeFile(Path);
-  TCertificateTable Table = FindCertificateTable(Program.data(), std::min(Program.size(), PeHeaderSpan));
-  if (Table.Size != 0)
-    throw TToolError{Path + ": is signed (a certificate table of " + std::to_string(Table.Size) +
+  TSetupLayout Layout;
+  const std::string Problem = ReadSetupLayout(Program.data(), Program.size(), Layout).c_str();
+  if (Layout.Certificate.Size != 0)
+    throw TToolError{Path + ": is signed (a certificate table of " + std::to_string(Layout.Certificate.Size) +
                      " bytes); build from the unsigned program and sign SETUP.EXE after mkdist build"};
-  TTrailer Old;
-  bool HasTrailer =
-      ParseTrailer(Program.data(), Program.size(), Old).empty() && TrailerProblem(Old, DefaultOwnNames()).empty();
+  // An earlier build's trailer keeps the rules under the names its own product block gave the setup files.
+  const bool HasTrailer =
+      Layout.HasTrailer && TrailerProblem(Layout.Trailer, ProductOwnNames(Layout.Product)).empty();
   if (HasTrailer && !ReplaceTrailer)
-    throw TToolError{Path + ": already carries a trailer of " + std::to_string(Old.Count) +
+    throw TToolError{Path + ": already carries a trailer of " + std::to_string(Layout.Trailer.Count) +
                      " entries (use --replace-trailer to replace it)"};
   if (HasTrailer) {
-    TSetupLayout Layout;
-    const std::string Problem = ReadSetupLayout(Program.data(), Program.size(), Layout).c_str();
     // A damaged area leaves unknown where the program ends.
     if (!Problem.empty()) throw TToolError{Path + ": " + Problem};
     Program.resize(Layout.HasArea ? Layout.AreaStart : Layout.TrailerStart);

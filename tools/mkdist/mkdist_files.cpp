@@ -27,8 +27,6 @@ void WriteWholeFile(const fs::path& Path, const uint8_t* Bytes, size_t Count) {
   if (!Out) throw TToolError{Path.string() + ": cannot be written: " + std::strerror(errno)};
 }
 
-TOwnFileNames DefaultOwnNames() { return {SetupConfig.MainExeName, SetupConfig.StagingName}; }
-
 std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own) {
   TNameFault Fault = InstallableNameFault(Name, Own);
   if (Fault == NameFine) return "";

@@ -25,9 +25,6 @@ constexpr const char* SetupFileName = "SETUP.EXE";
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& Path);
 void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, size_t Count);
 
-// The setup program's own files in the destination as the compiled-in record names them.
-TOwnFileNames DefaultOwnNames();
-
 // Why Name cannot be an entry (the installable-name rule, with the setup program's own files Own), as
 // "the name ... has ...", or empty.
 std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own);

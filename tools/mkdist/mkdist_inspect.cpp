@@ -176,8 +176,8 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   fs::path Setup = fs::path(Options.Dir) / SetupFileName;
   TSetupRead Read = ReadSetupOf(Setup);
   const TTrailer& Trailer = Read.Layout.Trailer;
-  Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName, SetupConfig.VolumeName.c_str());
-  Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName, SetupConfig.MainExeName.c_str());
+  Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName);
+  Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName);
   CheckRules(Setup, Trailer, {Options.MainName, ProductOwnNames(Read.Layout.Product).StagingName});
   if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
   std::printf("%s: %u entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),

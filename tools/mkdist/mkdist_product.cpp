@@ -234,15 +234,11 @@ TProductSettings ReadProductFile(const std::string& Path) {
   }
   if (!First.empty()) throw TToolError{First};
   // The image is written under MainExeName while the staging file is read: one file cannot be both.
-  const TProductValue* Values = Reading.Settings.Values;
-  auto Effective = [&](int Field, const std::string& Compiled) {
-    return Values[Field].Present ? Values[Field].Bytes : Compiled;
-  };
-  const std::string Main = Effective(FieldMainExeName, SetupConfig.MainExeName.c_str());
-  const std::string Staging = Effective(FieldStagingName, SetupConfig.StagingName);
-  if (UpperAscii(Main) == UpperAscii(Staging)) {
-    const int Field = Values[FieldStagingName].Present ? FieldStagingName : FieldMainExeName;
-    const std::string Name = Field == FieldStagingName ? Staging : Main;
+  const TOwnFileNames Own = ProductOwnNames(Reading.Settings);
+  if (SameFileName(Own.MainExeName, Own.StagingName)) {
+    const bool StagingGiven = Reading.Settings.Values[FieldStagingName].Present;
+    const int Field = StagingGiven ? FieldStagingName : FieldMainExeName;
+    const std::string Name(StagingGiven ? Own.StagingName : Own.MainExeName);
     throw TToolError{Located(Path, Reading.Lines[Field], std::string(ProductFields[Field - 1].Name) + " \"" +
                                                              Printable(Name) + "\" names the staging file and " +
                                                              "the main program alike")};
@@ -319,9 +315,9 @@ TOwnFileNames ProductOwnNames(const TProductSettings& Product) {
   return {Name(FieldMainExeName, SetupConfig.MainExeName), Name(FieldStagingName, SetupConfig.StagingName)};
 }
 
-std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,
-                           const std::string& Default) {
+std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given) {
   const TProductValue& Own = Layout.Product.Values[Field];
+  const std::string_view Default = SetupConfig.*ProductFields[Field - 1].Changing;
   return Layout.HasProduct && Own.Present && Given == Default ? Own.Bytes : Given;
 }
 

@@ -39,9 +39,8 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
 TOwnFileNames ProductOwnNames(const TProductSettings& Product);
 
 // For verify: the name the setup program will use for Field (VolumeName, MainExeName) when Given is the
-// Default (the compiled-in one): the product block's when it has one.
-std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given,
-                           const std::string& Default);
+// compiled-in one: the product block's when it has one.
+std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given);
 
 // The line build prints about what the product file set.
 void PrintProductSummary(const std::string& Path, const TProductSettings& Product);

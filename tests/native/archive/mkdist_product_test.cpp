@@ -293,6 +293,13 @@ TEST_F(ProductFile, EntriesAreHeldAgainstTheProductsOwnFiles) {
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   EXPECT_EQ(Run("list dist/SETUP.EXE").ExitCode, 0);
   EXPECT_EQ(Run("verify dist").ExitCode, 0);
+  // Built again from that SETUP.EXE: its trailer is recognised under the names its own block gave, so it is
+  // cut off with its area rather than kept inside the new program.
+  fs::rename(Root / "dist/SETUP.EXE", Root / "in/old-setup.exe");
+  TRun Again = Run("build --setup in/old-setup.exe --main in/Larkspur.Exe --out dist2 --replace-trailer "
+                   "--product p/product.toml in/Glimmerix.Exe");
+  ASSERT_EQ(Again.ExitCode, 0) << Again.Output;
+  EXPECT_EQ(LayoutOf(Root / "dist2/SETUP.EXE").AreaStart, ReadText(Root / "in/setup.exe").size());
 }
 
 TEST_F(ProductFile, ListOfASetupFileWithoutProductBlockShowsTheCompiledInValues) {
