@@ -201,6 +201,12 @@ void CopyProductTexts(TDecodedProduct& Product, char* Texts) {
   }
 }
 
+TText AppliedNamesProblem(const TSetupConfig& Config) {
+  if (!SameFileName(Config.MainExeName, Config.StagingName)) return TText();
+  return DamagedSetupText(Joined({"its product configuration names the staging file and the main program alike (",
+                                  Config.StagingName, ")"}));
+}
+
 void ApplyDecodedProduct(const TDecodedProduct& Product, TSetupConfig& Config) {
   for (const TProductField& Field : ProductFields) {
     const TDecodedValue& Value = Product.Values[Field.Number];

@@ -120,6 +120,10 @@ size_t ProductTextsSize(const TDecodedProduct& Product);
 // in a zero, as the Win32 calls take them.
 void CopyProductTexts(TDecodedProduct& Product, char* Texts);
 
+// Why a configuration with a block applied cannot run, as the error box's text, or empty: the image is
+// written under MainExeName while the staging file is read, so one name cannot be both, in any case.
+TText AppliedNamesProblem(const TSetupConfig& Config);
+
 // Copies every colour and text that Product carries into Config; the licence, the logo and the dialog
 // texts are not fields of the record and stay in Product. Each text must end in a zero (CopyProductTexts);
 // the record's constant texts point at them afterwards, so they must outlive the use of Config.

@@ -17,4 +17,6 @@ void ApplyProductBlock() {
   if (!Texts) Raise(EOutOfMemory(Address));
   CopyProductTexts(AppliedProduct, Texts);
   ApplyDecodedProduct(AppliedProduct, SetupConfig);
+  const TText NamesProblem = AppliedNamesProblem(SetupConfig);
+  if (!NamesProblem.empty()) Raise(EDamagedSetup(NamesProblem, Address));
 }

@@ -129,6 +129,16 @@ TEST(ProductBlock, WhatIsLeftOutKeepsTheRecordsValue) {
   EXPECT_FALSE(Read.Values[FieldLicense].Present);
 }
 
+TEST(ProductBlock, AMainProgramNamedLikeTheStagingFileCannotRun) {
+  TSetupConfig Config{};
+  Config.MainExeName = "Glimmerix.Exe";
+  Config.StagingName = "Glimmeri._CA";
+  EXPECT_EQ(AppliedNamesProblem(Config), "");
+  Config.MainExeName = "GLIMMERI._ca";
+  EXPECT_EQ(AppliedNamesProblem(Config), "The setup file is damaged: its product configuration names the staging "
+                                         "file and the main program alike (Glimmeri._CA).");
+}
+
 TEST(ProductBlock, LogosOfEachKindAreTaken) {
   for (int Bits : {4, 8, 24}) {
     EXPECT_EQ(LogoProblem(Logo(Bits)), "") << Bits;
