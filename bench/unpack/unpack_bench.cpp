@@ -97,7 +97,8 @@ void MemorySink(uint8_t* Buffer, uint16_t, uint16_t& Done) {
 // The CRC as the stages carry it: block by block over Size bytes.
 uint32_t BlockCrc(const uint8_t* Bytes, size_t Size) {
   uint32_t Crc = 0;
-  for (size_t At = 0; At < Size; At += 2048) Crc = Crc32(Crc, Bytes + At, Size - At < 2048 ? Size - At : 2048);
+  for (size_t At = 0; At < Size; At += TransferBlockSize)
+    Crc = Crc32(Crc, Bytes + At, Size - At < TransferBlockSize ? Size - At : TransferBlockSize);
   return Crc;
 }
 
