@@ -128,8 +128,8 @@ bool CheckBoxStyle(HWND Box, const std::string& Owner, const std::string& Icon,
     Wanted.push_back(Id);
   }
   HWND OwnerWindow = GetWindow(Box, GW_OWNER);
-  if (Owner == "none" ? OwnerWindow != nullptr : OwnerWindow == nullptr || !TextMatches(Owner, WindowText(OwnerWindow))) {
-    Failure = OwnerWindow ? "the box is owned by the window captioned " + Quoted(WindowText(OwnerWindow))
+  if (Owner == "none" ? OwnerWindow != nullptr : OwnerWindow == nullptr || !TextMatches(Owner, CaptionText(OwnerWindow))) {
+    Failure = OwnerWindow ? "the box is owned by the window captioned " + Quoted(CaptionText(OwnerWindow))
                           : "the box has no owner";
     return false;
   }
