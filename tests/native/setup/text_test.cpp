@@ -2,6 +2,7 @@
 // it with I/O error 206 instead of cutting the text.
 #include <gtest/gtest.h>
 #include <string>
+#include "expect_raises.h"
 #include "setup/errors.h"
 #include "setup/number_text.h"
 #include "setup/text.h"
@@ -10,16 +11,11 @@ namespace {
 
 using TSmall = TFixedText<8>;
 
-// The code of the error a step raises, or 0 when it raises none.
+// The code of the error a step raises, which must say "I/O error 206"; raising none fails the test.
 template <typename TStep>
-int32_t CodeRaisedBy(TStep Step) {
-  try {
-    Step();
-  } catch (const EInOutError& Error) {
-    EXPECT_EQ(Error.Message, "I/O error 206");
-    return Error.Code;
-  }
-  return 0;
+int32_t CodeRaisedBy(TStep Step, const char* File = __builtin_FILE(), int Line = __builtin_LINE()) {
+  const auto Error = ExpectRaises<EInOutError>(Step, "I/O error 206", File, Line);
+  return Error ? Error->Code : 0;
 }
 
 TEST(FixedText, HoldsUpToItsCapacityAndRefusesMoreWithoutCutting) {
@@ -31,7 +27,7 @@ TEST(FixedText, HoldsUpToItsCapacityAndRefusesMoreWithoutCutting) {
   EXPECT_EQ(Text, "12345678") << "a refused append leaves the text as it was";
   EXPECT_EQ(CodeRaisedBy([] { TSmall Long("123456789"); }), TextTooLong);
   EXPECT_EQ(CodeRaisedBy([] { TSmall Long(std::string_view("123456789")); }), TextTooLong);
-  EXPECT_EQ(CodeRaisedBy([] { TText Big(std::string(TextCapacity, 'x')); }), 0);
+  const TText Full(std::string(TextCapacity, 'x'));  // exactly the capacity is taken
   EXPECT_EQ(CodeRaisedBy([] { TText Big(std::string(TextCapacity + 1, 'x')); }), TextTooLong);
 }
 
