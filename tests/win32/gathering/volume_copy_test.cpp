@@ -8,6 +8,7 @@
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
 #include "expect_bytes.h"
+#include "expect_raises.h"
 #include "lzh/lzh_decoder.h"
 #include "message_window.h"
 #include "screens/progress_meter.h"
@@ -123,12 +124,7 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   const std::string Problem = AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100).c_str();
   CloseHandle(File);
 
-  const std::string Expected = Case.Problem;
-  if (!Expected.empty() && Expected.back() == '*') {
-    EXPECT_EQ(Problem.substr(0, Expected.size() - 1), Expected.substr(0, Expected.size() - 1));
-  } else {
-    EXPECT_EQ(Problem, Expected);
-  }
+  EXPECT_PRED2(MessageMatches, Problem, std::string(Case.Problem));
   TBytes Joined = Before;
   if (Problem.empty()) Joined.insert(Joined.end(), Volume.begin(), Volume.end());
   EXPECT_TRUE(SameBytes(StagingBytes(), Joined)) << "a wrong volume leaves the staging file as it was before it";
