@@ -2,36 +2,19 @@
 // and every way a product file can be wrong, each a single line naming the file and the line, exit 1,
 // nothing written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
 #include "dialog_texts.h"
+#include "mkdist_run.h"
 #include "screens/license_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using TBytes = std::vector<uint8_t>;
-
-std::string ReadText(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const fs::path& Path, const std::string& Text) {
-  fs::create_directories(Path.parent_path());
-  std::ofstream(Path, std::ios::binary) << Text;
-}
 
 void Put32(std::string& Bytes, size_t At, uint32_t Value) {
   for (int I = 0; I < 4; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
@@ -58,20 +41,12 @@ std::string Bmp(int Width, int Height, int Bits, uint32_t HeaderSize = 40) {
   return File;
 }
 
-struct TRun {
-  int ExitCode;
-  std::string Output;
-};
-
 class ProductFile : public testing::Test {
  protected:
   fs::path Root;
 
   void SetUp() override {
-    std::string Name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(Name.begin(), Name.end(), '/', '_');
-    Root = fs::temp_directory_path() / ("mkdist-product-" + std::to_string(getpid()) + "-" + Name);
-    fs::remove_all(Root);
+    Root = TestFolder("mkdist-product");
     WriteText(Root / "in/setup.exe", "MZ" + std::string(3000, 'p') + std::string(64, '\0'));
     WriteText(Root / "in/Larkspur.Exe", std::string(4000, 'm'));
     WriteText(Root / "in/ReadMe.Txt", std::string(3000, 'r'));
@@ -79,24 +54,10 @@ class ProductFile : public testing::Test {
 
   void TearDown() override { fs::remove_all(Root); }
 
-  TRun Run(const std::string& Arguments) {
-    const fs::path Output = Root / "output.txt";
-    const std::string Command =
-        "cd '" + Root.string() + "' && '" MKDIST_PATH "' " + Arguments + " >'" + Output.string() + "' 2>&1";
-    const int Status = std::system(Command.c_str());
-    return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadText(Output)};
-  }
+  TRun Run(const std::string& Arguments) { return RunMkdist(Root, Arguments); }
 
   TRun Build(const std::string& Extra) {
     return Run("build --setup in/setup.exe --main in/Larkspur.Exe --out dist " + Extra + " in/ReadMe.Txt");
-  }
-
-  TSetupLayout LayoutOf(const fs::path& Setup) {
-    const std::string Text = ReadText(Setup);
-    TBytes File(Text.begin(), Text.end());
-    TSetupLayout Layout;
-    EXPECT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "");
-    return Layout;
   }
 };
 

@@ -11,14 +11,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 #include "mkdist_files.h"
 #include "mkdist_replace.h"
+#include "mkdist_run.h"
 
 namespace fs = std::filesystem;
 
@@ -35,13 +34,10 @@ TListing ListFolder(const fs::path& Folder) {
       Listing[Name] = "<folder>";
       continue;
     }
-    std::ifstream In(Entry.path(), std::ios::binary);
-    Listing[Name] = std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    Listing[Name] = ReadText(Entry.path());
   }
   return Listing;
 }
-
-void WriteText(const fs::path& Path, const std::string& Text) { std::ofstream(Path, std::ios::binary) << Text; }
 
 const std::vector<std::string> NewNames = {"SETUP.EXE", "Glimmeri.001", "Glimmeri.002"};
 const std::vector<std::string> StaleNames = {"Glimmeri.003"};
@@ -79,12 +75,7 @@ class MkdistReplace : public testing::Test {
   fs::path Root, Out;
 
   void SetUp() override {
-    std::string Name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& C : Name)
-      if (C == '/') C = '_';
-    Root = fs::temp_directory_path() / ("mkdist-replace-" + std::to_string(getpid()) + "-" + Name);
-    fs::remove_all(Root);
-    fs::create_directories(Root);
+    Root = TestFolder("mkdist-replace");
     Out = Root / "dist";
     Plan = {0, 0, false, 0};
   }

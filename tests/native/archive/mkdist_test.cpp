@@ -3,15 +3,11 @@
 // which must leave the output folder as it was.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <sys/wait.h>
 #include <zlib.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -20,25 +16,13 @@
 #include "archive/trailer_check.h"
 #include "archive/trailer_layout.h"
 #include "expect_bytes.h"
+#include "mkdist_run.h"
 #include "pe_header.h"
 #include "archive/trailer_writer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using TBytes = std::vector<uint8_t>;
-
-TBytes ReadFile(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return TBytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& Path, const TBytes& Bytes) {
-  fs::create_directories(Path.parent_path());
-  std::ofstream Out(Path, std::ios::binary);
-  Out.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
-}
 
 // Half random, half repeated text, so the stream neither vanishes nor stays the size of the input.
 TBytes Content(size_t Size, unsigned Seed) {
@@ -47,24 +31,6 @@ TBytes Content(size_t Size, unsigned Seed) {
   for (size_t I = 0; I < Size; ++I)
     Bytes[I] = I % 2048 < 1024 ? static_cast<uint8_t>(Random()) : static_cast<uint8_t>("glimmer "[I % 8]);
   return Bytes;
-}
-
-struct TRun {
-  int ExitCode;
-  std::string Output;
-};
-
-// Runs Command in the folder Root, its standard output and error together.
-TRun Shell(const fs::path& Root, const std::string& Command) {
-  fs::path Output = Root / "output.txt";
-  std::string Line = "cd '" + Root.string() + "' && " + Command + " >'" + Output.string() + "' 2>&1";
-  int Status = std::system(Line.c_str());
-  TBytes Text = ReadFile(Output);
-  return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, std::string(Text.begin(), Text.end())};
-}
-
-TRun RunMkdist(const fs::path& Root, const std::string& Arguments) {
-  return Shell(Root, "'" MKDIST_PATH "' " + Arguments);
 }
 
 // The product files of the fixture, under Folder, with content picked by Seed.
@@ -81,19 +47,11 @@ std::string BuildFrom(const std::string& In, const std::string& Out, const std::
          "/Glimmerix.dll " + In + "/guide.hlp " + In + "/notes.lib " + In + "/abcdefghijklmno.txt";
 }
 
-// The setup file's parts, as the setup program finds them.
-TSetupLayout LayoutOf(const fs::path& Setup) {
-  TBytes File = ReadFile(Setup);
-  TSetupLayout Layout;
-  EXPECT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "") << Setup;
-  return Layout;
-}
-
 // SETUP.EXE as an earlier mkdist wrote it: the extension area cut out.
 void StripArea(const fs::path& Setup) {
-  TSetupLayout Layout = LayoutOf(Setup);
-  ASSERT_TRUE(Layout.HasArea);
   TBytes File = ReadFile(Setup);
+  TSetupLayout Layout = LayoutOf(File);
+  ASSERT_TRUE(Layout.HasArea);
   File.erase(File.begin() + Layout.AreaStart, File.begin() + Layout.TrailerStart);
   WriteFile(Setup, File);
 }
@@ -103,12 +61,7 @@ class Mkdist : public testing::Test {
   fs::path Root;
 
   void SetUp() override {
-    const testing::TestInfo* Info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string Name = Info->name();
-    std::replace(Name.begin(), Name.end(), '/', '_');
-    Root = fs::temp_directory_path() / ("mkdist-test-" + std::to_string(getpid()) + "-" + Name);
-    fs::remove_all(Root);
-    fs::create_directories(Root / "in");
+    Root = TestFolder("mkdist-test");
     // An unsigned PE whose end holds no trailer: zeros, as a linker's padding leaves it.
     TBytes Program = PeHeader(0, 0);
     TBytes Body = Content(2487, 1);
@@ -188,7 +141,7 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
   EXPECT_TRUE(HoldsBytesAt(Setup, 0, Program));
   EXPECT_EQ(Setup.size() % 8, 0u);
-  TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  TSetupLayout Layout = LayoutOf(Setup);
   EXPECT_EQ(Layout.AreaStart, Program.size());
   EXPECT_EQ(Layout.TrailerStart, Setup.size() - TrailerSize(4));
   const TTrailer& Trailer = Layout.Trailer;
@@ -300,7 +253,7 @@ TEST_F(Mkdist, ReplaceTrailerTakesAnEarlierSetupFile) {
   TBytes Program = ReadFile(Root / "in/setup.exe");
   TBytes Setup = ReadFile(Root / "dist2/SETUP.EXE");
   EXPECT_TRUE(HoldsBytesAt(Setup, 0, Program));
-  TSetupLayout Layout = LayoutOf(Root / "dist2/SETUP.EXE");
+  TSetupLayout Layout = LayoutOf(Setup);
   EXPECT_EQ(Layout.AreaStart, Program.size());
   EXPECT_EQ(Layout.Integrity.VolumeCount, 1);
   EXPECT_EQ(Layout.TrailerStart, Setup.size() - TrailerSize(1));
@@ -358,9 +311,9 @@ const TRefusal Refusals[] = {
      "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp", "--replace-trailer"},
     {"SignedProgram",
      [](const fs::path& Root) {
-       TBytes Program = ReadFile(Root / "in/setup.exe");
-       TBytes Signed = PeHeader(static_cast<uint32_t>(Program.size()), 16);
-       Signed.insert(Signed.end(), Program.begin() + Signed.size(), Program.end());
+       TBytes Signed = ReadFile(Root / "in/setup.exe");
+       const TBytes Header = PeHeader(static_cast<uint32_t>(Signed.size()), 16);
+       std::copy(Header.begin(), Header.end(), Signed.begin());   // the program with a certificate entry
        Signed.insert(Signed.end(), 16, 0xEE);
        WriteFile(Root / "in/setup.exe", Signed);
      },
@@ -536,8 +489,8 @@ void FlipByte(const fs::path& Path, size_t At) {
 // The image CRC in the integrity block changed, the area's own CRC made right again: only decoding shows it.
 void WrongImageCrc(const fs::path& Root) {
   const fs::path Setup = Root / "dist/SETUP.EXE";
-  TSetupLayout Layout = LayoutOf(Setup);
   TBytes File = ReadFile(Setup);
+  TSetupLayout Layout = LayoutOf(File);
   const size_t Integrity = Layout.AreaStart + 8;   // the first block's payload
   File[Integrity + 20] ^= 0x01;                    // image CRC
   const size_t Footer = Layout.TrailerStart - 20;
@@ -626,10 +579,10 @@ TEST_F(Mkdist, SignedAfterBuildingStillReadsAndTheSignatureCoversTheTrailer) {
   EXPECT_EQ(Checked.ExitCode, 0) << Checked.Output;
 
   // The signature begins right after the trailer: nothing padded in between, everything mkdist wrote kept.
-  TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  TBytes File = ReadFile(Root / "dist/SETUP.EXE");
+  TSetupLayout Layout = LayoutOf(File);
   EXPECT_EQ(Layout.LogicalEnd, Unsigned.size());
   EXPECT_EQ(Layout.Certificate.Offset, Unsigned.size());
-  TBytes File = ReadFile(Root / "dist/SETUP.EXE");
   EXPECT_TRUE(HoldsBytesAt(File, Layout.AreaStart, TBytes(Unsigned.begin() + Layout.AreaStart, Unsigned.end())));
 
   TRun Listed = Run("list dist/SETUP.EXE");

@@ -1,0 +1,33 @@
+// What the mkdist tests share: files read and written whole, a command run in the test's folder with its
+// output caught, the setup file's parts as the setup program finds them, and a folder of the test's own.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "archive/setup_layout.h"
+
+using TBytes = std::vector<uint8_t>;
+
+TBytes ReadFile(const std::filesystem::path& Path);
+std::string ReadText(const std::filesystem::path& Path);
+// Both make the file's folder first.
+void WriteFile(const std::filesystem::path& Path, const TBytes& Bytes);
+void WriteText(const std::filesystem::path& Path, const std::string& Text);
+
+struct TRun {
+  int ExitCode;
+  std::string Output;
+};
+
+// Runs Command in the folder Root, its standard output and error together.
+TRun Shell(const std::filesystem::path& Root, const std::string& Command);
+TRun RunMkdist(const std::filesystem::path& Root, const std::string& Arguments);
+
+// The setup file's parts, as the setup program finds them; a file it cannot read fails the test.
+TSetupLayout LayoutOf(const TBytes& File);
+TSetupLayout LayoutOf(const std::filesystem::path& Setup);
+
+// An empty folder for the running test under the temporary folder, named Prefix, the process id and the
+// test's name, so parallel runs and parameterised cases never share one.
+std::filesystem::path TestFolder(const std::string& Prefix);
