@@ -1,12 +1,12 @@
 // The start-up read of the extension area from real files, and the trailer read at the logical end of a
 // signed setup file.
 #include <gtest/gtest.h>
-#include <cstring>
 #include "archive/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/setup_extension.h"
 #include "archive/trailer_layout.h"
 #include "expect_raises.h"
+#include "pe_header.h"
 #include "scratch_files.h"
 #include "setup_file_fixture.h"
 #include "setup/errors.h"
@@ -14,25 +14,6 @@
 #include "archive/extension_area_writer.h"
 
 namespace {
-
-// 512 bytes of a PE32 header whose security entry names Offset and Size.
-TBytes PeHeader(uint32_t Offset, uint32_t Size) {
-  TBytes Header(512, 0);
-  Header[0] = 'M';
-  Header[1] = 'Z';
-  Header[0x3C] = 0x40;
-  std::memcpy(&Header[0x40], "PE\0\0", 4);
-  Header[0x40 + 20] = 224;   // SizeOfOptionalHeader
-  const size_t Optional = 0x40 + 24;
-  Header[Optional] = 0x0B;
-  Header[Optional + 1] = 0x01;
-  Header[Optional + 92] = 16;
-  for (int I = 0; I < 4; ++I) {
-    Header[Optional + 128 + I] = static_cast<uint8_t>(Offset >> (8 * I));
-    Header[Optional + 132 + I] = static_cast<uint8_t>(Size >> (8 * I));
-  }
-  return Header;
-}
 
 const TTrailer Sample = TrailerOf(30, {{5, "a.txt", 20, 10}});
 
