@@ -8,6 +8,7 @@
 #include <vector>
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
+#include "bmp_bytes.h"
 #include "dialog_texts.h"
 #include "mkdist_run.h"
 #include "screens/license_text.h"
@@ -15,31 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Put32(std::string& Bytes, size_t At, uint32_t Value) {
-  for (int I = 0; I < 4; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
-}
-
-// A BMP file of Width x Height at Bits bits per pixel with a 40-byte header (or HeaderSize), colour
-// table full, pixels all 1; Height below zero stores the rows top-down.
-std::string Bmp(int Width, int Height, int Bits, uint32_t HeaderSize = 40) {
-  const size_t Colors = Bits > 8 ? 0 : size_t(1) << Bits;
-  const size_t Rows = static_cast<size_t>(Height < 0 ? -Height : Height);
-  const size_t Pixels = (size_t(Width) * Bits + 31) / 32 * 4 * Rows;
-  std::string File(14 + HeaderSize + 4 * Colors + Pixels, '\x01');
-  File[0] = 'B', File[1] = 'M';
-  Put32(File, 2, static_cast<uint32_t>(File.size()));
-  Put32(File, 6, 0);
-  Put32(File, 10, static_cast<uint32_t>(14 + HeaderSize + 4 * Colors));
-  std::string Header(HeaderSize, '\0');
-  Put32(Header, 0, HeaderSize);
-  Put32(Header, 4, static_cast<uint32_t>(Width));
-  Put32(Header, 8, static_cast<uint32_t>(Height));
-  Header[12] = 1;
-  Header[14] = static_cast<char>(Bits);
-  File.replace(14, HeaderSize, Header);
-  return File;
-}
 
 class ProductFile : public testing::Test {
  protected:
@@ -102,16 +78,16 @@ const TBadFile BadFiles[] = {
      "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z and a colon first, "
      "and room for a 19-character name in it within 259 characters"},
     {"LicenseMissing", "License = \"none.txt\"\n", {}, "1: License names p/none.txt, which is not there"},
-    {"LogoWrongSize", "\nLogo = \"small.bmp\"\n", {{"small.bmp", Bmp(200, 66, 8)}},
+    {"LogoWrongSize", "\nLogo = \"small.bmp\"\n", {{"small.bmp", BmpBytes(200, 66, 8)}},
      "2: Logo small.bmp is 200 x 66 pixels; the background shows a logo of 204 x 66"},
-    {"LogoWrongKind", "Logo = \"deep.bmp\"\n", {{"deep.bmp", Bmp(204, 66, 32)}},
+    {"LogoWrongKind", "Logo = \"deep.bmp\"\n", {{"deep.bmp", BmpBytes(204, 66, 32)}},
      "1: Logo deep.bmp has 32 bits per pixel; a logo has 4, 8 or 24"},
-    {"LogoNewerHeader", "Logo = \"v5.bmp\"\n", {{"v5.bmp", Bmp(204, 66, 24, 124)}},
+    {"LogoNewerHeader", "Logo = \"v5.bmp\"\n", {{"v5.bmp", BmpBytes(204, 66, 24, 124)}},
      "1: Logo v5.bmp has a 124-byte header; a logo is a Windows 3.x BMP with the 40-byte one (ImageMagick "
      "writes it as BMP3:)"},
     {"LogoNotABmp", "Logo = \"logo.png\"\n", {{"logo.png", "\x89PNG\r\n\x1A\n" + std::string(100, '\0')}},
      "1: Logo logo.png is not a BMP file"},
-    {"LogoCutShort", "Logo = \"cut.bmp\"\n", {{"cut.bmp", Bmp(204, 66, 4).substr(0, 3000)}},
+    {"LogoCutShort", "Logo = \"cut.bmp\"\n", {{"cut.bmp", BmpBytes(204, 66, 4).substr(0, 3000)}},
      "1: Logo cut.bmp is cut short: its header asks for 6864 bytes of pixels"},
 };
 
@@ -195,7 +171,7 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
             "License = \"licence.txt\"\n"
             "Logo = \"logo.bmp\"\n");
   WriteText(Root / "p/licence.txt", "LARKSPUR LICENCE\r\n\r\nUse it well.\n");
-  WriteText(Root / "p/logo.bmp", Bmp(204, -66, 24));
+  WriteText(Root / "p/logo.bmp", BmpBytes(204, -66, 24));
   TRun Built = Build("--product p/product.toml --volumes 2");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   EXPECT_TRUE(fs::exists(Root / "dist/Larkspur.001"));

@@ -9,6 +9,7 @@
 #include "archive/trailer_layout.h"
 #include "archive/trailer_writer.h"
 #include "archive/extension_area_writer.h"
+#include "bmp_bytes.h"
 #include "expect_bytes.h"
 
 namespace {
@@ -28,26 +29,11 @@ TBytes Fields(std::initializer_list<TBytes> Parts) {
   return Bytes;
 }
 
-void Put32(std::string& Bytes, size_t At, uint32_t Value) {
-  for (int I = 0; I < 4; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
-}
-
 // A logo of Bits bits per pixel with a full colour table, every pixel of colour 1.
-std::string Logo(int Bits) {
-  const size_t Colors = Bits == 24 ? 0 : size_t(1) << Bits;
-  const size_t Row = (204 * size_t(Bits) + 31) / 32 * 4;
-  std::string Dib(40 + 4 * Colors + Row * 66, '\x11');
-  Put32(Dib, 0, 40);
-  Put32(Dib, 4, 204);
-  Put32(Dib, 8, 66);
-  Dib[12] = 1, Dib[13] = 0;
-  Dib[14] = static_cast<char>(Bits), Dib[15] = 0;
-  for (size_t At : {16u, 20u, 24u, 28u, 32u, 36u}) Put32(Dib, At, 0);
-  return Dib;
-}
+std::string Logo(int Bits) { return DibBytes(204, 66, Bits, 40, 0, '\x11'); }
 
 std::string With(std::string Dib, size_t At, uint32_t Value) {
-  Put32(Dib, At, Value);
+  Put32(reinterpret_cast<uint8_t*>(&Dib[At]), Value);
   return Dib;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include "bmp_bytes.h"
 #include "dialog_driver.h"
 #include "dialog_texts.h"
 #include "resources/resource_ids.h"
@@ -109,20 +110,10 @@ TEST_F(ProductScreens, AProgressDialogTakesTheLineOfItsStage) {
   }
 }
 
-void Put32(std::string& Bytes, size_t At, uint32_t Value) {
-  for (int I = 0; I < 4; ++I) Bytes[At + I] = static_cast<char>(Value >> (8 * I));
-}
-
 TEST_F(ProductScreens, TheLogoIsMadeFromTheBlocksBitmapTheRightWayUp) {
   EXPECT_FALSE(HasProductLogo());
   // 8 bits per pixel, three colours; the rows are stored bottom-up, so the last row is the top one.
-  std::string Dib(40 + 3 * 4 + 204 * 66, '\x02');
-  Put32(Dib, 0, 40);
-  Put32(Dib, 4, 204);
-  Put32(Dib, 8, 66);
-  Put32(Dib, 12, 1 | 8 << 16);
-  for (size_t At : {16u, 20u, 24u, 28u, 36u}) Put32(Dib, At, 0);
-  Put32(Dib, 32, 3);
+  std::string Dib = DibBytes(204, 66, 8, 40, 3, '\x02');
   Dib.replace(40, 12, std::string("\0\0\0\0\x00\x80\xFF\0\xFF\xA0\xC8\0", 12));   // black, orange, lilac
   Dib.replace(Dib.size() - 204, 204, std::string(204, '\x01'));
   ASSERT_EQ(LogoProblem(Dib), "");
