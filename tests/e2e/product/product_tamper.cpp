@@ -11,6 +11,7 @@
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
 #include "archive/extension_area_writer.h"
+#include "win32_files.h"
 
 namespace {
 
@@ -19,21 +20,13 @@ int Fail(const std::string& Why) {
   return 1;
 }
 
-bool ReadAll(const char* Path, std::vector<uint8_t>& Bytes) {
-  FILE* File = std::fopen(Path, "rb");
-  if (!File) return false;
-  int C;
-  while ((C = std::fgetc(File)) != EOF) Bytes.push_back(static_cast<uint8_t>(C));
-  std::fclose(File);
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage: product_tamper SETUP.EXE");
-  std::vector<uint8_t> File;
-  if (!ReadAll(argv[1], File)) return Fail(std::string(argv[1]) + " cannot be read");
+  // Empty when missing; an empty file is no setup file either.
+  const TBytes File = ReadFileBytes(argv[1]);
+  if (File.empty()) return Fail(std::string(argv[1]) + " cannot be read");
   TSetupLayout Layout;
   std::string Problem = ReadSetupLayout(File.data(), File.size(), Layout).c_str();
   if (!Problem.empty()) return Fail(Problem);
@@ -49,8 +42,6 @@ int main(int argc, char** argv) {
   Rebuilt.insert(Rebuilt.end(), Area.begin(), Area.end());
   Rebuilt.insert(Rebuilt.end(), Trailer.begin(), Trailer.end());
 
-  FILE* Out = std::fopen(argv[1], "wb");
-  if (!Out || std::fwrite(Rebuilt.data(), 1, Rebuilt.size(), Out) != Rebuilt.size() || std::fclose(Out) != 0)
-    return Fail(std::string(argv[1]) + " cannot be written");
+  if (!WriteFileBytes(argv[1], Rebuilt)) return Fail(std::string(argv[1]) + " cannot be written");
   return 0;
 }

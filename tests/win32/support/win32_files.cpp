@@ -49,11 +49,12 @@ std::string WindowsPath(const std::string& Path) {
   return Converted;
 }
 
-void WriteFileBytes(const std::string& Path, const TBytes& Bytes) {
+bool WriteFileBytes(const std::string& Path, const TBytes& Bytes) {
   HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File == INVALID_HANDLE_VALUE) return false;
   DWORD Written = 0;
   if (!Bytes.empty()) WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr);
-  CloseHandle(File);
+  return CloseHandle(File) && Written == Bytes.size();
 }
 
 TBytes ReadFileBytes(const std::string& Path) {

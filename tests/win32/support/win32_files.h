@@ -18,7 +18,8 @@ bool IsFolder(const std::string& Path);
 // left, with Error naming the first thing that could not go (a missing Folder is one).
 bool RemoveTree(const std::string& Folder, std::string& Error);
 
-void WriteFileBytes(const std::string& Path, const TBytes& Bytes);
+// False when the file cannot be made or written whole.
+bool WriteFileBytes(const std::string& Path, const TBytes& Bytes);
 TBytes ReadFileBytes(const std::string& Path);   // empty when the file is missing
 
 // A Unix path ("/work/...") as Wine reaches it, through drive Z:; any other path as it is.
