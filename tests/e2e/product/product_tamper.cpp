@@ -1,7 +1,9 @@
 // Damages the product block of a setup file in place, the way a bad copy or a careless edit might, with
 // the extension area still framed and its CRC made right again: the setup program's own check of the
 // block must refuse it.
-//   product_tamper SETUP.EXE   BannerTitle becomes 300 characters long, more than the block allows
+//   product_tamper SETUP.EXE         BannerTitle becomes 300 characters long, more than the block allows
+//   product_tamper SETUP.EXE names   MainExeName becomes the block's StagingName in capitals, each field
+//                                    sound on its own
 // Exit code 0 when done, 1 (with the reason on stderr) when the file has no product block or cannot be
 // rewritten.
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "archive/product_block.h"
 #include "archive/setup_layout.h"
 #include "archive/extension_area_writer.h"
+#include "setup/paths.h"
 #include "win32_files.h"
 
 namespace {
@@ -23,7 +26,8 @@ int Fail(const std::string& Why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return Fail("usage: product_tamper SETUP.EXE");
+  const bool Names = argc == 3 && std::string(argv[2]) == "names";
+  if (argc != 2 && !Names) return Fail("usage: product_tamper SETUP.EXE [names]");
   // Empty when missing; an empty file is no setup file either.
   const TBytes File = ReadFileBytes(argv[1]);
   if (File.empty()) return Fail(std::string(argv[1]) + " cannot be read");
@@ -32,7 +36,13 @@ int main(int argc, char** argv) {
   if (!Problem.empty()) return Fail(Problem);
   if (!Layout.HasProduct) return Fail(std::string(argv[1]) + " has no product block");
 
-  Layout.Product.Values[FieldBannerTitle] = {true, 0, std::string(300, 'L')};
+  if (Names) {
+    const TProductValue& Staging = Layout.Product.Values[FieldStagingName];
+    if (!Staging.Present) return Fail(std::string(argv[1]) + "'s product block sets no StagingName");
+    Layout.Product.Values[FieldMainExeName] = {true, 0, UpperAscii(Staging.Bytes).c_str()};
+  } else {
+    Layout.Product.Values[FieldBannerTitle] = {true, 0, std::string(300, 'L')};
+  }
   std::vector<TExtensionBlock> Blocks = ExtensionBlocksOf(Layout.Area);
   for (TExtensionBlock& Block : Blocks)
     if (Block.Type == ProductBlock) Block.Payload = EncodeProduct(Layout.Product);
