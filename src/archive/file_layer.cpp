@@ -108,6 +108,10 @@ void FileClose(HANDLE File) {
   if (!CloseHandle(File)) RaiseSystemError(Address);
 }
 
+void FileReplace(TCString From, TCString To) {
+  if (!MoveFileExA(From.Chars, To.Chars, MOVEFILE_REPLACE_EXISTING)) RaiseSystemError(__builtin_return_address(0));
+}
+
 bool FileExists(TCString Path) {
   DWORD Attributes = GetFileAttributesA(Path.Chars);
   return Attributes != INVALID_FILE_ATTRIBUTES && !(Attributes & FILE_ATTRIBUTE_DIRECTORY);

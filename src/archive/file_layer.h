@@ -23,6 +23,8 @@ void FileReadExactly(HANDLE File, void* Buffer, uint32_t Count);    // fewer rai
 void FileWriteAll(HANDLE File, const void* Buffer, uint32_t Count); // fewer raises 101, so does a full disk
 void FileTruncate(HANDLE File);                         // cut at the current position
 void FileClose(HANDLE File);
+// Renames the file From to To, replacing a file there (MoveFileExA, same drive).
+void FileReplace(TCString From, TCString To);
 
 // Closes File when it goes out of scope, unless dismissed first: where errors are thrown, an error on its
 // way out closes what the failing operation had opened. SETUP.EXE ends at the raise instead, and the

@@ -1,5 +1,5 @@
 // The placement rules of the packed files: which folder each name goes to and which names an earlier
-// installation keeps.
+// installation keeps; the split's work file and the sizes of its reads.
 #include "archive/placement_rules.h"
 #include "setup/paths.h"
 
@@ -18,4 +18,14 @@ TPlacement PlaceEntry(std::string_view Name, std::string_view DestDir, std::stri
   Place.Target = GoesToHelpFolder(Name) ? PathJoin(HelpFolderOf(WindowsDir), Name) : Place.Fallback;
   Place.KeepExisting = KeptWhenPresent(Name);
   return Place;
+}
+
+TText SplitWorkPath(std::string_view Target, std::string_view StagingName) {
+  return PathJoin(FolderOf(Target), StagingName);
+}
+
+uint32_t SplitReadCount(int32_t Size, int32_t Copied, uint32_t Block) {
+  if (Size <= Copied) return 0;
+  const uint32_t Left = static_cast<uint32_t>(Size) - static_cast<uint32_t>(Copied);
+  return Left < Block ? Left : Block;
 }

@@ -1,5 +1,6 @@
 // The split: every packed file is copied out of the decoded image to the place the placement rules give
-// it, then the image is cut back to the main program. Every failure raises EInOutError (EDamagedSetup for
+// it (written beside it under a work name, renamed into place once whole), then the image is cut back to
+// the main program. Every failure raises EInOutError (EDamagedSetup for
 // a name the installable-name rule refuses), so a product that is not wholly in place never reaches the
 // success message.
 #include "archive/distribution_paths.h"
@@ -13,13 +14,12 @@
 
 namespace {
 
-// The first place may refuse the file (no Help folder, a folder of that name in the way); DestDir then,
-// and a refusal there ends the run.
-HANDLE CreateTarget(const TPlacement& Place) {
-  HANDLE File = CreateFileA(Place.Target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (File != INVALID_HANDLE_VALUE) return File;
-  return FileOpen(Place.Fallback, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
+// A work file that a killed run left is replaced by the next run's (and by its staging file).
+TText WorkPathBeside(const TText& Target) { return SplitWorkPath(Target, SetupConfig.StagingName); }
+
+HANDLE CreateWorkFile(const TText& Path) {
+  return CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // Whole blocks while more than a block is left, then the rest: 1 to 2048 bytes in the last read. An image
@@ -27,27 +27,45 @@ HANDLE CreateTarget(const TPlacement& Place) {
 void CopyEntry(HANDLE Image, HANDLE Target, int32_t Size) {
   uint8_t Block[TransferBlockSize];
   int32_t Sum = 0;
-  while (Sum + TransferBlockSize < Size) {
-    FileReadExactly(Image, Block, TransferBlockSize);
-    FileWriteAll(Target, Block, TransferBlockSize);
-    Sum += TransferBlockSize;
-  }
-  if (Size > Sum) {
-    uint32_t Rest = static_cast<uint32_t>(Size - Sum);
-    FileReadExactly(Image, Block, Rest);
-    FileWriteAll(Target, Block, Rest);
+  for (uint32_t Count; (Count = SplitReadCount(Size, Sum, TransferBlockSize)) != 0;
+       Sum += static_cast<int32_t>(Count)) {
+    FileReadExactly(Image, Block, Count);
+    FileWriteAll(Target, Block, Count);
+    if (SplitWatch) SplitWatch(Sum + static_cast<int32_t>(Count));
   }
 }
 
-void PlaceEntryFile(HANDLE Image, const TFileEntry& Entry) {
+// The entry's bytes into the work file Work, which is closed afterwards.
+void WriteWorkFile(HANDLE Image, const TFileEntry& Entry, HANDLE Work) {
+  TCloseOnError Closer = {Work};
   FileSeek(Image, Entry.Offset);
+  CopyEntry(Image, Work, Entry.Size);
+  Closer.Dismiss();
+  FileClose(Work);
+}
+
+// The first place may refuse the file (no Help folder, a folder of that name in the way): false then,
+// with nothing left there.
+bool PlaceAtFirst(HANDLE Image, const TFileEntry& Entry, const TText& Target) {
+  const TText Work = WorkPathBeside(Target);
+  HANDLE File = CreateWorkFile(Work);
+  if (File == INVALID_HANDLE_VALUE) return false;
+  WriteWorkFile(Image, Entry, File);
+  if (MoveFileExA(Work.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  DeleteFileA(Work.c_str());
+  return false;
+}
+
+// A file is never there under its own name until it is whole: a run killed or stopped by a full disk
+// leaves at most the work file, and an earlier install's file as it was. DestDir takes what the first
+// place refuses, and a refusal there ends the run.
+void PlaceEntryFile(HANDLE Image, const TFileEntry& Entry) {
   TPlacement Place = PlaceEntry(Entry.Name, SetupState.DestDir, SetupState.WindowsDir);
   if (Place.KeepExisting && FileExists(Place.Fallback)) return;
-  HANDLE Target = CreateTarget(Place);
-  TCloseOnError Closer = {Target};
-  CopyEntry(Image, Target, Entry.Size);
-  Closer.Dismiss();
-  FileClose(Target);
+  if (Place.Target != Place.Fallback && PlaceAtFirst(Image, Entry, Place.Target)) return;
+  const TText Work = WorkPathBeside(Place.Fallback);
+  WriteWorkFile(Image, Entry, FileOpen(Work, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS));
+  FileReplace(Work, Place.Fallback);
 }
 
 // The main program is the image up to the first entry. An empty directory (which the trailer reader
@@ -73,6 +91,8 @@ void CheckEntryNames() {
 }
 
 }  // namespace
+
+TSplitWatch SplitWatch = nullptr;
 
 void SplitImage() {
   CheckEntryNames();

@@ -7,6 +7,7 @@
 //   GLX_HOLD_AT=N        the unpacking, when the decoder's byte source has served N bytes of the staging file
 //   GLX_HOLD_GATHERED=N  the gathering, when the copy loop has copied N blocks (at the meter's update after
 //                        the block, before the loop drains the queue)
+//   GLX_HOLD_SPLIT=N     the split, when it has written N bytes of one file (after the block that reaches them)
 #include <windows.h>
 
 #include <cstdint>
@@ -83,8 +84,17 @@ void CountBlock(int32_t, int32_t, bool) {
 // Set before WinMain runs; the program itself never watches the meter.
 const TMeterWatch Watching = MeterWatch = CountBlock;
 
+#elif defined(GLX_HOLD_SPLIT)
+
+void WatchSplit(int32_t Written) {
+  if (!HoldDone && Written >= GLX_HOLD_SPLIT) Hold();
+}
+
+// Set before WinMain runs; the program itself never watches the split.
+const TSplitWatch Watching = SplitWatch = WatchSplit;
+
 #else
-#error "a hold build says where it holds: GLX_HOLD_AT or GLX_HOLD_GATHERED"
+#error "a hold build says where it holds: GLX_HOLD_AT, GLX_HOLD_GATHERED or GLX_HOLD_SPLIT"
 #endif
 
 }  // namespace

@@ -71,6 +71,28 @@ bool WriteTextFile(const std::string& Path, const std::string& Text, std::string
   return true;
 }
 
+bool FillDrive(const std::string& Path, std::string& Error) {
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File == INVALID_HANDLE_VALUE) {
+    Error = "cannot make " + Path + ": " + SystemErrorText(GetLastError());
+    return false;
+  }
+  static const char Block[4096] = {};
+  DWORD Code = NO_ERROR;
+  // Smaller and smaller writes, so that the last bytes of the drive are taken too.
+  for (DWORD Size = sizeof Block; Size > 0; Size /= 2) {
+    DWORD Written = 0;
+    while (WriteFile(File, Block, Size, &Written, nullptr) && Written == Size) {
+    }
+    Code = GetLastError();
+    if (Code != ERROR_DISK_FULL && Code != ERROR_HANDLE_DISK_FULL) break;
+  }
+  CloseHandle(File);
+  if (Code == ERROR_DISK_FULL || Code == ERROR_HANDLE_DISK_FULL) return true;
+  Error = "cannot fill the drive of " + Path + ": " + SystemErrorText(Code);
+  return false;
+}
+
 bool DeletePath(const std::string& Path, std::string& Error) {
   SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
   if (!DeleteFileA(Path.c_str())) {

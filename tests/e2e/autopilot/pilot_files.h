@@ -7,6 +7,8 @@
 
 bool CopyToFolder(const std::string& Source, const std::string& Target, std::string& Error);
 bool WriteTextFile(const std::string& Path, const std::string& Text, std::string& Error);
+// Writes Path until its drive is full (the write fails with ERROR_DISK_FULL); any other failure is one.
+bool FillDrive(const std::string& Path, std::string& Error);
 bool DeletePath(const std::string& Path, std::string& Error);
 bool MakeFolder(const std::string& Path, std::string& Error);
 bool RemoveFolder(const std::string& Path, std::string& Error);

@@ -345,6 +345,26 @@ bool StepGone(const TStep& Step, std::string& Failure) {
   return true;
 }
 
+// The power cut: the program ends at once, by its process id, with nothing of its own run after.
+bool StepKill(const TStep&, std::string& Failure) {
+  if (!NeedProgram(Failure)) return false;
+  if (ProgramHasExited()) {
+    Failure = Pilot.ProgramName + " exited with code " + std::to_string(Pilot.ProgramExitCode) + " before the kill";
+    return false;
+  }
+  HANDLE Process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, Pilot.Program.dwProcessId);
+  if (Process == nullptr || !TerminateProcess(Process, 9) || WaitForSingleObject(Process, 10000) != WAIT_OBJECT_0) {
+    Failure = "cannot kill process " + std::to_string(Pilot.Program.dwProcessId);
+    if (Process) CloseHandle(Process);
+    return false;
+  }
+  CloseHandle(Process);
+  ProgramHasExited();
+  Pilot.ProgramRunning = false;
+  Pilot.Current = nullptr;
+  return true;
+}
+
 bool StepExit(const TStep& Step, std::string& Failure) {
   if (!NeedProgram(Failure)) return false;
   char* End = nullptr;
@@ -431,6 +451,7 @@ bool StepCopy(const TStep& Step, std::string& Failure) {
 bool StepWrite(const TStep& Step, std::string& Failure) {
   return WriteTextFile(WindowsPath(Step.Args[0]), Step.Args[1], Failure);
 }
+bool StepFill(const TStep& Step, std::string& Failure) { return FillDrive(WindowsPath(Step.Args[0]), Failure); }
 bool StepDelete(const TStep& Step, std::string& Failure) { return DeletePath(WindowsPath(Step.Args[0]), Failure); }
 bool StepMkdir(const TStep& Step, std::string& Failure) { return MakeFolder(WindowsPath(Step.Args[0]), Failure); }
 bool StepRmdir(const TStep& Step, std::string& Failure) { return RemoveFolder(WindowsPath(Step.Args[0]), Failure); }
@@ -525,7 +546,7 @@ const struct {
   {"file-same", StepFileSame},    {"reg-value", StepRegValue},     {"reg-absent", StepRegAbsent},
   {"reg-delete", StepRegDelete},  {"reg-set", StepRegSet},       {"box-style", StepBoxStyle},
   {"window-style", StepWindowStyle}, {"folder-empty", StepFolderEmpty}, {"event-set", StepEventSet},
-  {"event-wait", StepEventWait},
+  {"event-wait", StepEventWait},  {"kill", StepKill},             {"fill", StepFill},
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ const TVerbRule VerbRules[] = {
   {"file-size", 2, 2, false},   {"file-same", 2, 2, false},   {"reg-value", 3, 3, false},
   {"reg-absent", 1, 2, false},  {"reg-delete", 1, 1, false},  {"reg-set", 3, 3, false},
   {"box-style", 3, -1, false},  {"window-style", 4, 4, false}, {"folder-empty", 1, 1, false},
-  {"event-set", 1, 1, false},   {"event-wait", 1, 1, true},
+  {"event-set", 1, 1, false},   {"event-wait", 1, 1, true},   {"kill", 0, 0, false},
+  {"fill", 1, 1, false},
 };
 
 const struct {

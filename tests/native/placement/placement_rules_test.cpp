@@ -47,4 +47,51 @@ TEST(PlacementRules, FoldersEndingWithBackslashGetNoSecondOne) {
   EXPECT_EQ(Place.Fallback, "D:\\guide.hlp");
 }
 
+TEST(SplitWorkPath, IsTheStagingNameBesideTheTarget) {
+  EXPECT_EQ(SplitWorkPath("C:\\WINDOWS\\Help\\guide.hlp", "Glimmeri._CA"), "C:\\WINDOWS\\Help\\Glimmeri._CA");
+  EXPECT_EQ(SplitWorkPath("D:\\notes.lib", "Glimmeri._CA"), "D:\\Glimmeri._CA");
+}
+
+// The reads of one entry, walked to the end: their sizes, and that they add up to the entry, up to the
+// largest size a trailer holds.
+struct TReadsCase {
+  const char* Label;
+  int32_t Size;
+  int32_t From;           // where the walk starts (a multiple of the block)
+  uint32_t Block;
+  uint32_t Reads;         // reads from From to the end
+  uint32_t Last;          // the last read's size
+};
+
+const TReadsCase ReadsCases[] = {
+    {"Empty", 0, 0, 2048, 0, 0},
+    {"OneByte", 1, 0, 2048, 1, 1},
+    {"OneBlock", 2048, 0, 2048, 1, 2048},
+    {"BlockAndOne", 2049, 0, 2048, 2, 1},
+    {"LargestEntry", 2147483647, 2147481600, 2048, 1, 2047},
+    {"LargestEntryLastBlocks", 2147483647, 2147477504, 2048, 3, 2047},
+    {"LargestEntryBigBlocks", 2147483647, 2147418112, 65536, 1, 65535},
+    {"LargestWholeBlocks", 2147481600, 2147475456, 2048, 3, 2048},
+};
+
+class SplitReads : public testing::TestWithParam<TReadsCase> {};
+
+TEST_P(SplitReads, AddUpToTheEntry) {
+  const TReadsCase& Case = GetParam();
+  int32_t Copied = Case.From;
+  uint32_t Reads = 0, Last = 0;
+  for (uint32_t Count; (Count = SplitReadCount(Case.Size, Copied, Case.Block)) != 0; ++Reads) {
+    ASSERT_LE(Count, Case.Block);
+    ASSERT_LE(Count, static_cast<uint32_t>(Case.Size - Copied));
+    Copied += static_cast<int32_t>(Count);
+    Last = Count;
+  }
+  EXPECT_EQ(Copied, Case.Size);
+  EXPECT_EQ(Reads, Case.Reads);
+  EXPECT_EQ(Last, Case.Last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SplitReads, testing::ValuesIn(ReadsCases),
+                         [](const testing::TestParamInfo<TReadsCase>& Info) { return Info.param.Label; });
+
 }  // namespace

@@ -35,6 +35,7 @@ class Split : public testing::Test {
     Payloads.clear();
   }
   void TearDown() override {
+    SplitWatch = nullptr;
     ReleaseFileDirectory();
     RemoveTree(DestDir);
     RemoveTree(WindowsDir);
@@ -105,6 +106,46 @@ TEST_F(Split, RefusesTwoNamesForOneFileBeforeWritingAny) {
                                           "same file as \"readme.txt\" of entry 1.");
   EXPECT_EQ(GetFileAttributesA(InDest("readme.txt").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(SameBytes(ImageLeft(), Image)) << "nothing was opened or cut";
+}
+
+// A run that stops part way through a file (killed, or a write that fails): the file is not there under its
+// own name, an earlier install's file of that name is as it was, and a later run puts every file in place
+// whole, over the work file the stopped one left.
+struct TStopped {};
+
+TEST_F(Split, AFileIsThereUnderItsNameOnlyWhenWhole) {
+  WriteFileBytes(InDest("data.bin"), Pattern(10, 0));   // an earlier install's
+  Pack("data.bin", 5000);
+  Pack("atlas.lib", 9000);
+  WriteImage();
+  const std::vector<TEntryLayout> Directory = Entries;
+  static int Blocks, StopAfter;   // blocks written, all files together; the one after which the run stops
+  Blocks = 0;
+  StopAfter = 1;
+  SplitWatch = [](int32_t) {
+    if (++Blocks == StopAfter) throw TStopped();
+  };
+  EXPECT_THROW(SplitImage(), TStopped);
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), Pattern(10, 0)));
+  EXPECT_EQ(GetFileAttributesA(InDest("atlas.lib").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES) << "the work file";
+
+  Blocks = 0;
+  StopAfter = 5;   // data.bin's three, then two of atlas.lib: the .LIB the next run must not keep
+  ReleaseFileDirectory();
+  SetFileDirectory(Directory);
+  EXPECT_THROW(SplitImage(), TStopped);
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), Payloads[0]));
+  EXPECT_EQ(GetFileAttributesA(InDest("atlas.lib").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  SplitWatch = nullptr;
+  ReleaseFileDirectory();
+  SetFileDirectory(Directory);
+  SplitImage();
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), Payloads[0]));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("atlas.lib")), Payloads[1]));
+  EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(SameBytes(ImageLeft(), MainProgram()));
 }
 
 // Help files go to DestDir when the help folder refuses them.
