@@ -32,6 +32,7 @@ TText ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefor
   if (Footer.Version > ExtensionVersion)
     return AreaDamaged(Joined({"has format version ", DecimalText(Footer.Version),
                                ", newer than this setup program reads (", DecimalText(ExtensionVersion), ")"}));
+  if (Footer.Reserved != 0) return AreaDamaged("has a nonzero reserved field in its footer");
   if (Footer.Length > ExtensionMaxLength || Footer.Length > BytesBefore)
     return AreaDamaged(Joined({"claims ", DecimalText(Footer.Length), " bytes, more than the file holds"}));
   return TText();
@@ -49,6 +50,7 @@ TText ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer
   while (At < Footer.Length) {
     if (Footer.Length - At < ExtensionBlockHeaderSize) return AreaDamaged("ends inside a block header");
     const uint32_t Length = BlockAt(Blocks, At).Length;
+    if (Get16(Blocks + At + 2) != 0) return AreaDamaged("has a block header whose reserved field is not zero");
     At += ExtensionBlockHeaderSize;
     if (Length > Footer.Length - At) return AreaDamaged("has a block longer than the area");
     At += Length;
@@ -84,13 +86,22 @@ TText DecodeIntegrity(const uint8_t* Payload, size_t Length, TIntegrity& Integri
   Integrity.VolumeCount = Payload[28];
   if (Integrity.VolumeCount < 1 || Integrity.VolumeCount > MaxVolumes)
     return AreaDamaged(Joined({"lists ", DecimalText(Integrity.VolumeCount), " volumes, not 1 to 3"}));
-  if (Length < IntegrityFixedSize + IntegrityVolumeSize * Integrity.VolumeCount)
-    return AreaDamaged("has an integrity block that is too short");
+  if (Payload[29] != 0 || Payload[30] != 0 || Payload[31] != 0)
+    return AreaDamaged("has an integrity block whose reserved bytes are not zero");
+  const size_t CrcSize = IntegrityCrcSize(Integrity.VolumeCount);
+  if (Length < CrcSize) return AreaDamaged("has an integrity block that is too short");
   for (int I = 0; I < Integrity.VolumeCount; ++I) {
     const uint8_t* Volume = Payload + IntegrityFixedSize + IntegrityVolumeSize * I;
     Integrity.VolumeSize[I] = Get32(Volume);
     Integrity.VolumeCrc[I] = Get32(Volume + 4);
   }
+  if (Length == CrcSize) return TText();   // an older block: CRCs only
+  if (Length < IntegrityDigestSize(Integrity.VolumeCount))
+    return AreaDamaged("has an integrity block whose digests are cut short");
+  Integrity.HasDigests = true;
+  std::memcpy(Integrity.ImageDigest, Payload + CrcSize, DigestSize);
+  for (int I = 0; I < Integrity.VolumeCount; ++I)
+    std::memcpy(Integrity.VolumeDigest[I], Payload + CrcSize + DigestSize * (1 + I), DigestSize);
   return TText();
 }
 

@@ -26,7 +26,11 @@
 //   28  1   the number of volumes k, 1 to 3
 //   29  3   zero
 //   32  8k  for each volume in order: its length, unsigned 32-bit, then its CRC-32
-// Later versions may append fields; a reader takes the ones it knows.
+// Then, in blocks that carry digests (every one mkdist writes now; a block of exactly 32 + 8k bytes is
+// an older one, judged by its CRCs):
+//   32 + 8k       32   SHA-256 of the image
+//   64 + 8k       32k  for each volume in order: its SHA-256
+// Later versions may append fields after these; a reader takes the ones it knows.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +44,7 @@ constexpr uint32_t ExtensionMaxLength = 4u << 20;   // far above any product blo
 constexpr size_t IntegrityFixedSize = 32;
 constexpr size_t IntegrityVolumeSize = 8;
 constexpr size_t DistributionIdSize = 16;
+constexpr size_t DigestSize = 32;                   // a SHA-256
 constexpr uint32_t SetupFileAlignment = 8;          // what a signing tool pads the file to
 
 // The footer's fields, by their place in its 20 bytes; the first 8 are under the CRC.
@@ -81,19 +86,28 @@ struct TIntegrity {
   int VolumeCount;
   uint32_t VolumeSize[MaxVolumes];
   uint32_t VolumeCrc[MaxVolumes];
+  bool HasDigests;                  // the block carries the SHA-256s below; its CRCs are then not enough
+  uint8_t ImageDigest[DigestSize];
+  uint8_t VolumeDigest[MaxVolumes][DigestSize];
 };
+
+// The bytes an integrity block of VolumeCount volumes takes: without the digests, and with them.
+constexpr size_t IntegrityCrcSize(int VolumeCount) { return IntegrityFixedSize + IntegrityVolumeSize * VolumeCount; }
+constexpr size_t IntegrityDigestSize(int VolumeCount) {
+  return IntegrityCrcSize(VolumeCount) + DigestSize * (1 + VolumeCount);
+}
 
 // Whether the ExtensionFooterSize bytes at Bytes (those just before the trailer) end in the signature;
 // fills Footer when they do. No signature means no area: the setup file reads as the trailer alone says.
 bool ReadExtensionFooter(const uint8_t* Bytes, TExtensionFooter& Footer);
 
 // What is wrong with a footer whose signature matched, as the error box's text, or empty: a version
-// this reader does not know, a length above ExtensionMaxLength or beyond the BytesBefore bytes that
-// precede the footer in the file.
+// this reader does not know, a nonzero reserved field, a length above ExtensionMaxLength or beyond the
+// BytesBefore bytes that precede the footer in the file.
 TText ExtensionFooterProblem(const TExtensionFooter& Footer, uint32_t BytesBefore);
 
-// Checks the CRC over the Footer.Length bytes at Blocks and that they are whole blocks; returns the problem
-// as the error box's text, or empty. Area then refers to those bytes.
+// Checks the CRC over the Footer.Length bytes at Blocks and that they are whole blocks whose headers
+// hold zero where the layout says so; returns the problem as the error box's text, or empty. Area then refers to those bytes.
 TText ParseExtensionBlocks(const uint8_t* Blocks, const TExtensionFooter& Footer, TExtensionArea& Area);
 
 // The block at At, a position in Area's blocks (0 for the first), padding skipped, and At moved past it;
@@ -104,7 +118,7 @@ bool NextExtensionBlock(const TExtensionArea& Area, uint32_t& At, TBlockSpan& Bl
 TBlockSpan FindExtensionBlock(const TExtensionArea& Area, uint16_t Type);
 
 // Fills Integrity from a type 1 payload of Length bytes; returns the problem as the error box's text, or
-// empty.
+// empty. A payload longer than the CRCs but too short for their digests is damaged, not an older block.
 TText DecodeIntegrity(const uint8_t* Payload, size_t Length, TIntegrity& Integrity);
 
 // Whether the trailer's TrailerLength bytes at Trailer and its TotalSize are the ones the integrity block

@@ -46,6 +46,10 @@ std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity) {
     Append32(Bytes, Integrity.VolumeSize[I]);
     Append32(Bytes, Integrity.VolumeCrc[I]);
   }
+  if (!Integrity.HasDigests) return Bytes;
+  Bytes.insert(Bytes.end(), Integrity.ImageDigest, Integrity.ImageDigest + DigestSize);
+  for (int I = 0; I < Integrity.VolumeCount && I < MaxVolumes; ++I)
+    Bytes.insert(Bytes.end(), Integrity.VolumeDigest[I], Integrity.VolumeDigest[I] + DigestSize);
   return Bytes;
 }
 

@@ -16,11 +16,14 @@ uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count);
 // with the extension area before it.
 std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrailer);
 
+// The SHA-256 of the Count bytes at Bytes, by libcrypto; throws TToolError when it fails.
+void Sha256(const uint8_t* Bytes, size_t Count, uint8_t (&Digest)[DigestSize]);
+
 // The integrity block's fields that the stream, the image and the trailer decide; no volumes yet.
 TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector<uint8_t>& Image,
                            const std::vector<uint8_t>& TrailerBytes);
 
-// Lists the volumes that Sizes cut from Stream, in order, with their CRCs.
+// Lists the volumes that Sizes cut from Stream, in order, with their CRCs and SHA-256s.
 void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, const std::vector<size_t>& Sizes);
 
 // SETUP.EXE: Program, the extension area holding Integrity and then the More blocks, then the trailer; its
@@ -41,6 +44,9 @@ TSetupRead ReadSetupOf(const std::filesystem::path& Path);
 
 // Whether the file is signed, and the area with its blocks and the integrity block's fields, as list shows them.
 void PrintSetupArea(const TSetupRead& Read);
+
+// Count bytes as lower-case hex digits, two for each.
+std::string HexText(const uint8_t* Bytes, size_t Count);
 
 // The distribution's identity as 32 hex digits.
 std::string IdentityText(const TIntegrity& Integrity);

@@ -49,15 +49,17 @@ TSetupRead ReadSetupOf(const fs::path& Path) {
   return Read;
 }
 
-std::string IdentityText(const TIntegrity& Integrity) {
+std::string HexText(const uint8_t* Bytes, size_t Count) {
   std::string Text;
-  for (uint8_t Byte : Integrity.Identity) {
+  for (size_t I = 0; I < Count; ++I) {
     char Digits[3];
-    std::snprintf(Digits, sizeof Digits, "%02x", Byte);
+    std::snprintf(Digits, sizeof Digits, "%02x", Bytes[I]);
     Text += Digits;
   }
   return Text;
 }
+
+std::string IdentityText(const TIntegrity& Integrity) { return HexText(Integrity.Identity, DistributionIdSize); }
 
 void PrintSetupArea(const TSetupRead& Read) {
   const TSetupLayout& Layout = Read.Layout;
@@ -87,10 +89,17 @@ void PrintSetupArea(const TSetupRead& Read) {
   std::printf("Integrity block:\n");
   std::printf("  distribution  %s\n", IdentityText(Integrity).c_str());
   std::printf("  image         %d bytes, CRC %s\n", Integrity.ImageSize, Hex32(Integrity.ImageCrc).c_str());
+  if (Integrity.HasDigests)
+    std::printf("                SHA-256 %s\n", HexText(Integrity.ImageDigest, DigestSize).c_str());
   std::printf("  trailer       CRC %s\n", Hex32(Integrity.TrailerCrc).c_str());
   std::printf("  volumes       %d\n", Integrity.VolumeCount);
-  for (int I = 0; I < Integrity.VolumeCount; ++I)
+  for (int I = 0; I < Integrity.VolumeCount; ++I) {
     std::printf("    %d  %10u bytes, CRC %s\n", I + 1, Integrity.VolumeSize[I], Hex32(Integrity.VolumeCrc[I]).c_str());
+    if (Integrity.HasDigests)
+      std::printf("       SHA-256 %s\n", HexText(Integrity.VolumeDigest[I], DigestSize).c_str());
+  }
+  if (!Integrity.HasDigests)
+    std::printf("  digests       none (an older block: the volumes are held against their CRCs alone)\n");
 }
 
 std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& VolumeName,

@@ -1,5 +1,6 @@
 // mkdist build's side of the extension area: the program it starts from, the integrity block (the identity
-// from the stream's SHA-256, the CRCs) and SETUP.EXE put together so that a signing tool adds no padding.
+// from the stream's SHA-256, the CRCs, the SHA-256s of the image and of each volume) and SETUP.EXE put
+// together so that a signing tool adds no padding.
 #include <openssl/evp.h>
 #include <zlib.h>
 #include <algorithm>
@@ -35,14 +36,22 @@ std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrail
   return Program;
 }
 
+void Sha256(const uint8_t* Bytes, size_t Count, uint8_t (&Digest)[DigestSize]) {
+  unsigned char Full[EVP_MAX_MD_SIZE];
+  unsigned int Size = 0;
+  if (EVP_Digest(Bytes, Count, Full, &Size, EVP_sha256(), nullptr) != 1 || Size != DigestSize)
+    throw TToolError{"a SHA-256 cannot be computed (libcrypto failed)"};
+  std::memcpy(Digest, Full, DigestSize);
+}
+
 TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector<uint8_t>& Image,
                            const std::vector<uint8_t>& TrailerBytes) {
   TIntegrity Integrity{};
-  unsigned char Digest[EVP_MAX_MD_SIZE];
-  unsigned int DigestSize = 0;
-  if (EVP_Digest(Stream.data(), Stream.size(), Digest, &DigestSize, EVP_sha256(), nullptr) != 1)
-    throw TToolError{"the stream's SHA-256 cannot be computed (libcrypto failed)"};
+  uint8_t Digest[DigestSize];
+  Sha256(Stream.data(), Stream.size(), Digest);
   std::memcpy(Integrity.Identity, Digest, DistributionIdSize);
+  Integrity.HasDigests = true;
+  Sha256(Image.data(), Image.size(), Integrity.ImageDigest);
   Integrity.ImageSize = static_cast<int32_t>(Image.size());
   Integrity.ImageCrc = ZlibCrc32(Image.data(), Image.size());
   Integrity.TrailerCrc = ZlibCrc32(TrailerBytes.data(), TrailerBytes.size());
@@ -55,6 +64,7 @@ void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, co
   for (size_t I = 0; I < Sizes.size() && I < MaxVolumes; ++I) {
     Integrity.VolumeSize[I] = static_cast<uint32_t>(Sizes[I]);
     Integrity.VolumeCrc[I] = ZlibCrc32(Stream.data() + At, Sizes[I]);
+    Sha256(Stream.data() + At, Sizes[I], Integrity.VolumeDigest[I]);
     At += Sizes[I];
   }
 }

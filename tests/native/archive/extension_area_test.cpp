@@ -77,8 +77,31 @@ TText Decode(const TBytes& Payload, TIntegrity& Integrity) {
   return DecodeIntegrity(Payload.data(), Payload.size(), Integrity);
 }
 
+// The same with the digests: the image's all 0x10 + i, volume 1's 0x40 + i, volume 2's 0x70 + i.
+TIntegrity SampleDigestIntegrity() {
+  TIntegrity Integrity = SampleIntegrity();
+  Integrity.HasDigests = true;
+  for (int I = 0; I < 32; ++I) {
+    Integrity.ImageDigest[I] = static_cast<uint8_t>(0x10 + I);
+    Integrity.VolumeDigest[0][I] = static_cast<uint8_t>(0x40 + I);
+    Integrity.VolumeDigest[1][I] = static_cast<uint8_t>(0x70 + I);
+  }
+  return Integrity;
+}
+
+TBytes Run(uint8_t First) {
+  TBytes Bytes(32);
+  for (int I = 0; I < 32; ++I) Bytes[I] = static_cast<uint8_t>(First + I);
+  return Bytes;
+}
+
+// 48 bytes of CRCs, then 32 of the image's digest at 48 and 32 for each volume at 80 and 112.
+const TBytes SampleDigestBytes = Concat(Concat(Concat(SampleIntegrityBytes, Run(0x10)), Run(0x40)), Run(0x70));
+
 TEST(IntegrityBlock, BytesFollowTheLayout) {
   EXPECT_TRUE(SameBytes(EncodeIntegrity(SampleIntegrity()), SampleIntegrityBytes));
+  EXPECT_TRUE(SameBytes(EncodeIntegrity(SampleDigestIntegrity()), SampleDigestBytes));
+  EXPECT_EQ(SampleDigestBytes.size(), IntegrityDigestSize(2));
   TIntegrity Read;
   ASSERT_EQ(Decode(SampleIntegrityBytes, Read), "");
   EXPECT_EQ(std::memcmp(Read.Identity, SampleIntegrity().Identity, 16), 0);
@@ -86,19 +109,41 @@ TEST(IntegrityBlock, BytesFollowTheLayout) {
   EXPECT_EQ(Read.VolumeCount, 2);
   EXPECT_EQ(Read.VolumeSize[1], 0x00010000u);
   EXPECT_EQ(Read.VolumeCrc[1], 0xCAFEF00Du);
+  EXPECT_FALSE(Read.HasDigests) << "a block of CRCs alone is an older one";
+  ASSERT_EQ(Decode(SampleDigestBytes, Read), "");
+  const TIntegrity Expected = SampleDigestIntegrity();
+  EXPECT_TRUE(Read.HasDigests);
+  EXPECT_EQ(Read.VolumeCrc[1], 0xCAFEF00Du);
+  EXPECT_EQ(std::memcmp(Read.ImageDigest, Expected.ImageDigest, 32), 0);
+  EXPECT_EQ(std::memcmp(Read.VolumeDigest, Expected.VolumeDigest, sizeof Read.VolumeDigest), 0);
 }
 
 TEST(IntegrityBlock, LaterFieldsAreIgnoredAndBadCountsRefused) {
   TIntegrity Read;
-  EXPECT_EQ(Decode(Concat(SampleIntegrityBytes, {1, 2, 3}), Read), "");
+  EXPECT_EQ(Decode(Concat(SampleDigestBytes, {1, 2, 3}), Read), "");
+  EXPECT_TRUE(Read.HasDigests);
   TBytes Short(SampleIntegrityBytes.begin(), SampleIntegrityBytes.end() - 1);
   EXPECT_EQ(Decode(Short, Read),
             "The setup file is damaged: its extension area has an integrity block that is too short.");
+  // Between the CRCs and the end of the last digest: digests cut off, never an older block.
+  for (size_t Length : {SampleIntegrityBytes.size() + 1, SampleIntegrityBytes.size() + 32, SampleDigestBytes.size() - 1}) {
+    EXPECT_EQ(Decode(TBytes(SampleDigestBytes.begin(), SampleDigestBytes.begin() + Length), Read),
+              "The setup file is damaged: its extension area has an integrity block whose digests are cut short.")
+        << Length;
+    EXPECT_FALSE(Read.HasDigests);
+  }
   for (uint8_t Count : {0, 4, 255}) {
     TBytes Bytes = SampleIntegrityBytes;
     Bytes[28] = Count;
     EXPECT_EQ(Decode(Bytes, Read), "The setup file is damaged: its extension area lists " +
                                                 std::to_string(Count) + " volumes, not 1 to 3.");
+  }
+  for (size_t Reserved : {29, 30, 31}) {
+    TBytes Bytes = SampleDigestBytes;
+    Bytes[Reserved] = 1;
+    EXPECT_EQ(Decode(Bytes, Read),
+              "The setup file is damaged: its extension area has an integrity block whose reserved bytes are not zero.")
+        << Reserved;
   }
 }
 
@@ -165,10 +210,11 @@ TEST(ExtensionArea, EveryFlippedBitIsCaught) {
 }
 
 // An area whose blocks are Raw, with a correct CRC: shows the block walk's own checks.
-TBytes AreaOf(const TBytes& Raw, uint16_t Version = ExtensionVersion, uint32_t Length = UINT32_MAX) {
+TBytes AreaOf(const TBytes& Raw, uint16_t Version = ExtensionVersion, uint32_t Length = UINT32_MAX,
+              uint8_t Reserved = 0) {
   if (Length == UINT32_MAX) Length = static_cast<uint32_t>(Raw.size());
   TBytes Footer = {uint8_t(Length), uint8_t(Length >> 8), uint8_t(Length >> 16), uint8_t(Length >> 24),
-                   uint8_t(Version), uint8_t(Version >> 8), 0, 0};
+                   uint8_t(Version), uint8_t(Version >> 8), 0, Reserved};
   uint32_t Crc = Crc32(Crc32(0, Raw.data(), Raw.size()), Footer.data(), 8);
   for (int I = 0; I < 4; ++I) Footer.push_back(static_cast<uint8_t>(Crc >> (8 * I)));
   Footer.insert(Footer.end(), {'X', 'A', 'R', 'E', 'A', '\r', '\n', 0x1A});
@@ -198,6 +244,12 @@ const TDamagedArea DamagedAreas[] = {
     {"TornBlockHeader", AreaOf({1, 0, 0, 0, 0}), "its extension area ends inside a block header."},
     {"BlockLongerThanTheArea", AreaOf({1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b'}),
      "its extension area has a block longer than the area."},
+    {"FooterReservedNotZero", AreaOf({}, 1, UINT32_MAX, 0x80),
+     "its extension area has a nonzero reserved field in its footer."},
+    {"BlockReservedNotZero", AreaOf({9, 0, 0, 1, 0, 0, 0, 0}),
+     "its extension area has a block header whose reserved field is not zero."},
+    {"PaddingReservedNotZero", AreaOf({9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}),
+     "its extension area has a block header whose reserved field is not zero."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedArea, testing::ValuesIn(DamagedAreas),

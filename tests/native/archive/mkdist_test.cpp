@@ -159,13 +159,18 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
     Volumes.push_back(Root / "dist" / Names[I]);
     EXPECT_EQ(Integrity.VolumeSize[I], fs::file_size(Volumes.back())) << Names[I];
     EXPECT_EQ(Integrity.VolumeCrc[I], ZlibCrc(ReadFile(Volumes.back()))) << Names[I];
+    TBytes VolumeDigest = Sha256(ReadFile(Volumes.back()));
+    EXPECT_TRUE(std::equal(VolumeDigest.begin(), VolumeDigest.end(), Integrity.VolumeDigest[I])) << Names[I];
   }
+  ASSERT_TRUE(Integrity.HasDigests);
   TBytes Digest = Sha256(Cat(Volumes));
   EXPECT_TRUE(std::equal(Integrity.Identity, Integrity.Identity + 16, Digest.begin()));
   const char* Inputs[] = {"main.exe", "Glimmerix.dll", "guide.hlp", "notes.lib", "abcdefghijklmno.txt"};
   std::vector<fs::path> Image;
   for (const char* Input : Inputs) Image.push_back(Root / "in" / Input);
   EXPECT_EQ(Integrity.ImageCrc, ZlibCrc(Cat(Image)));
+  TBytes ImageDigest = Sha256(Cat(Image));
+  EXPECT_TRUE(std::equal(ImageDigest.begin(), ImageDigest.end(), Integrity.ImageDigest));
   EXPECT_EQ(Integrity.ImageSize, Trailer.TotalSize);
   TBytes TrailerBytes(Setup.end() - TrailerSize(4), Setup.end());
   EXPECT_EQ(Integrity.TrailerCrc, ZlibCrc(TrailerBytes));
@@ -185,13 +190,14 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
 
   TRun Listed = Run("list dist/SETUP.EXE");
   ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
-  std::string Identity;
+  std::string Identity, ImageHex;
   for (size_t I = 0; I < 16; ++I) Identity += Text("%02x", Digest[I]);
+  for (uint8_t Byte : ImageDigest) ImageHex += Text("%02x", Byte);
   const std::string Shown[] = {
       "4 entries, TotalSize 16800", "Glimmerix.dll", "Windows Help folder", "kept when it exists",
-      "abcdefghijklmno.txt", "Signed: no", Text("block type 1 (integrity): %zu bytes", 32 + 8 * Cut.Volumes),
+      "abcdefghijklmno.txt", "Signed: no", Text("block type 1 (integrity): %zu bytes", 64 + 40 * Cut.Volumes),
       "distribution  " + Identity, Text("image         16800 bytes, CRC 0x%08X", Integrity.ImageCrc),
-      Text("volumes       %zu", Cut.Volumes),
+      "SHA-256 " + ImageHex, Text("volumes       %zu", Cut.Volumes),
       Text("1  %10u bytes, CRC 0x%08X", Integrity.VolumeSize[0], Integrity.VolumeCrc[0])};
   for (const std::string& Expected : Shown)
     EXPECT_NE(Listed.Output.find(Expected), std::string::npos) << Expected << "\n" << Listed.Output;
