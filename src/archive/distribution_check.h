@@ -14,6 +14,9 @@ struct EDamagedDistribution : EProgramError {
       : EProgramError("EDamagedDistribution", Message, Address) {}
 };
 
+// "0x" and eight upper-case hex digits, as mkdist shows a CRC and Windows an error code.
+TText HexText(uint32_t Value);
+
 // "The distribution is damaged: " What ".": the text of every such refusal.
 TText DamagedDistributionText(std::string_view What);
 
@@ -23,9 +26,16 @@ TText VolumeSizeProblem(std::string_view Name, uint32_t Size, uint32_t Expected)
 // The same for the volume's CRC-32: "... Glimmeri.002 has CRC 0x0A1B2C3D, it should be 0x4E5F6071.".
 TText VolumeCrcProblem(std::string_view Name, uint32_t Crc, uint32_t Expected);
 
-// Empty when the Size bytes the decoder produced, whose CRC-32 is Crc, are the image the integrity block
-// describes; else what differs, the length first.
-TText ImageIntegrityProblem(int64_t Size, uint32_t Crc, const TIntegrity& Integrity);
+// The same for the volume's SHA-256, checked once its CRC-32 holds: "... Glimmeri.002 is not the volume
+// this distribution was made with (its SHA-256 differs).".
+TText VolumeDigestProblem(std::string_view Name, const uint8_t (&Digest)[DigestSize],
+                          const uint8_t (&Expected)[DigestSize]);
+
+// Empty when the Size bytes the decoder produced, whose CRC-32 is Crc and SHA-256 Digest, are the image the
+// integrity block describes; else what differs, the length first. Digest is only looked at when the block
+// carries digests.
+TText ImageIntegrityProblem(int64_t Size, uint32_t Crc, const uint8_t (&Digest)[DigestSize],
+                            const TIntegrity& Integrity);
 
 // The compressed data ended before the image's TotalSize bytes were decoded: the decoder had to use bits
 // beyond the end of the volumes.

@@ -1,7 +1,8 @@
 // The volume gathering stage: the "IProgress" dialog reads the trailer and joins the volumes, asking for
 // disks 2 and 3 when they are not there, into the staging file in the destination folder. With an
-// integrity block in the setup file, each volume is held against it: a wrong disk 2 or 3 is asked for
-// again, a damaged volume 1 ends the run.
+// integrity block in the setup file, each volume is held against it (its length, its CRC-32 and, in a
+// block that carries them, its SHA-256): a wrong disk 2 or 3 is asked for again, a damaged volume 1 ends
+// the run.
 // Every file failure raises through the file layer and ends the run at the dialog's edge; nothing more runs.
 #include "archive/gathering_stage.h"
 
@@ -11,6 +12,7 @@
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
+#include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
 #include "archive/space_check.h"
 #include "lzh/lzh_decoder.h"
@@ -34,12 +36,13 @@ static HANDLE OpenVolume() {
   return FileOpen(VolumePath(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
-uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode) {
+uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode, TDigest* Digest) {
   uint8_t Block[TransferBlockSize];
   uint32_t Crc = 0;
   while (!FileAtEnd(Volume) && RunFlag != 0) {
     const uint32_t Count = FileRead(Volume, Block, TransferBlockSize);
     Crc = Crc32(Crc, Block, Count);
+    if (Digest) DigestAdd(*Digest, Block, Count);
     FileWriteAll(Staging, Block, Count);
     Copied += static_cast<int32_t>(Count);
     MeterUpdate(Copied, ExpectedVolumeBytes, Mode);
@@ -60,9 +63,19 @@ TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, T
   if (!Problem.empty()) return Problem;
   const uint32_t Start = FilePosition(Staging);
   const int32_t CopiedBefore = Copied;
-  const uint32_t Crc = CopyVolume(Volume, Staging, Copied, Mode);
-  if (RunFlag == 0) return TText();   // a part copied: the stage ends and the abort deletes the staging file
+  TDigest Digest = {0, 0};
+  if (Integrity.HasDigests) DigestBegin(Digest);   // before the copy: a system without SHA-256 ends the run
+  const uint32_t Crc = CopyVolume(Volume, Staging, Copied, Mode, Integrity.HasDigests ? &Digest : nullptr);
+  if (RunFlag == 0) {
+    DigestRelease(Digest);
+    return TText();   // a part copied: the stage ends and the abort deletes the staging file
+  }
   Problem = VolumeCrcProblem(Name, Crc, Integrity.VolumeCrc[Number - 1]);
+  if (Integrity.HasDigests) {
+    uint8_t Value[DigestSize];
+    DigestEnd(Digest, Value);
+    if (Problem.empty()) Problem = VolumeDigestProblem(Name, Value, Integrity.VolumeDigest[Number - 1]);
+  }
   if (!Problem.empty()) {
     FileSeek(Staging, static_cast<int32_t>(Start));
     FileTruncate(Staging);

@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include "archive/platform_digest.h"
 #include "screens/meter_geometry.h"
 #include "setup/text.h"
 
@@ -9,11 +10,12 @@ INT_PTR CALLBACK GatheringDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM l
 
 // The copy loop: appends the open Volume to Staging block by block while RunFlag is set, adding to Copied
 // (the bytes of all volumes so far) and draining the queue after each block. Returns the CRC-32 of the
-// bytes copied, computed as they pass.
-uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode);
+// bytes copied, computed as they pass; adds them to Digest too, unless it is null.
+uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode, TDigest* Digest = nullptr);
 
 // Appends volume Number, open as Volume, to Staging and holds it against the setup file's integrity
-// block: a volume of the wrong length is not copied, one whose CRC turns out wrong is cut off the staging
-// file again (Copied too). Returns what is wrong as the damaged-distribution text, or empty: always
+// block: a volume of the wrong length is not copied, one whose CRC or (in a block that carries digests)
+// SHA-256 turns out wrong is cut off the staging file again (Copied too). A system without SHA-256 raises
+// ENoDigest before anything is copied. Returns what is wrong as the damaged-distribution text, or empty: always
 // without an integrity block, and when a cancel stopped the copy.
 TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode);

@@ -15,7 +15,7 @@
 #include "setup/setup_state.h"
 
 // Written by UnpackWork, StagingSource and ImageSink only.
-TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0, 0};
+TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0, 0, {0, 0}};
 
 namespace {
 
@@ -32,6 +32,7 @@ HANDLE CreateImage(const TText& Path) {
 }
 
 void CloseStageFiles() {
+  DigestRelease(Unpack.ImageDigest);
   if (IsOpen(Unpack.StagingHandle)) CloseHandle(Unpack.StagingHandle);
   if (IsOpen(Unpack.ImageHandle)) CloseHandle(Unpack.ImageHandle);
   Unpack.StagingHandle = nullptr;
@@ -81,6 +82,7 @@ bool RefillReadBuffer() {
 // Every write to the image goes through here, so the CRC covers exactly what the file holds.
 void WriteImage(uint32_t Count) {
   Unpack.ImageCrc = Crc32(Unpack.ImageCrc, SetupState.WriteBuffer, Count);
+  if (Unpack.ImageDigest.Hash) DigestAdd(Unpack.ImageDigest, SetupState.WriteBuffer, Count);
   Unpack.ImageBytes += Count;
   FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Count);
 }
@@ -111,11 +113,13 @@ void CountEmptyCall() {
 }
 
 // What is wrong with the image the decode produced: input used past the stream's end, or, with an
-// integrity block, another length or CRC than the distribution was made with.
+// integrity block, another length, CRC or SHA-256 than the distribution was made with.
 TText DecodedImageProblem() {
   if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(TotalSize);
   if (!SetupExtension.HasIntegrity) return TText();
-  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, SetupExtension.Integrity);
+  uint8_t Digest[DigestSize] = {};
+  if (Unpack.ImageDigest.Hash) DigestEnd(Unpack.ImageDigest, Digest);
+  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, SetupExtension.Integrity);
 }
 
 
@@ -128,8 +132,12 @@ INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lP
 void UnpackWork(HWND) {
   Unpack.StagingHandle = nullptr;
   Unpack.ImageHandle = nullptr;
+  Unpack.ImageDigest = TDigest{0, 0};
+  // Before the image exists: a system without SHA-256 ends the run with nothing of the product written.
+  if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests) DigestBegin(Unpack.ImageDigest);
   Unpack.ImageHandle = CreateImage(ImagePath());
   if (!IsOpen(Unpack.ImageHandle)) {
+    DigestRelease(Unpack.ImageDigest);
     RunFlag = 0;   // an abort: the staging file is left to the abort clean-up
     return;
   }
@@ -148,7 +156,10 @@ void UnpackWork(HWND) {
   DeleteFileA(StagingPath().c_str());   // its result is not looked at: the abort clean-up deletes it too
   FileClose(Unpack.ImageHandle);
   Unpack.ImageHandle = nullptr;
-  if (RunFlag == 0) return;
+  if (RunFlag == 0) {
+    DigestRelease(Unpack.ImageDigest);
+    return;
+  }
   const TText Problem = DecodedImageProblem();
   if (!Problem.empty()) RefuseImage(Problem, __builtin_return_address(0));
   SplitImage();

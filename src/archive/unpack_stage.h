@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include "archive/platform_digest.h"
 #include "setup/setup_state.h"   // the transfer buffers and their block
 
 // The stage's state, one instance for the run (the stage runs once). The buffer positions are 1-based.
@@ -16,6 +17,7 @@ struct TUnpackState {
   uint32_t EmptyCalls;    // StagingSource calls that found the staging file exhausted, this decode
   uint32_t ImageCrc;      // CRC-32 of the bytes written to ImageFile, this decode
   uint32_t ImageBytes;    // bytes written to ImageFile, this decode, the final flush included
+  TDigest ImageDigest;    // SHA-256 of the same bytes, when the integrity block carries digests; else zeros
 };
 
 extern TUnpackState Unpack;
@@ -24,8 +26,9 @@ INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lP
 
 // The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. Clears RunFlag when the
 // image can be neither created nor opened; every other file failure raises EInOutError. A decode that
-// needed bits beyond the staging file's end, or whose image is not the one the integrity block describes,
-// raises EDamagedDistribution before the split, with the image and the staging file deleted.
+// needed bits beyond the staging file's end, or whose image is not the one the integrity block describes
+// (its length, CRC-32 or SHA-256), raises EDamagedDistribution before the split, with the image and the
+// staging file deleted. A system without SHA-256 raises ENoDigest before the image is created.
 void UnpackWork(HWND Dialog);
 
 // The decoder's byte source over the staging file: serves up to Count bytes from SetupState.ReadBuffer,
@@ -37,7 +40,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 // The decoder's byte sink into the image file: buffers the bytes in SetupState.WriteBuffer and writes a
 // full block when the next byte would not fit (Count at most TransferBlockSize); Count 0 writes what is
 // buffered. Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError. Carries
-// ImageCrc over every byte it writes.
+// ImageCrc (and ImageDigest, when there is one) over every byte it writes.
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 
 // Copies every packed file of FileDirectory out of ImageFile to its place, cuts ImageFile back to the main

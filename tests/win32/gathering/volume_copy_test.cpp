@@ -1,10 +1,13 @@
 // The gathering stage's copy loop on Wine: the CRC computed as the blocks pass, and a volume held against
-// the integrity block: a wrong length copies nothing, a wrong CRC is cut off the staging file again.
+// the integrity block: a wrong length copies nothing, a wrong CRC or SHA-256 is cut off the staging file
+// again.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <random>
 #include "archive/crc32.h"
+#include "archive/platform_digest.h"
+#include "crc_forgery.h"
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
 #include "expect_bytes.h"
@@ -25,6 +28,14 @@ TBytes Noise(size_t Size, uint32_t Seed) {
 }
 
 uint32_t CrcOf(const TBytes& Bytes) { return Crc32(0, Bytes.data(), Bytes.size()); }
+
+// The system's SHA-256 of Bytes (held against libcrypto's in the archive tests).
+void DigestOf(const TBytes& Bytes, uint8_t (&Value)[DigestSize]) {
+  TDigest Digest;
+  DigestBegin(Digest);
+  DigestAdd(Digest, Bytes.data(), static_cast<uint32_t>(Bytes.size()));
+  DigestEnd(Digest, Value);
+}
 
 class VolumeCopy : public testing::Test {
  protected:
@@ -88,20 +99,31 @@ TEST_F(VolumeCopy, CopyLoopComputesTheCrcBlockByBlock) {
   }
 }
 
-// Volume 2 of a distribution whose block says 5000 bytes with the CRC of Right.
+// Volume 2 of a distribution whose block says 5000 bytes with the CRC (and, with Digests, the SHA-256)
+// of Right.
 struct TVolumeCase {
   const char* Label;
   bool Block;
-  int Change;   // 0 the right bytes, 1 one byte flipped, 2 one byte short
+  bool Digests;
+  int Change;   // 0 the right bytes, 1 one byte flipped, 2 one byte short, 3 forged with Right's CRC
   const char* Problem;
 };
 
+const char* const ForgedText =
+    "The distribution is damaged: Glimmeri.002 is not the volume this distribution was made with (its SHA-256 "
+    "differs).";
+
 const TVolumeCase VolumeCases[] = {
-    {"RightVolume", true, 0, ""},
-    {"FlippedByte", true, 1, "The distribution is damaged: Glimmeri.002 has CRC 0x*"},
-    {"ShortVolume", true, 2, "The distribution is damaged: Glimmeri.002 is 4999 bytes, it should be 5000."},
-    {"FlippedByteWithoutBlock", false, 1, ""},
-    {"ShortVolumeWithoutBlock", false, 2, ""},
+    {"RightVolume", true, true, 0, ""},
+    {"FlippedByte", true, true, 1, "The distribution is damaged: Glimmeri.002 has CRC 0x*"},
+    {"ShortVolume", true, true, 2, "The distribution is damaged: Glimmeri.002 is 4999 bytes, it should be 5000."},
+    {"ForgedWithTheRightCrc", true, true, 3, ForgedText},
+    {"RightVolumeOlderBlock", true, false, 0, ""},
+    {"FlippedByteOlderBlock", true, false, 1, "The distribution is damaged: Glimmeri.002 has CRC 0x*"},
+    // What a block of CRCs alone cannot tell: the reason the block carries digests.
+    {"ForgedWithTheRightCrcOlderBlock", true, false, 3, ""},
+    {"FlippedByteWithoutBlock", false, false, 1, ""},
+    {"ShortVolumeWithoutBlock", false, false, 2, ""},
 };
 
 class VolumeCheck : public VolumeCopy, public testing::WithParamInterface<TVolumeCase> {};
@@ -112,10 +134,13 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   TBytes Volume = Right;
   if (Case.Change == 1) Volume[2500] ^= 0x10;
   if (Case.Change == 2) Volume.pop_back();
+  if (Case.Change == 3) Volume = SameCrcForgery(Right, 4100);   // in the third block of the copy
   SetupExtension.HasIntegrity = Case.Block;
   SetupExtension.Integrity.VolumeCount = 3;
   SetupExtension.Integrity.VolumeSize[1] = 5000;
   SetupExtension.Integrity.VolumeCrc[1] = CrcOf(Right);
+  SetupExtension.Integrity.HasDigests = Case.Digests;
+  DigestOf(Right, SetupExtension.Integrity.VolumeDigest[1]);
   const TBytes Before = Noise(3000, 5);   // volume 1, gathered already
   OpenStaging(Before);
   HANDLE File = OpenVolume(Volume);

@@ -7,6 +7,8 @@
 #include "archive/crc32.h"
 #include "archive/distribution_check.h"
 #include "archive/file_directory.h"
+#include "archive/platform_digest.h"
+#include "crc_forgery.h"
 #include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
 #include "expect_bytes.h"
@@ -25,13 +27,23 @@ const TBytes Image = Pattern(5000, 4);
 const uint32_t ImageCrc = 0x19FF5E20;
 const TBytes Stream = LzhEncode(Image.data(), Image.size());
 
+// The block of a distribution of the image Bytes: its length, CRC-32 and the system's SHA-256 (held
+// against libcrypto's in the archive tests).
 TIntegrity IntegrityOf(const TBytes& Bytes) {
   TIntegrity Integrity{};
   Integrity.ImageSize = static_cast<int32_t>(Bytes.size());
   Integrity.ImageCrc = Crc32(0, Bytes.data(), Bytes.size());
   Integrity.VolumeCount = 1;
+  Integrity.HasDigests = true;
+  TDigest Digest;
+  DigestBegin(Digest);
+  DigestAdd(Digest, Bytes.data(), static_cast<uint32_t>(Bytes.size()));
+  DigestEnd(Digest, Integrity.ImageDigest);
   return Integrity;
 }
+
+// Another image of the same length and CRC-32, the change in its last block.
+const TBytes ForgedImage = SameCrcForgery(Image, 4500);
 
 class Work : public testing::Test {
  protected:
@@ -85,19 +97,24 @@ struct TDamage {
   bool Block;              // an integrity block for the 5000-byte image
   int32_t BlockImageSize;  // what it says of the image, when not 5000
   uint32_t BlockCrcFlip;   // bits flipped in its image CRC
+  bool Forged;             // the block describes ForgedImage instead
   const char* Message;     // the error's, or its beginning followed by "*"
 };
 
 const TDamage DamageCases[] = {
-    {"StreamLastByteMissing", 1, 5000, false, 0, 0,
+    {"StreamLastByteMissing", 1, 5000, false, 0, 0, false,
      "The distribution is damaged: the volumes end before the image's 5000 bytes are unpacked."},
-    {"StreamCutShort", 10, 5000, false, 0, 0,
+    {"StreamCutShort", 10, 5000, false, 0, 0, false,
      "The distribution is damaged: the volumes end before the image's 5000 bytes are unpacked."},
-    {"TotalSizeInflated", 0, 2000000000, false, 0, 0,
+    {"TotalSizeInflated", 0, 2000000000, false, 0, 0, false,
      "The distribution is damaged: the volumes end before the image's 2000000000 bytes are unpacked."},
-    {"ImageCrcWrong", 0, 5000, true, 0, 1, "The distribution is damaged: the unpacked image has CRC 0x*"},
-    {"ImageSizeWrong", 0, 5000, true, 4999, 0,
+    {"ImageCrcWrong", 0, 5000, true, 0, 1, false, "The distribution is damaged: the unpacked image has CRC 0x*"},
+    {"ImageSizeWrong", 0, 5000, true, 4999, 0, false,
      "The distribution is damaged: the volumes unpack to 5000 bytes, the image should be 4999."},
+    // The same length and CRC-32, other bytes: only the SHA-256 tells.
+    {"ImageOfTheSameCrcForged", 0, 5000, true, 0, 0, true,
+     "The distribution is damaged: the unpacked image is not the one this distribution was made with (its "
+     "SHA-256 differs)."},
 };
 
 class WorkDamaged : public Work, public testing::WithParamInterface<TDamage> {};
@@ -105,7 +122,7 @@ class WorkDamaged : public Work, public testing::WithParamInterface<TDamage> {};
 TEST_P(WorkDamaged, RaisesBeforeTheSplitAndLeavesNoImage) {
   const TDamage& Case = GetParam();
   SetupExtension.HasIntegrity = Case.Block;
-  SetupExtension.Integrity = IntegrityOf(Image);
+  SetupExtension.Integrity = IntegrityOf(Case.Forged ? ForgedImage : Image);
   if (Case.BlockImageSize) SetupExtension.Integrity.ImageSize = Case.BlockImageSize;
   SetupExtension.Integrity.ImageCrc ^= Case.BlockCrcFlip;
   TotalSize = Case.TotalSize;
