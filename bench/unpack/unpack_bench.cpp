@@ -19,6 +19,7 @@
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/gathering_stage.h"
+#include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
 #include "archive/trailer_layout.h"
 #include "archive/unpack_stage.h"
@@ -102,6 +103,16 @@ uint32_t BlockCrc(const uint8_t* Bytes, size_t Size) {
   return Crc;
 }
 
+// The system's SHA-256 as the stages take it: block by block over Size bytes.
+void BlockDigest(const uint8_t* Bytes, size_t Size) {
+  TDigest Digest;
+  DigestBegin(Digest);
+  for (size_t At = 0; At < Size; At += TransferBlockSize)
+    DigestAdd(Digest, Bytes + At, static_cast<uint32_t>(Size - At < TransferBlockSize ? Size - At : TransferBlockSize));
+  uint8_t Value[DigestSize];
+  DigestEnd(Digest, Value);
+}
+
 // The gathering stage's work on volume 1: opened, held against the integrity block when there is one,
 // copied into the staging file with the pump after each block.
 void GatherVolume(const std::string& VolumePath, const std::string& StagingPath) {
@@ -157,6 +168,8 @@ int main(int argc, char** argv) {
   SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
 
   std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
+  std::vector<double> WholeNoDigest, GatherNoDigest, VolumeDigest, ImageDigest;
+  const bool Digests = SetupExtension.Integrity.HasDigests;
   long long PumpsPerRun = 0;
   const int32_t Flushes = (Trailer.TotalSize - 1) / TransferBlockSize;   // block writes while decoding
   const long long BarePumps = 20000;
@@ -166,6 +179,21 @@ int main(int argc, char** argv) {
     double GatherStart = Now();
     GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
     Gather.push_back(Now() - GatherStart);
+    // The same two stages with the block's digests left out: what the SHA-256 checks cost them.
+    SetupExtension.Integrity.HasDigests = false;
+    RunFlag = 1;
+    GatherStart = Now();
+    GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
+    GatherNoDigest.push_back(Now() - GatherStart);
+    WriteFileBytes(StagingPath, Stream);
+    LoadDirectory();
+    RunFlag = 1;
+    Meter.LastPercent = 0;
+    PumpOn = true;
+    GatherStart = Now();
+    UnpackWork(nullptr);
+    WholeNoDigest.push_back(Now() - GatherStart);
+    SetupExtension.Integrity.HasDigests = Digests;
     // In turn which goes first, so that neither gains from the other's file caches.
     for (bool WithPump : {Run % 2 == 0, Run % 2 != 0}) {
       WriteFileBytes(StagingPath, Stream);
@@ -253,6 +281,12 @@ int main(int argc, char** argv) {
     Kept = BlockCrc(Image.data(), static_cast<size_t>(Trailer.TotalSize));
     ImageCrc.push_back(Now() - Start);
     (void)Kept;
+    Start = Now();
+    BlockDigest(Stream.data(), Stream.size());
+    VolumeDigest.push_back(Now() - Start);
+    Start = Now();
+    BlockDigest(Image.data(), static_cast<size_t>(Trailer.TotalSize));
+    ImageDigest.push_back(Now() - Start);
   }
 
   const double W = Median(Whole), N = Median(NoPump), D = Median(Decoder), Src = Median(Source);
@@ -260,6 +294,8 @@ int main(int argc, char** argv) {
   const double P = Median(Pump) / static_cast<double>(BarePumps);
   const double G = Median(Gather), CV = Median(VolumeCrc), CI = Median(ImageCrc);
   const double Drains = static_cast<double>(PumpsPerRun) * P;
+  const double WD = Median(WholeNoDigest), GD = Median(GatherNoDigest);
+  const double DV = Median(VolumeDigest), DI = Median(ImageDigest);
   auto Row = [W](const char* What, double Seconds) {
     std::printf("  %-48s %9.4f  %5.1f%%\n", What, Seconds, Seconds / W * 100);
   };
@@ -290,6 +326,14 @@ int main(int argc, char** argv) {
   std::printf("  shares: the volume's CRC %.1f%% of the gathering stage; the image's CRC %.2f%% of the whole "
               "unpack stage, %.1f%% of it without the drain\n",
               CV / G * 100, CI / W * 100, CI / N * 100);
+  std::printf("digests (%s), seconds\n", Digests ? "the block carries them: compared" : "none in the block");
+  std::printf("  %-44s %9.4f\n", "gathering stage without the SHA-256 check", GD);
+  std::printf("  %-44s %9.4f\n", "unpack stage without the SHA-256 check", WD);
+  std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the volume alone", DV, Stream.size() / DV / 1e6);
+  std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the image alone", DI, Trailer.TotalSize / DI / 1e6);
+  std::printf("  shares: the volume's SHA-256 %.1f%% of the gathering stage; the image's SHA-256 %.1f%% of the "
+              "unpack stage\n",
+              DV / G * 100, DI / W * 100);
   DeleteFileA(ImagePath.c_str());
   return 0;
 }
