@@ -2,6 +2,7 @@
 // compressed data that ends too soon.
 #include "archive/distribution_check.h"
 #include <cstring>
+#include "archive/product_block.h"
 #include "setup/number_text.h"
 
 // Written out, as SETUP.EXE links no printf.
@@ -11,7 +12,7 @@ TText HexText(uint32_t Value) {
   return Text;
 }
 
-TText DamagedDistributionText(std::string_view What) { return Joined({"The distribution is damaged: ", What, "."}); }
+TText DamagedDistributionText(std::string_view What) { return FilledText(ProductText(FieldDamagedText), {What}); }
 
 TText VolumeSizeProblem(std::string_view Name, uint32_t Size, uint32_t Expected) {
   if (Size == Expected) return TText();

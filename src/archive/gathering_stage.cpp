@@ -13,6 +13,7 @@
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/platform_digest.h"
+#include "archive/product_block.h"
 #include "archive/setup_extension.h"
 #include "archive/space_check.h"
 #include "lzh/lzh_decoder.h"
@@ -28,8 +29,8 @@
 constexpr int32_t ExpectedVolumeBytes = 1330000;
 
 // The prompts for volumes 2 and 3; volume 1 is never prompted for.
-static const char* const DiskPrompts[MaxVolumes + 1] = {
-    nullptr, nullptr, "Please Insert Disk number 2", "Please Insert Disk number 3"};
+static const TProductFieldNumber DiskPrompts[MaxVolumes + 1] = {
+    TProductFieldNumber(), TProductFieldNumber(), FieldDisk2Prompt, FieldDisk3Prompt};
 
 // Volumes are only read: opening them for writing too would fail on write-protected disks and CD-ROMs.
 static HANDLE OpenVolume() {
@@ -113,7 +114,7 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
       MessageBoxA(Dialog, SetupConfig.WrongDiskText, "", MB_OK);
       FoundWrong = true;
     }
-    const int Answer = MessageBoxA(Dialog, DiskPrompts[Number], SetupConfig.ProductName, MB_OKCANCEL);
+    const int Answer = MessageBoxA(Dialog, ProductText(DiskPrompts[Number]), SetupConfig.ProductName, MB_OKCANCEL);
     FoundWrong = false;
     LastTry = Answer != IDOK;
     if (FileExists(Path)) continue;

@@ -2,6 +2,7 @@
 // splitting (image and packed files).
 #include "archive/install_space.h"
 #include <algorithm>
+#include "archive/product_block.h"
 #include "setup/number_text.h"
 
 namespace {
@@ -33,6 +34,5 @@ uint64_t InstallPeakBytes(uint64_t StagingBytes, int32_t TotalSize, const int32_
 }
 
 TText NotEnoughSpaceText(uint64_t Needed, uint64_t Free) {
-  return Joined({"Disk full: the installation needs ", Grouped(Needed), " bytes on the destination's drive, ",
-                 Grouped(Free), " are free"});
+  return FilledText(ProductText(FieldDiskSpaceText), {Grouped(Needed), Grouped(Free)});
 }

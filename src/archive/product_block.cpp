@@ -4,7 +4,9 @@
 #include "archive/byte_order.h"
 #include "archive/installable_name.h"
 #include "archive/trailer_check.h"
+#include "resources/dialog_texts.h"
 #include "screens/destination_form.h"
+#include "setup/applied_product.h"
 #include "setup/number_text.h"
 
 namespace {
@@ -14,6 +16,9 @@ constexpr uint16_t NameLimit = ProductNameLimit;
 constexpr uint16_t FolderLimit = 254;      // the Main dialog takes at most 254 characters
 constexpr uint16_t MessageLimit = ProductMessageLimit;
 constexpr uint16_t LicenseLimit = 65535;
+// Filled in, the texts with inserts fit the error box's message.
+constexpr uint16_t DiskSpaceLimit = 255;
+constexpr uint16_t DamagedLimit = 160;
 constexpr uint32_t ColorMask = 0x00FFFFFF;
 constexpr unsigned char Tab = 9, LineFeed = 10, Return = 13;
 
@@ -27,9 +32,27 @@ TText LengthProblem(const TProductField& Field, size_t Length) {
   return TText();
 }
 
+// Inserts counts the %1 to %N Text must hold; a % before another digit 1 to 9 would stay as it is.
+TText InsertsProblem(std::string_view Text, int Inserts) {
+  bool Seen[10] = {};
+  for (size_t I = 0; I + 1 < Text.size(); ++I) {
+    if (Text[I] != '%' || Text[I + 1] < '1' || Text[I + 1] > '9') continue;
+    const int Number = Text[I + 1] - '0';
+    if (Number > Inserts) return Joined({"has %", DecimalText(Number), "; it takes %1 to %", DecimalText(Inserts)});
+    Seen[Number] = true;
+  }
+  for (int Number = 1; Number <= Inserts; ++Number)
+    if (!Seen[Number]) return Joined({"lacks %", DecimalText(Number), ", where the program fills in its value"});
+  return TText();
+}
+
 TText TextProblem(const TProductField& Field, std::string_view Text) {
   TText Problem = LengthProblem(Field, Text.size());
   if (!Problem.empty()) return Problem;
+  if (Field.Inserts > 0) {
+    Problem = InsertsProblem(Text, Field.Inserts);
+    if (!Problem.empty()) return Problem;
+  }
   switch (Field.Kind) {
     case FileNameKind:
       return NameFaultText(OwnFileNameFault(Text), Text, TOwnFileNames{});
@@ -56,13 +79,15 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
 }
 
 #define TEXT_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, &TSetupConfig::Name, nullptr }
+  { Field##Name, #Name, Kind, Limit, nullptr, &TSetupConfig::Name, nullptr, nullptr, 0 }
 #define CHANGING_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, &TSetupConfig::Name }
+  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, &TSetupConfig::Name, nullptr, 0 }
 #define COLOR_FIELD(Name) \
-  { Field##Name, #Name, ColorKind, 4, &TSetupConfig::Name, nullptr, nullptr }
+  { Field##Name, #Name, ColorKind, 4, &TSetupConfig::Name, nullptr, nullptr, nullptr, 0 }
 #define EXTRA_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, nullptr }
+  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, nullptr, nullptr, 0 }
+#define SCREEN_FIELD(Name, Kind, Limit, Default, Inserts) \
+  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, nullptr, Default, Inserts }
 
 }  // namespace
 
@@ -84,12 +109,38 @@ const TProductField ProductFields[ProductFieldCount] = {
     TEXT_FIELD(SuccessText, MessageKind, MessageLimit),
     EXTRA_FIELD(License, MessageKind, LicenseLimit),
     EXTRA_FIELD(Logo, LogoKind, LicenseLimit),
-    EXTRA_FIELD(MainText, MessageKind, MessageLimit),
-    EXTRA_FIELD(LicenseNote, MessageKind, MessageLimit),
-    EXTRA_FIELD(IProgressText, MessageKind, MessageLimit),
-    EXTRA_FIELD(ProgressText, MessageKind, MessageLimit),
-    EXTRA_FIELD(GroupText, MessageKind, MessageLimit),
+    SCREEN_FIELD(MainText, MessageKind, MessageLimit, MAIN_TEXT, 0),
+    SCREEN_FIELD(LicenseNote, MessageKind, MessageLimit, LICENSE_NOTE, 0),
+    SCREEN_FIELD(IProgressText, MessageKind, MessageLimit, IPROGRESS_TEXT, 0),
+    SCREEN_FIELD(ProgressText, MessageKind, MessageLimit, PROGRESS_TEXT, 0),
+    SCREEN_FIELD(GroupText, MessageKind, MessageLimit, GROUP_TEXT, 0),
+    SCREEN_FIELD(MainCaption, LineKind, NameLimit, MAIN_CAPTION, 0),
+    SCREEN_FIELD(LicenseCaption, LineKind, NameLimit, LICENSE_CAPTION, 0),
+    SCREEN_FIELD(ProgressCaption, LineKind, NameLimit, PROGRESS_CAPTION, 0),
+    SCREEN_FIELD(GroupCaption, LineKind, NameLimit, GROUP_CAPTION, 0),
+    SCREEN_FIELD(OkButton, LineKind, NameLimit, OK_BUTTON, 0),
+    SCREEN_FIELD(CancelButton, LineKind, NameLimit, CANCEL_BUTTON, 0),
+    SCREEN_FIELD(AgreeButton, LineKind, NameLimit, AGREE_BUTTON, 0),
+    SCREEN_FIELD(ExitButton, LineKind, NameLimit, EXIT_BUTTON, 0),
+    SCREEN_FIELD(LicenseHeading, MessageKind, MessageLimit, LICENSE_HEADING, 0),
+    SCREEN_FIELD(Disk2Prompt, MessageKind, MessageLimit, DISK2_PROMPT, 0),
+    SCREEN_FIELD(Disk3Prompt, MessageKind, MessageLimit, DISK3_PROMPT, 0),
+    SCREEN_FIELD(ExitCaption, LineKind, NameLimit, EXIT_CAPTION, 1),
+    SCREEN_FIELD(DiskSpaceText, MessageKind, DiskSpaceLimit, DISK_SPACE_TEXT, 2),
+    SCREEN_FIELD(DamagedText, MessageKind, DamagedLimit, DAMAGED_TEXT, 1),
+    SCREEN_FIELD(ErrorCaption, LineKind, NameLimit, ERROR_CAPTION, 0),
+    EXTRA_FIELD(CodePage, CodePageKind, CodePageSize),
 };
+
+uint32_t ProductCodePage(const TDecodedProduct& Product) {
+  const TDecodedValue& CodePage = Product.Values[FieldCodePage];
+  return CodePage.Present ? CodePage.Color : DefaultCodePage;
+}
+
+const char* ProductText(TProductFieldNumber Field) {
+  const TDecodedValue& Value = AppliedProduct.Values[Field];
+  return Value.Present ? Value.Bytes.data() : ProductFields[Field - 1].Default;
+}
 
 size_t MessageFormFault(std::string_view Text) {
   for (size_t I = 0; I < Text.size(); ++I) {
@@ -148,6 +199,10 @@ int LogoBitsPerPixel(std::string_view Dib) { return Get16(Dib, 14); }
 TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::string_view Bytes) {
   switch (Field.Kind) {
     case ColorKind: return (Color & ~ColorMask) != 0 ? "is not a colour (its top byte is not zero)" : TText();
+    case CodePageKind:
+      if (Color < FirstCodePage || Color > LastCodePage)
+        return Joined({"is ", DecimalText(Color), "; it is a Windows code page 1250 to 1258"});
+      return TText();
     case LogoKind: return LogoProblem(Bytes);
     default: return TextProblem(Field, Bytes);
   }
@@ -174,6 +229,10 @@ TText DecodeProduct(const uint8_t* Payload, size_t Size, TDecodedProduct& Produc
       if (Length != 4)
         return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; a colour has 4"}));
       Value.Color = Get32(Payload + At);
+    } else if (Field.Kind == CodePageKind) {
+      if (Length != CodePageSize)
+        return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; a code page has 2"}));
+      Value.Color = Get16(Payload + At);
     } else {
       Value.Bytes = std::string_view(reinterpret_cast<const char*>(Payload + At), Length);
     }

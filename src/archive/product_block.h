@@ -37,7 +37,25 @@
 //   20  IProgressText    the line above the gathering stage's meter: message
 //   21  ProgressText     the line above the unpacking stage's meter: message
 //   22  GroupText        the Group dialog's explanation: message
-// Texts are bytes of the Windows-1252 code page. A field number this program does not know, a field out
+//   23  MainCaption      the Main dialog's caption: line
+//   24  LicenseCaption   the License dialog's caption: line
+//   25  ProgressCaption  both progress dialogs' caption: line
+//   26  GroupCaption     the Group dialog's caption: line
+//   27  OkButton         OK in the Main and Group dialogs: line
+//   28  CancelButton     Cancel in the Main, Group and both progress dialogs: line
+//   29  AgreeButton      "I Agree" in the License dialog: line
+//   30  ExitButton       "Exit" in the License dialog: line
+//   31  LicenseHeading   the line above the licence: message
+//   32  Disk2Prompt      the prompt for disk 2: message
+//   33  Disk3Prompt      the prompt for disk 3: message
+//   34  ExitCaption      the exit question's caption, %1 the product's name: line
+//   35  DiskSpaceText    the free-space box, %1 the bytes needed, %2 those free: message of 0 to 255
+//   36  DamagedText      the damaged-distribution box, %1 what is damaged: message of 0 to 160
+//   37  ErrorCaption     the error box's caption: line
+//   38  CodePage         the code page of every text: 2 bytes, little-endian, a single-byte Windows code
+//                        page 1250 to 1258; without it the texts are Windows-1252
+// A text with inserts holds %1 (and %2) each at least once and no other % and digit 1 to 9.
+// Texts are bytes of the block's code page. A field number this program does not know, a field out
 // of order or twice, a value beyond its limit or not of its form: the whole block is refused.
 // The tools keep a product's values in strings and write blocks with product_settings.h.
 #pragma once
@@ -54,10 +72,22 @@ enum TProductFieldNumber {
   FieldConfirmExitText, FieldAbortedText, FieldWrongDiskText, FieldSuccessText,
   FieldLicense, FieldLogo,
   FieldMainText, FieldLicenseNote, FieldIProgressText, FieldProgressText, FieldGroupText,
+  FieldMainCaption, FieldLicenseCaption, FieldProgressCaption, FieldGroupCaption,
+  FieldOkButton, FieldCancelButton, FieldAgreeButton, FieldExitButton, FieldLicenseHeading,
+  FieldDisk2Prompt, FieldDisk3Prompt, FieldExitCaption, FieldDiskSpaceText, FieldDamagedText, FieldErrorCaption,
+  FieldCodePage,
   ProductFieldLimit   // one past the last field number
 };
 
-enum TProductKind { ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LogoKind };
+enum TProductKind {
+  ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LogoKind, CodePageKind
+};
+
+// The code pages a block's texts may be in, and the one they are in without a CodePage.
+constexpr uint32_t FirstCodePage = 1250;
+constexpr uint32_t LastCodePage = 1258;
+constexpr uint32_t DefaultCodePage = 1252;
+constexpr uint16_t CodePageSize = 2;
 
 // The longest value of a name, a one-line text and a message.
 constexpr uint16_t ProductNameLimit = 255;
@@ -71,6 +101,8 @@ struct TProductField {
   uint32_t TSetupConfig::*Color;         // the record's field a colour sets, or null
   const char* TSetupConfig::*Text;       // the record's constant text the field sets, or null
   TText TSetupConfig::*Changing;         // the record's text the run changes that the field sets, or null
+  const char* Default;                   // a text that is not the record's: the compiled-in one, or null
+  int Inserts;                           // the %1, %2 the program fills in, 0 for a plain text
 };
 
 constexpr size_t ProductFieldCount = ProductFieldLimit - 1;
@@ -80,8 +112,8 @@ extern const TProductField ProductFields[ProductFieldCount];
 // One field's value as a block holds it: the bytes stay where the block is.
 struct TDecodedValue {
   bool Present;
-  uint32_t Color;           // colour fields
-  std::string_view Bytes;   // text fields (Windows-1252) and the logo's bitmap
+  uint32_t Color;           // colour fields, and CodePage's number
+  std::string_view Bytes;   // text fields (in the block's code page) and the logo's bitmap
 };
 
 // What a block sets, by field number (Values[0] is not used).
@@ -93,13 +125,20 @@ constexpr int LogoWidth = 204;
 constexpr int LogoHeight = 66;
 constexpr size_t LogoHeaderSize = 40;
 
-// Why Color (a colour field) or Bytes (any other) cannot be Field's value, as words that follow the
+// The code page of Product's texts: its CodePage, or DefaultCodePage.
+uint32_t ProductCodePage(const TDecodedProduct& Product);
+
+// Why Color (a colour field, the code page) or Bytes (any other) cannot be Field's value, as words that follow the
 // field's name ("is longer than 255 characters"), or empty.
 TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::string_view Bytes);
 
 // Where Text first holds a control character other than a tab or a CR LF pair, the only ones a message
 // may hold; npos when it holds none.
 size_t MessageFormFault(std::string_view Text);
+
+// The text of Field the screens show: the applied block's (AppliedProduct), or the compiled-in one.
+// Only for the fields that are not the record's (those with a Default).
+const char* ProductText(TProductFieldNumber Field);
 
 // Why Dib is not a logo the background can show (see field 17), or empty.
 TText LogoProblem(std::string_view Dib);

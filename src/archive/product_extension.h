@@ -1,6 +1,14 @@
 // The product block of the setup file's extension area, applied at start-up before any window.
 #pragma once
+#include <windows.h>
+#include "archive/product_block.h"
+
+// Points every text of Product, in the code page From, at a copy in the code page To, made through UTF-16
+// with the system's own conversions; a character To lacks becomes the nearest one To has, or "?". The
+// copies end in a zero and are kept for the run. Raises EOutOfMemory when there is no room for them.
+void ConvertProductTexts(TDecodedProduct& Product, UINT From, UINT To);
 
 // Decodes the product block that ReadSetupExtension found, if any, into AppliedProduct and copies its
-// colours and texts into SetupConfig. A block that fails its checks raises EDamagedSetup.
+// colours and texts into SetupConfig. A block that fails its checks raises EDamagedSetup. The texts of a
+// block that names its code page are shown in the system's: converted when the two differ.
 void ApplyProductBlock();

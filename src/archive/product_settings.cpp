@@ -19,6 +19,11 @@ std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings) {
       Append32(Bytes, Value.Color);
       continue;
     }
+    if (Field.Kind == CodePageKind) {
+      Append16(Bytes, CodePageSize);
+      Append16(Bytes, static_cast<uint16_t>(Value.Color));
+      continue;
+    }
     Append16(Bytes, static_cast<uint16_t>(Value.Bytes.size()));
     Bytes.insert(Bytes.end(), Value.Bytes.begin(), Value.Bytes.end());
   }

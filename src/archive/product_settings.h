@@ -10,8 +10,8 @@
 
 struct TProductValue {
   bool Present;
-  uint32_t Color;        // colour fields
-  std::string Bytes;     // text fields (Windows-1252) and the logo's bitmap
+  uint32_t Color;        // colour fields, and CodePage's number
+  std::string Bytes;     // text fields (in the block's code page) and the logo's bitmap
 };
 
 // What a block sets, by field number (Values[0] is not used).

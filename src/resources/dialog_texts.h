@@ -1,6 +1,7 @@
-/* The template texts that name the product. The resource script puts them into the templates; mkdist
-   shows and writes them as the values a product file can replace, and SETUP.EXE replaces them at
-   WM_INITDIALOG when its product block carries others. */
+/* The texts a person reads in the dialogs and boxes, as compiled in. The resource script puts the
+   templates' ones into the templates; mkdist shows and writes them all as the values a product file can
+   replace, and SETUP.EXE sets the block's own at WM_INITDIALOG or when it shows a box. %1 and %2 stand
+   for what the program fills in: the product's name, the byte counts, what is damaged. */
 #pragma once
 
 #define MAIN_TEXT      "Please enter the drive and directory folder where you would like Glimmerix to be located. To accept the default drive and directory simply press ENTER."
@@ -8,3 +9,19 @@
 #define IPROGRESS_TEXT "Installing the Glimmerix files."
 #define PROGRESS_TEXT  "Uncompressing the Glimmerix files:"
 #define GROUP_TEXT     "Please enter the name of the program group that you would like Glimmerix to use. To accept the default, simply press ENTER."
+
+#define MAIN_CAPTION      "Destination Directory"
+#define LICENSE_CAPTION   "License Agreement"
+#define PROGRESS_CAPTION  "Please Stand By..."
+#define GROUP_CAPTION     "Program Group"
+#define OK_BUTTON         "OK"
+#define CANCEL_BUTTON     "Cancel"
+#define AGREE_BUTTON      "I Agree"
+#define EXIT_BUTTON       "Exit"
+#define LICENSE_HEADING   "IMPORTANT: Please read the following License Agreement"
+#define DISK2_PROMPT      "Please Insert Disk number 2"
+#define DISK3_PROMPT      "Please Insert Disk number 3"
+#define EXIT_CAPTION      "Exit %1"
+#define DISK_SPACE_TEXT   "Disk full: the installation needs %1 bytes on the destination's drive, %2 are free"
+#define DAMAGED_TEXT      "The distribution is damaged: %1."
+#define ERROR_CAPTION     "Application Error"

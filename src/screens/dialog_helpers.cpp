@@ -1,9 +1,8 @@
 // The helpers every stage dialog shares: draining the message queue during long work, centring on the
 // screen, and the exit question.
 #include "screens/dialog_helpers.h"
+#include "archive/product_block.h"
 #include "setup/setup_state.h"
-
-static const char ExitCaptionPrefix[] = "Exit ";
 
 // The dialog manager's keyboard handling is not applied: Tab and Enter reach the windows as plain keys.
 void PumpMessages() {
@@ -25,6 +24,6 @@ void CenterOnScreen(HWND Dialog) {
 }
 
 bool ConfirmExit() {
-  const TText Caption = Joined({ExitCaptionPrefix, SetupConfig.ProductName});
+  const TText Caption = FilledText(ProductText(FieldExitCaption), {SetupConfig.ProductName});
   return MessageBoxA(nullptr, SetupConfig.ConfirmExitText, Caption.c_str(), MB_YESNO) == IDYES;
 }

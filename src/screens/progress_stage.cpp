@@ -9,11 +9,10 @@
 #include "screens/progress_meter.h"
 #include "setup/fatal_error.h"
 
-static const char StageCaption[] = "Please Stand By...";
-
 static void StartStage(HWND Dialog, TProductFieldNumber Text) {
-  SetWindowTextA(Dialog, StageCaption);
+  SetWindowTextA(Dialog, ProductText(FieldProgressCaption));
   SetProductText(Dialog, IDC_STATIC_TEXT, Text);
+  SetProductText(Dialog, IDCANCEL, FieldCancelButton);
   MeterSetUp(Dialog);
   SetFocus(GetDlgItem(Dialog, IDCANCEL));
   // The work starts once the modal loop takes this message, so the dialog exists and is centred by then.

@@ -10,8 +10,6 @@
 #include "setup/setup_state.h"
 
 static const int FieldBufferSize = 255;   // at most 254 characters of a field are taken
-static const char MainCaption[] = "Destination Directory";
-static const char GroupCaption[] = "Program Group";
 static const int ViewerMargin = 10;       // pixels from the client's left and top
 static const int ViewerSpareHeight = 80;  // client height left below the viewer for the notes and buttons
 
@@ -34,9 +32,11 @@ bool EnterDestDir(TCString Path) {
 }
 
 static void InitMain(HWND Dialog) {
-  SetWindowTextA(Dialog, MainCaption);
+  SetWindowTextA(Dialog, ProductText(FieldMainCaption));
   SetDlgItemTextA(Dialog, IDC_DEST_EDIT, SetupConfig.DefaultDestDir);
   SetProductText(Dialog, IDC_STATIC_TEXT, FieldMainText);
+  SetProductText(Dialog, IDOK, FieldOkButton);
+  SetProductText(Dialog, IDCANCEL, FieldCancelButton);
   CenterOnScreen(Dialog);
   SetFocus(GetDlgItem(Dialog, IDC_DEST_EDIT));
 }
@@ -76,7 +76,11 @@ static void InitLicense(HWND Dialog) {
   CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", ProductLicenseText(), WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
                   ViewerMargin, ViewerMargin, Client.right - 2 * ViewerMargin, Client.bottom - ViewerSpareHeight,
                   Dialog, nullptr, SetupState.Instance, nullptr);
+  SetWindowTextA(Dialog, ProductText(FieldLicenseCaption));
+  SetProductText(Dialog, IDC_LICENSE_HEAD, FieldLicenseHeading);
   SetProductText(Dialog, IDC_LICENSE_NOTE, FieldLicenseNote);
+  SetProductText(Dialog, IDOK, FieldAgreeButton);
+  SetProductText(Dialog, IDCANCEL, FieldExitButton);
   CenterOnScreen(Dialog);
   SetFocus(GetDlgItem(Dialog, IDOK));
 }
@@ -101,8 +105,10 @@ static INT_PTR LicenseMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
 
 // The focus goes to OK so that Enter accepts the proposed name at once.
 static void InitGroup(HWND Dialog) {
-  SetWindowTextA(Dialog, GroupCaption);
+  SetWindowTextA(Dialog, ProductText(FieldGroupCaption));
   SetProductText(Dialog, IDC_GROUP_TEXT, FieldGroupText);
+  SetProductText(Dialog, IDOK, FieldOkButton);
+  SetProductText(Dialog, IDCANCEL, FieldCancelButton);
   CenterOnScreen(Dialog);
   SetDlgItemTextA(Dialog, IDC_GROUP_EDIT, SetupConfig.ShortcutName.c_str());
   SetFocus(GetDlgItem(Dialog, IDOK));

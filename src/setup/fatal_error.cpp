@@ -2,6 +2,7 @@
 // files written so far stay where they are.
 #include "setup/fatal_error.h"
 #include <windows.h>
+#include "archive/product_block.h"
 #include "setup/own_module.h"
 
 void FatalError(const EProgramError& Error) {
@@ -10,6 +11,6 @@ void FatalError(const EProgramError& Error) {
   const size_t Cut = Name.find_last_of("\\:");
   if (Cut != std::string_view::npos) Name.remove_prefix(Cut + 1);
   const TErrorBoxText Text = FatalErrorText(Error, Name);
-  MessageBoxA(nullptr, Text.c_str(), "Application Error", MB_OK | MB_ICONSTOP);
+  MessageBoxA(nullptr, Text.c_str(), ProductText(FieldErrorCaption), MB_OK | MB_ICONSTOP);
   ExitProcess(1);
 }

@@ -90,6 +90,10 @@ using TText = TFixedText<TextCapacity>;
 // The parts one after another: Joined({Name, " is ", DecimalText(Size), " bytes"}).
 TText Joined(std::initializer_list<std::string_view> Parts);
 
+// Template with each %1 to %9 replaced by that one of Inserts: FilledText("Exit %1", {"Glimmerix"}). A % before
+// anything else, or before a number beyond Inserts, stays as it is.
+TText FilledText(std::string_view Template, std::initializer_list<std::string_view> Inserts);
+
 // A zero-terminated text handed on to a Win32 call: a literal or a pointer, or anything with c_str() (a
 // TFixedText; a std::string in the tests).
 struct TCString {

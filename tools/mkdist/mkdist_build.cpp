@@ -212,7 +212,9 @@ double Percent(size_t Part, size_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Pa
 int BuildCommand(const std::vector<std::string>& Arguments) {
   TBuildOptions Options = ParseBuildOptions(Arguments);
   TProductSettings Product{};
-  if (!Options.Product.empty()) Product = ReadProductFile(Options.Product);
+  std::vector<std::string> Warnings;
+  if (!Options.Product.empty()) Product = ReadProductFile(Options.Product, &Warnings);
+  for (const std::string& Warning : Warnings) std::fprintf(stderr, "mkdist build: warning: %s\n", Warning.c_str());
   Options.VolumeName = ProductVolumeName(Product, Options.VolumeName);
   const TOwnFileNames Own = ProductOwnNames(Product);
   CheckNames(Options.Files, Own);

@@ -1,16 +1,14 @@
-// UTF-8 to and from the Windows-1252 code page, which the setup program hands to the ANSI calls: bytes
-// 0xA0 to 0xFF are the same code points, 0x80 to 0x9F the table below (five of them unused).
+// UTF-8 to and from the Windows code pages through iconv. Each character goes on its own, so that the one
+// a code page lacks is named and found in the file; Windows-1258 writes some letters as a base letter and
+// a combining accent, which iconv does for it.
 #include "mkdist_code_page.h"
-#include <cstdint>
+#include <cerrno>
 #include <cstdio>
+#include <iconv.h>
+#include "mkdist_files.h"
 #include "setup/utf8.h"
 
 namespace {
-
-const uint16_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The code point at Utf8[At], its length in Length; -1 for bytes that are not UTF-8.
 int32_t NextCodePoint(const std::string& Utf8, size_t At, size_t& Length) {
@@ -35,16 +33,39 @@ int32_t NextCodePoint(const std::string& Utf8, size_t At, size_t& Length) {
   return Point;
 }
 
-int ToCodePage(int32_t Point) {
-  if (Point < 0x80 || (Point >= 0xA0 && Point <= 0xFF)) return Point;
-  for (int I = 0; I < 32; ++I)
-    if (High[I] != 0 && High[I] == Point) return 0x80 + I;
-  return -1;
-}
+// One iconv conversion, closed on every way out.
+struct TConverter {
+  iconv_t Handle;
+  TConverter(const std::string& To, const std::string& From) : Handle(iconv_open(To.c_str(), From.c_str())) {
+    if (Handle == reinterpret_cast<iconv_t>(-1))
+      throw TToolError{"the C library's iconv cannot convert from " + From + " to " + To};
+  }
+  ~TConverter() { iconv_close(Handle); }
+  TConverter(const TConverter&) = delete;
+  TConverter& operator=(const TConverter&) = delete;
+
+  // Converts In whole into Out; false when iconv refuses a byte of it or would change it irreversibly.
+  bool Convert(const char* In, size_t Length, std::string& Out) {
+    char Buffer[16];
+    char* From = const_cast<char*>(In);
+    char* To = Buffer;
+    size_t InLeft = Length, OutLeft = sizeof Buffer;
+    const size_t Result = iconv(Handle, &From, &InLeft, &To, &OutLeft);
+    const bool Whole = Result == 0 && InLeft == 0 && iconv(Handle, nullptr, nullptr, &To, &OutLeft) == 0;
+    if (!Whole) iconv(Handle, nullptr, nullptr, nullptr, nullptr);   // back to the initial state
+    else Out.append(Buffer, static_cast<size_t>(To - Buffer));
+    return Whole;
+  }
+};
+
+std::string IconvName(uint32_t CodePage) { return "CP" + std::to_string(CodePage); }
 
 }  // namespace
 
-std::string ToSetupText(const std::string& Utf8, std::string& Text, size_t& BadOffset) {
+std::string CodePageName(uint32_t CodePage) { return "Windows-" + std::to_string(CodePage); }
+
+std::string ToSetupText(const std::string& Utf8, uint32_t CodePage, std::string& Text, size_t& BadOffset) {
+  TConverter Converter(IconvName(CodePage), "UTF-8");
   Text.clear();
   for (size_t At = 0; At < Utf8.size();) {
     size_t Length = 1;
@@ -53,27 +74,34 @@ std::string ToSetupText(const std::string& Utf8, std::string& Text, size_t& BadO
       BadOffset = At;
       return "has bytes that are not UTF-8";
     }
-    const int Byte = ToCodePage(Point);
-    if (Byte < 0) {
+    if (Point == '\n' && (Text.empty() || Text.back() != '\r')) Text += '\r';
+    if (!Converter.Convert(Utf8.data() + At, Length, Text)) {
       BadOffset = At;
       char Name[16];
       std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Point));
-      return std::string("has the character ") + Name + ", which the Windows-1252 code page lacks";
+      return std::string("has the character ") + Name + ", which the " + CodePageName(CodePage) +
+             " code page lacks";
     }
-    if (Byte == '\n' && (Text.empty() || Text.back() != '\r')) Text += '\r';
-    Text += static_cast<char>(Byte);
     At += Length;
   }
   return "";
 }
 
-std::string FromSetupText(const std::string& Text) {
+std::string FromSetupText(const std::string& Text, uint32_t CodePage) {
+  TConverter Converter("UTF-8", IconvName(CodePage));
   std::string Out;
   for (size_t I = 0; I < Text.size(); ++I) {
-    const unsigned char Byte = static_cast<unsigned char>(Text[I]);
-    if (Byte == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n') continue;
-    if (Byte >= 0x80 && Byte < 0xA0) AppendUtf8(Out, High[Byte - 0x80] ? High[Byte - 0x80] : 0xFFFD);
-    else AppendUtf8(Out, Byte);
+    if (Text[I] == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n') continue;
+    // A base letter and the combining accents after it (Windows-1258) go together, so iconv can join them.
+    size_t Length = 1;
+    while (CodePage == 1258 && I + Length < Text.size() && static_cast<unsigned char>(Text[I + Length]) >= 0xCC &&
+           std::string("\xCC\xDE\xD2\xEC\xF2").find(Text[I + Length]) != std::string::npos)
+      ++Length;
+    if (Converter.Convert(Text.data() + I, Length, Out)) {
+      I += Length - 1;
+      continue;
+    }
+    if (!Converter.Convert(Text.data() + I, 1, Out)) AppendUtf8(Out, 0xFFFD);
   }
   return Out;
 }

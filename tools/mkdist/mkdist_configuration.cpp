@@ -11,8 +11,8 @@ const char* const FromProduct = "product file";
 const char* const CompiledIn = "compiled in";
 const char* const FromVolumes = "the volumes";
 
-std::string LicenseSummary(const std::string& Text) {
-  const std::string Utf8 = FromSetupText(Text);
+std::string LicenseSummary(const std::string& Text, uint32_t CodePage) {
+  const std::string Utf8 = FromSetupText(Text, CodePage);
   size_t Lines = 0;
   for (char C : Utf8) Lines += C == '\n';
   if (!Utf8.empty() && Utf8.back() != '\n') ++Lines;
@@ -28,11 +28,14 @@ std::string LogoSummary(const std::string& Dib) {
          std::to_string(LogoBitsPerPixel(Dib)) + " bits per pixel, " + std::to_string(Dib.size()) + " bytes";
 }
 
-std::string ValueText(const TProductField& Field, const TProductValue& Value) {
+std::string ValueText(const TProductField& Field, const TProductValue& Value, uint32_t CodePage) {
   switch (Field.Kind) {
     case ColorKind: return ColorText(Value.Color);
     case LogoKind: return LogoSummary(Value.Bytes);
-    default: return Field.Number == FieldLicense ? LicenseSummary(Value.Bytes) : TomlString(Value.Bytes);
+    case CodePageKind: return std::to_string(Value.Color) + " (" + CodePageName(Value.Color) + ")";
+    default:
+      return Field.Number == FieldLicense ? LicenseSummary(Value.Bytes, CodePage)
+                                          : TomlString(FromSetupText(Value.Bytes, CodePage));
   }
 }
 
@@ -44,13 +47,15 @@ void PrintLine(const char* Origin, const char* Name, const std::string& Value) {
 
 void PrintConfiguration(const TSetupLayout& Layout) {
   const TProductSettings Compiled = CompiledInProduct();
+  const TProductValue& OwnCodePage = Layout.Product.Values[FieldCodePage];
+  const uint32_t CodePage = Layout.HasProduct && OwnCodePage.Present ? OwnCodePage.Color : DefaultCodePage;
   std::printf("Configuration SETUP.EXE will use (%s):\n",
               Layout.HasProduct ? "its product block over the compiled-in values" : "no product block: all compiled in");
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Own = Layout.Product.Values[Field.Number];
     const bool FromFile = Layout.HasProduct && Own.Present;
     PrintLine(FromFile ? FromProduct : CompiledIn, Field.Name,
-              ValueText(Field, FromFile ? Own : Compiled.Values[Field.Number]));
+              ValueText(Field, FromFile ? Own : Compiled.Values[Field.Number], FromFile ? CodePage : DefaultCodePage));
     if (Field.Number == FieldTitleColor) {
       const std::string Count =
           std::to_string(Layout.HasIntegrity ? Layout.Integrity.VolumeCount : SetupConfig.DiskCount);

@@ -27,18 +27,19 @@ const char* const LogoFileName = "logo.bmp";
 const char* const Heading =
     "# The product SETUP.EXE installs, read by 'mkdist build --product' and written into SETUP.EXE.\n"
     "# Every key may be left out: what is left out keeps the value compiled into SETUP.EXE, which is\n"
-    "# what this file starts with. Texts are UTF-8 and reach SETUP.EXE in the Windows-1252 code page;\n"
-    "# \\n in a text is a line break. DiskCount is not set here: mkdist build writes the number of\n"
-    "# volumes it cuts.\n";
+    "# what this file starts with. Texts are UTF-8 and reach SETUP.EXE in the code page CodePage names;\n"
+    "# \\n in a text is a line break; %1 and %2 stand for what SETUP.EXE fills in. DiskCount is not\n"
+    "# set here: mkdist build writes the number of volumes it cuts.\n";
 
 std::string ProductFileText(const TProductSettings& Defaults) {
   std::string Text = Heading;
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Value = Defaults.Values[Field.Number];
-    std::string Written = Field.Kind == ColorKind ? "\"" + ColorText(Value.Color) + "\""
+    std::string Written = Field.Kind == ColorKind      ? "\"" + ColorText(Value.Color) + "\""
+                          : Field.Kind == CodePageKind ? std::to_string(Value.Color)
                           : Field.Number == FieldLicense ? std::string("\"") + LicenseFileName + "\""
                           : Field.Number == FieldLogo    ? std::string("\"") + LogoFileName + "\""
-                                                         : TomlString(Value.Bytes);
+                                                         : TomlString(FromSetupText(Value.Bytes, DefaultCodePage));
     Text += "\n# " + std::string(ProductKeyNote(Field.Number)) + "\n" + Field.Name + " = " + Written + "\n";
   }
   return Text;
@@ -64,7 +65,7 @@ int InitCommand(const std::vector<std::string>& Arguments) {
 
   const TProductSettings Defaults = CompiledInProduct();
   try {
-    WriteText(Files[1], FromSetupText(Defaults.Values[FieldLicense].Bytes));
+    WriteText(Files[1], FromSetupText(Defaults.Values[FieldLicense].Bytes, DefaultCodePage));
     WriteText(Files[2], CompiledInLogoFile());
     WriteText(Files[0], ProductFileText(Defaults));
   } catch (...) {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <toml++/toml.h>
-#include "dialog_texts.h"
 #include "mkdist_code_page.h"
 #include "mkdist_files.h"
+#include "mkdist_text_fit.h"
 #include "archive/byte_order.h"
 #include "screens/license_text.h"
 #include "setup/paths.h"
@@ -46,6 +46,25 @@ const char* const Notes[ProductFieldLimit] = {
     "The line above the meter while the volumes are gathered.",
     "The line above the meter while the files are uncompressed.",
     "The Program Group dialog's explanation.",
+    "The Destination Directory dialog's caption.",
+    "The License Agreement dialog's caption.",
+    "The caption of both progress dialogs.",
+    "The Program Group dialog's caption.",
+    "The OK button of the Destination Directory and Program Group dialogs.",
+    "The Cancel button of the Destination Directory, Program Group and both progress dialogs.",
+    "The License Agreement dialog's button that accepts the licence.",
+    "The License Agreement dialog's button that leaves the setup.",
+    "The line above the licence in the License Agreement dialog.",
+    "The prompt for disk 2.",
+    "The prompt for disk 3.",
+    "The caption of the question asked when the user cancels; %1 is the product's name.",
+    "The box when the destination's drive has too little room; %1 is the bytes needed, %2 the bytes free.",
+    "The box when a volume or the unpacked files are not what was built; %1 says what differs (in English).",
+    "The caption of the box that ends the setup after an error.",
+    "The Windows code page of every text, the licence's too: 1250 (Central European), 1251 (Cyrillic), 1252\n"
+    "# (Western), 1253 (Greek), 1254 (Turkish), 1255 (Hebrew), 1256 (Arabic), 1257 (Baltic), 1258 (Vietnamese).\n"
+    "# SETUP.EXE shows the texts right on a Windows of that code page; on another it converts them, and a\n"
+    "# letter that code page lacks shows as its nearest or as ?.",
 };
 
 std::string KindOfNode(const toml::node& Node) {
@@ -86,12 +105,12 @@ bool ParseColor(const std::string& Text, uint32_t& Color) {
 }
 
 // The licence file in the setup program's code page, or a problem naming that file and its line.
-std::string ReadLicense(const fs::path& Path, const std::string& Name, std::string& Text) {
+std::string ReadLicense(const fs::path& Path, const std::string& Name, uint32_t CodePage, std::string& Text) {
   std::vector<uint8_t> Bytes = ReadWholeFile(Path);
   std::string Utf8(Bytes.begin(), Bytes.end());
   if (Utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) Utf8.erase(0, 3);
   size_t Bad = 0;
-  std::string Problem = ToSetupText(Utf8, Text, Bad);
+  std::string Problem = ToSetupText(Utf8, CodePage, Text, Bad);
   if (!Problem.empty()) return Located(Name, LineOf(Utf8, Bad), Problem);
   const size_t Fault = MessageFormFault(Text);
   if (Fault != std::string_view::npos)
@@ -141,6 +160,7 @@ struct TReading {
   fs::path Folder;          // where the licence and the logo are looked for
   TProductSettings Settings{};
   int Lines[ProductFieldLimit] = {};   // the line of each key the file has
+  uint32_t CodePage = DefaultCodePage; // read before every text
 };
 
 // The line a string's first character is on: a multi-line string drops the line break after its opening
@@ -167,6 +187,17 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
   for (const TProductField& Each : ProductFields)
     if (Key == Each.Name) Field = &Each;
   if (!Field) return Located(Reading.File, Line, Key + " is not a key of a product file");
+  if (Field->Kind == CodePageKind) {
+    TProductValue& Value = Reading.Settings.Values[Field->Number];
+    const toml::value<int64_t>* Number = Node.as_integer();
+    if (!Number || Number->get() < FirstCodePage || Number->get() > LastCodePage)
+      return Located(Reading.File, Line, Key + " must be a Windows code page 1250 to 1258, written as a number");
+    Value.Present = true;
+    Value.Color = static_cast<uint32_t>(Number->get());
+    Reading.Lines[Field->Number] = Line;
+    Reading.CodePage = Value.Color;
+    return "";
+  }
   const toml::value<std::string>* String = Node.as_string();
   if (!String) {
     const char* Wanted = Field->Kind == ColorKind   ? "a colour written \"#RRGGBB\""
@@ -191,7 +222,7 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
     if (!fs::is_regular_file(Path, Error))
       return Located(Reading.File, Line, Key + " names " + Path.string() + ", which is not there");
     if (Field->Number == FieldLicense) {
-      std::string Problem = ReadLicense(Path, Path.string(), Value.Bytes);
+      std::string Problem = ReadLicense(Path, Path.string(), Reading.CodePage, Value.Bytes);
       if (!Problem.empty()) return Problem;
     }
     std::string Problem = Field->Kind == LogoKind ? ReadLogo(Path, Value.Bytes) : "";
@@ -200,7 +231,7 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
     return "";
   }
   size_t Bad = 0;
-  std::string Problem = ToSetupText(Written, Value.Bytes, Bad);
+  std::string Problem = ToSetupText(Written, Reading.CodePage, Value.Bytes, Bad);
   if (!Problem.empty()) return Located(Reading.File, ValueLine + LineOf(Written, Bad) - 1, Key + " " + Problem);
   Problem = ProductValueProblem(*Field, Value);
   if (!Problem.empty()) return Located(Reading.File, ValueLine, Key + " " + Problem);
@@ -209,7 +240,7 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
 
 }  // namespace
 
-TProductSettings ReadProductFile(const std::string& Path) {
+TProductSettings ReadProductFile(const std::string& Path, std::vector<std::string>* Warnings) {
   TReading Reading;
   Reading.File = Path;
   Reading.Folder = fs::path(Path).parent_path();
@@ -224,7 +255,15 @@ TProductSettings ReadProductFile(const std::string& Path) {
   // The table comes in key order; the problem reported is the one nearest the top of the file.
   int FirstLine = INT_MAX;
   std::string First;
+  // The code page first: every text is converted into it.
+  const char* const CodePageKey = ProductFields[FieldCodePage - 1].Name;
   for (auto&& [Key, Node] : Table) {
+    if (Key.str() != CodePageKey) continue;
+    const std::string Problem = ReadKey(Reading, CodePageKey, Node, static_cast<int>(Key.source().begin.line));
+    if (!Problem.empty()) throw TToolError{Problem};
+  }
+  for (auto&& [Key, Node] : Table) {
+    if (Key.str() == CodePageKey) continue;
     const int Line = static_cast<int>(Key.source().begin.line);
     std::string Problem = ReadKey(Reading, std::string(Key.str()), Node, Line);
     if (!Problem.empty() && Line < FirstLine) {
@@ -243,6 +282,11 @@ TProductSettings ReadProductFile(const std::string& Path) {
                                                              Printable(Name) + "\" names the staging file and " +
                                                              "the main program alike")};
   }
+  for (const TProductField& Field : ProductFields) {
+    const TProductValue& Value = Reading.Settings.Values[Field.Number];
+    const std::string Problem = Value.Present ? TextFitProblem(Field.Number, Value.Bytes) : "";
+    if (!Problem.empty() && Warnings) Warnings->push_back(Located(Path, Reading.Lines[Field.Number], Field.Name + (" " + Problem)));
+  }
   return Reading.Settings;
 }
 
@@ -252,16 +296,13 @@ TProductSettings CompiledInProduct() {
     TProductValue& Value = Settings.Values[Field.Number];
     Value.Present = true;
     if (Field.Color) Value.Color = SetupConfig.*Field.Color;
+    if (Field.Kind == CodePageKind) Value.Color = DefaultCodePage;
     if (Field.Text) Value.Bytes = SetupConfig.*Field.Text;
     if (Field.Changing) Value.Bytes = std::string(SetupConfig.*Field.Changing);
+    if (Field.Default) Value.Bytes = Field.Default;
   }
   Settings.Values[FieldLicense].Bytes = LicenseText;
   Settings.Values[FieldLogo].Bytes = CompiledInLogoFile().substr(BmpFileHeaderSize);
-  Settings.Values[FieldMainText].Bytes = MAIN_TEXT;
-  Settings.Values[FieldLicenseNote].Bytes = LICENSE_NOTE;
-  Settings.Values[FieldIProgressText].Bytes = IPROGRESS_TEXT;
-  Settings.Values[FieldProgressText].Bytes = PROGRESS_TEXT;
-  Settings.Values[FieldGroupText].Bytes = GROUP_TEXT;
   return Settings;
 }
 
@@ -277,8 +318,7 @@ std::string ColorText(uint32_t Color) {
   return Text;
 }
 
-std::string TomlString(const std::string& Text) {
-  const std::string Utf8 = FromSetupText(Text);
+std::string TomlString(const std::string& Utf8) {
   bool Plain = Utf8.find('\\') != std::string::npos && Utf8.find('\'') == std::string::npos;
   for (char C : Utf8)
     if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) Plain = false;

@@ -10,8 +10,9 @@
 #include "archive/setup_layout.h"
 
 // Reads the product file at Path, with the licence and the logo it names, relative to its folder. Every
-// key is optional. Throws TToolError "FILE:LINE: problem" naming the first problem in the file.
-TProductSettings ReadProductFile(const std::string& Path);
+// key is optional. Throws TToolError "FILE:LINE: problem" naming the first problem in the file. Adds to
+// Warnings, when given, "FILE:LINE: ..." for each text plainly too long for its control.
+TProductSettings ReadProductFile(const std::string& Path, std::vector<std::string>* Warnings = nullptr);
 
 // What the setup program uses where no product block sets anything: the configuration record, the
 // templates' texts, the built-in licence and the LOGO resource as a packed bitmap.
@@ -26,9 +27,9 @@ const char* ProductKeyNote(int Field);
 // A Windows colour value as "#RRGGBB".
 std::string ColorText(uint32_t Color);
 
-// A text of the setup program as a TOML string that reads back to it: a literal string when it has
-// backslashes and nothing that needs an escape, a basic one with \n for its line breaks otherwise.
-std::string TomlString(const std::string& Text);
+// A UTF-8 text as a TOML string that reads back to it: a literal string when it has backslashes and
+// nothing that needs an escape, a basic one with \n for its line breaks otherwise.
+std::string TomlString(const std::string& Utf8);
 
 // The name of volume 1 for build: the product file's VolumeName when it has one (a different
 // --volume-name is refused), Given otherwise.

@@ -1,6 +1,8 @@
 // What an install needs on the destination's drive at its peak, and how the refusal words it.
 #include <gtest/gtest.h>
+#include "archive/distribution_check.h"
 #include "archive/install_space.h"
+#include "setup/applied_product.h"
 
 namespace {
 
@@ -49,3 +51,18 @@ TEST(InstallSpace, RefusalNamesNeededAndFree) {
 }
 
 }  // namespace
+
+// The boxes' words are the product block's when it has them; the figures and particulars fill its inserts.
+TEST(InstallSpace, BoxTextsTakeTheBlocksWordsAroundTheirFigures) {
+  static const char Space[] = "Za ma\xB3o miejsca: potrzeba %1 bajt\xF3w, wolnych jest %2";
+  static const char Damaged[] = "Dystrybucja jest uszkodzona: %1.";
+  AppliedProduct.Values[FieldDiskSpaceText] = {true, 0, Space};
+  AppliedProduct.Values[FieldDamagedText] = {true, 0, Damaged};
+  EXPECT_EQ(NotEnoughSpaceText(1234567, 65536),
+            "Za ma\xB3o miejsca: potrzeba 1,234,567 bajt\xF3w, wolnych jest 65,536");
+  EXPECT_EQ(VolumeSizeProblem("Glimmeri.001", 50000, 107520),
+            "Dystrybucja jest uszkodzona: Glimmeri.001 is 50000 bytes, it should be 107520.");
+  AppliedProduct = TDecodedProduct{};
+  EXPECT_EQ(NotEnoughSpaceText(1234567, 65536),
+            "Disk full: the installation needs 1,234,567 bytes on the destination's drive, 65,536 are free");
+}

@@ -125,6 +125,68 @@ TEST_F(ProductFile, LicenseProblemsNameTheLicenseFileAndItsLine) {
   }
 }
 
+// Each code page takes its own letters, through the C library's converter, and refuses, naming it, one it
+// lacks; the block records the code page and list shows the texts back in UTF-8.
+struct TCodePageCase {
+  int CodePage;
+  const char* Has;       // UTF-8
+  const char* HasByte;   // in the code page
+  const char* Lacks;     // UTF-8
+  const char* LacksName;
+};
+
+const TCodePageCase CodePageCases[] = {
+    {1250, "\xC5\x82", "\xB3", "\xC3\xB1", "U+00F1"},   // ł; ñ
+    {1251, "\xD0\x96", "\xC6", "\xC5\x82", "U+0142"},   // Ж; ł
+    {1252, "\xC3\xA9", "\xE9", "\xC5\x82", "U+0142"},   // é; ł
+    {1253, "\xCE\xA9", "\xD9", "\xD0\x96", "U+0416"},   // Ω; Ж
+    {1254, "\xC4\x9F", "\xF0", "\xC5\x82", "U+0142"},   // ğ; ł
+    {1255, "\xD7\x90", "\xE0", "\xD0\x96", "U+0416"},   // א; Ж
+    {1256, "\xD8\xA8", "\xC8", "\xD0\x96", "U+0416"},   // ب; Ж
+    {1257, "\xC4\x85", "\xE0", "\xD0\x96", "U+0416"},   // ą; Ж
+    {1258, "\xE2\x82\xAB", "\xFE", "\xD0\x96", "U+0416"},   // ₫; Ж
+};
+
+TEST_F(ProductFile, EachCodePageTakesItsLettersAndRefusesOthersByName) {
+  for (const TCodePageCase& Case : CodePageCases) {
+    const std::string Page = std::to_string(Case.CodePage);
+    WriteText(Root / "p/product.toml", "ProductName = \"Lark " + std::string(Case.Has) + "\"\nCodePage = " + Page +
+                                           "\nLicense = \"lic.txt\"\n");
+    WriteText(Root / "p/lic.txt", std::string(Case.Has) + "\nline two\r\nend");
+    TRun Built = Build("--product p/product.toml");
+    ASSERT_EQ(Built.ExitCode, 0) << Page << Built.Output;
+    const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+    EXPECT_EQ(Layout.Product.Values[FieldProductName].Bytes, std::string("Lark ") + Case.HasByte) << Page;
+    EXPECT_EQ(Layout.Product.Values[FieldLicense].Bytes, std::string(Case.HasByte) + "\r\nline two\r\nend") << Page;
+    EXPECT_TRUE(Layout.Product.Values[FieldCodePage].Present);
+    EXPECT_EQ(Layout.Product.Values[FieldCodePage].Color, static_cast<uint32_t>(Case.CodePage));
+    TRun Listed = Run("list dist/SETUP.EXE");
+    EXPECT_NE(Listed.Output.find("  product file  ProductName      \"Lark " + std::string(Case.Has) + "\"\n"),
+              std::string::npos) << Listed.Output;
+    EXPECT_NE(Listed.Output.find("  product file  CodePage         " + Page + " (Windows-" + Page + ")\n"),
+              std::string::npos) << Listed.Output;
+    fs::remove_all(Root / "dist");
+
+    WriteText(Root / "p/product.toml", "CodePage = " + Page + "\n\nBannerTitle = \"Lark " + Case.Lacks + "\"\n");
+    TRun Refused = Build("--product p/product.toml");
+    EXPECT_EQ(Refused.ExitCode, 1);
+    EXPECT_EQ(Refused.Output, "mkdist build: p/product.toml:3: BannerTitle has the character " +
+                                  std::string(Case.LacksName) + ", which the Windows-" + Page + " code page lacks\n");
+    WriteText(Root / "p/product.toml", "CodePage = " + Page + "\nLicense = \"lic.txt\"\n");
+    WriteText(Root / "p/lic.txt", std::string("one\ntwo ") + Case.Lacks + "\n");
+    Refused = Build("--product p/product.toml");
+    EXPECT_EQ(Refused.Output, "mkdist build: p/lic.txt:2: has the character " + std::string(Case.LacksName) +
+                                  ", which the Windows-" + Page + " code page lacks\n");
+    EXPECT_FALSE(fs::exists(Root / "dist"));
+  }
+  for (const char* Wrong : {"CodePage = 1249", "CodePage = 65001", "CodePage = \"1250\""}) {
+    WriteText(Root / "p/product.toml", std::string("\n") + Wrong + "\n");
+    TRun Refused = Build("--product p/product.toml");
+    EXPECT_EQ(Refused.Output, "mkdist build: p/product.toml:2: CodePage must be a Windows code page 1250 to 1258, "
+                              "written as a number\n") << Wrong;
+  }
+}
+
 // What init writes is what SETUP.EXE has compiled in: built back, the block holds exactly those values.
 TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
   TRun Made = Run("init p");
@@ -136,6 +198,7 @@ TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
 
   TRun Built = Build("--product p/product.toml");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  EXPECT_EQ(Built.Output.find("warning"), std::string::npos) << "the compiled-in texts fit:\n" << Built.Output;
   TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
   ASSERT_TRUE(Layout.HasProduct);
   for (const TProductField& Field : ProductFields) EXPECT_TRUE(Layout.Product.Values[Field.Number].Present) << Field.Name;
@@ -152,10 +215,45 @@ TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
   EXPECT_EQ(Values[FieldLicense].Bytes, LicenseText);
   EXPECT_EQ(Values[FieldLogo].Bytes, ReadText(GLX_LOGO_PATH).substr(14));
   EXPECT_EQ(Values[FieldMainText].Bytes, MAIN_TEXT);
-  EXPECT_EQ(Values[FieldLicenseNote].Bytes, LICENSE_NOTE);
-  EXPECT_EQ(Values[FieldIProgressText].Bytes, IPROGRESS_TEXT);
-  EXPECT_EQ(Values[FieldProgressText].Bytes, PROGRESS_TEXT);
-  EXPECT_EQ(Values[FieldGroupText].Bytes, GROUP_TEXT);
+  EXPECT_EQ(Values[FieldOkButton].Bytes, "OK");
+  for (const TProductField& Field : ProductFields)
+    if (Field.Default) EXPECT_EQ(Values[Field.Number].Bytes, Field.Default) << Field.Name;
+}
+
+// A text plainly longer than its control is built all the same, with a warning naming the key's line and
+// the control; one that fits, or that shows in a box that grows with it, says nothing.
+TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
+  const struct {
+    const char* Key;
+    const char* Text;
+    const char* Warning;   // after "mkdist build: warning: p/product.toml:2: ", or null for none
+  } Cases[] = {
+      {"OkButton", "Weiter", nullptr},
+      {"OkButton", "Fortfahren mit der Installation", "OkButton is about 150 pixels wide; the OK button of the "
+                                                      "Program Group dialog shows 50"},
+      {"CancelButton", "Abbrechen", nullptr},
+      {"MainCaption", "Zielverzeichnis", nullptr},
+      {"GroupCaption", "Programmgruppe, in die Glimmerix seine VerknÃ¼pfung legen soll",
+       "GroupCaption is about 357 pixels wide; the Program Group dialog's title bar shows 246"},
+      {"IProgressText", "Die Dateien von Glimmerix werden installiert.", nullptr},
+      {"IProgressText", "Die Dateien von Glimmerix werden jetzt von den Disketten zusammengetragen.",
+       "IProgressText is about 394 pixels wide; the gathering dialog's line shows 240"},
+      {"GroupText", "Bitte geben Sie den Namen der Programmgruppe ein. Bitte geben Sie den Namen der "
+                    "Programmgruppe ein. Bitte geben Sie den Namen der Programmgruppe ein. Bitte geben Sie den "
+                    "Namen der Programmgruppe ein.",
+       "GroupText takes about 4 lines; the Program Group dialog's text shows 3 of 240 pixels"},
+      {"Disk2Prompt", "Bitte legen Sie Diskette 2 ein. Sie liegt der Packung bei, gleich unter der ersten, "
+                      "und trÃ¤gt die Aufschrift Glimmerix 2.",
+       nullptr},   // a message box grows with its text
+  };
+  for (const auto& Case : Cases) {
+    WriteText(Root / "p/product.toml", std::string("ProductName = \"Lark\"\n") + Case.Key + " = \"" + Case.Text + "\"\n");
+    TRun Built = Build("--product p/product.toml");
+    EXPECT_EQ(Built.ExitCode, 0) << Built.Output;
+    const std::string Warned = Case.Warning ? std::string("mkdist build: warning: p/product.toml:2: ") + Case.Warning + "\n" : "";
+    EXPECT_EQ(Built.Output.substr(0, Built.Output.find("Entries")), Warned) << Case.Key << " " << Case.Text;
+    fs::remove_all(Root / "dist");
+  }
 }
 
 // A second product, partly configured: list marks each value's source; volumes take its VolumeName, and

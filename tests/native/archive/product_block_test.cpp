@@ -52,17 +52,18 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
   for (const TProductField& Each : ProductFields) {
     TProductValue& Value = Settings.Values[Each.Number];
     Value.Present = true;
-    Value.Color = 0x00010203u * static_cast<uint32_t>(Each.Number);
+    Value.Color = Each.Kind == CodePageKind ? 1251 : 0x00010203u * static_cast<uint32_t>(Each.Number);
     Value.Bytes = Each.Kind == LogoKind       ? Logo(8)
                   : Each.Kind == FolderKind   ? "D:\\Lark " + std::to_string(Each.Number)
                   : Each.Kind == MessageKind  ? "Line\r\nand\ttab \xA9 " + std::to_string(Each.Number)
                                               : "Lark" + std::to_string(Each.Number);
+    for (int Insert = 1; Insert <= Each.Inserts; ++Insert) Value.Bytes += " %" + std::to_string(Insert);
   }
   TProductSettings Read;
   ASSERT_EQ(DecodeProduct(EncodeProduct(Settings), Read), "");
   for (const TProductField& Each : ProductFields) {
     EXPECT_TRUE(Read.Values[Each.Number].Present) << Each.Name;
-    if (Each.Kind == ColorKind) EXPECT_EQ(Read.Values[Each.Number].Color, Settings.Values[Each.Number].Color);
+    if (Each.Kind == ColorKind || Each.Kind == CodePageKind) EXPECT_EQ(Read.Values[Each.Number].Color, Settings.Values[Each.Number].Color);
     else EXPECT_EQ(Read.Values[Each.Number].Bytes, Settings.Values[Each.Number].Bytes) << Each.Name;
   }
 
@@ -159,7 +160,20 @@ const TMalformed Malformed[] = {
     {"TornHeader", {6, 0, 4}, "configuration ends inside a field's header."},
     {"TornValue", {6, 0, 9, 0, 'L', 'a'}, "configuration ends inside ProductName."},
     {"FieldZero", Field(0, "x"), "configuration has field 0, which this setup program does not know."},
-    {"UnknownField", Field(23, "x"), "configuration has field 23, which this setup program does not know."},
+    {"UnknownField", Field(200, "x"), "configuration has field 200, which this setup program does not know."},
+    {"CodePageBelow", Field(FieldCodePage, std::string("\xE1\x04", 2)),
+     "configuration's CodePage is 1249; it is a Windows code page 1250 to 1258."},
+    {"CodePageAbove", Field(FieldCodePage, std::string("\xEB\x04", 2)),
+     "configuration's CodePage is 1259; it is a Windows code page 1250 to 1258."},
+    {"CodePageOfFourBytes", Field(FieldCodePage, std::string("\xE2\x04\0\0", 4)),
+     "configuration has a CodePage of 4 bytes; a code page has 2."},
+    {"InsertLacking", Field(FieldExitCaption, "Exit"),
+     "configuration's ExitCaption lacks %1, where the program fills in its value."},
+    {"SecondInsertLacking", Field(FieldDiskSpaceText, "Needs %1"),
+     "configuration's DiskSpaceText lacks %2, where the program fills in its value."},
+    {"InsertBeyond", Field(FieldDamagedText, "Damaged: %1 %2"), "configuration's DamagedText has %2; it takes %1 to %1."},
+    {"DamagedTooLongToFill", Field(FieldDamagedText, "%1" + std::string(160, 'x')),
+     "configuration's DamagedText is longer than 160 characters."},
     {"OutOfOrder", Fields({Field(6, "Lark"), Field(5, "Lark.Exe")}),
      "configuration has MainExeName out of order or twice."},
     {"Twice", Fields({Field(6, "Lark"), Field(6, "Lark")}), "configuration has ProductName out of order or twice."},

@@ -46,4 +46,23 @@ TEST(FixedText, JoinsPartsOfEveryKind) {
             "-9223372036854775808 18446744073709551615");
 }
 
+TEST(FixedText, FillsEachInsertWhereverItStandsAndLeavesOtherPercentSignsAlone) {
+  struct TCase {
+    const char* Template;
+    const char* Filled;
+  };
+  const TCase Cases[] = {
+      {"Exit %1", "Exit Glimmerix"},
+      {"%1 beenden", "Glimmerix beenden"},
+      {"%2 of %1", "65,536 of Glimmerix"},
+      {"%1%2", "Glimmerix65,536"},
+      {"100% sure, %3 %0 %", "100% sure, %3 %0 %"},   // not an insert: stays
+      {"", ""},
+  };
+  for (const TCase& Case : Cases)
+    EXPECT_EQ(FilledText(Case.Template, {"Glimmerix", "65,536"}), Case.Filled) << Case.Template;
+  EXPECT_EQ(FilledText("%1 and %1", {"a"}), "a and a");
+  EXPECT_EQ(CodeRaisedBy([] { FilledText("%1%1", {std::string(TextCapacity, 'x')}); }), TextTooLong);
+}
+
 }  // namespace

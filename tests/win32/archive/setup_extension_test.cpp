@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "archive/crc32.h"
 #include "archive/file_directory.h"
+#include "archive/product_extension.h"
 #include "archive/setup_extension.h"
 #include "archive/trailer_layout.h"
 #include "expect_raises.h"
@@ -85,6 +86,39 @@ TEST_F(SetupExtensionRead, DamageIsRefusedBeforeAnythingElse) {
       [&] { ReadSetupExtensionFrom(Path); },
       "The setup file is damaged: its trailer is not the one its integrity block was made for.");
   EXPECT_TRUE(DeleteFileA(Path.c_str())) << "the reader let go of the file";
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of a block in one code page, shown on a system of another: each made over through UTF-16, a
+// letter the system's page lacks as its nearest or "?", what is not a text left alone.
+TEST(ProductCodePage, TextsAreConvertedIntoTheSystemsCodePage) {
+  const std::string Logo = "\xB3\xE4\x80 not a text";
+  TDecodedProduct Product{};
+  Product.Values[FieldProductName] = {true, 0, "Glimmerix"};
+  Product.Values[FieldOkButton] = {true, 0, "Dalej \xB3\xE4"};          // Windows-1250: ł ä
+  Product.Values[FieldLicense] = {true, 0, "Licencja\r\n\r\n\xA3\xF3\xBF"};  // Ł ó ż
+  Product.Values[FieldCancelButton] = {true, 0, ""};
+  Product.Values[FieldLogo] = {true, 0, Logo};
+  Product.Values[FieldCodePage] = {true, 1250, ""};
+  ConvertProductTexts(Product, 1250, 1252);
+  EXPECT_EQ(Product.Values[FieldProductName].Bytes, "Glimmerix");
+  EXPECT_EQ(Product.Values[FieldOkButton].Bytes, "Dalej l\xE4") << "ä is in both; ł is l in Windows-1252";
+  EXPECT_EQ(Product.Values[FieldLicense].Bytes, "Licencja\r\n\r\nL\xF3z");
+  EXPECT_EQ(Product.Values[FieldCancelButton].Bytes, "");
+  EXPECT_EQ(Product.Values[FieldLogo].Bytes, Logo);
+  EXPECT_EQ(Product.Values[FieldOkButton].Bytes.data()[Product.Values[FieldOkButton].Bytes.size()], '\0');
+  EXPECT_FALSE(Product.Values[FieldMainText].Present);
+
+  TDecodedProduct Russian{};
+  Russian.Values[FieldOkButton] = {true, 0, "\xC4\xE0\xEB\xE5\xE5"};   // Далее in Windows-1251
+  TDecodedProduct Shown = Russian;
+  ConvertProductTexts(Shown, 1251, 1251);
+  EXPECT_EQ(Shown.Values[FieldOkButton].Bytes, Russian.Values[FieldOkButton].Bytes);
+  ConvertProductTexts(Shown, 1251, 1252);
+  EXPECT_EQ(Shown.Values[FieldOkButton].Bytes, "?????") << "Windows-1252 has no Cyrillic";
 }
 
 }  // namespace

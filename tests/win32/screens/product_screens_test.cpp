@@ -79,6 +79,68 @@ TEST_F(ProductScreens, EachDialogTakesItsTextFromTheBlockOrElseFromItsTemplate) 
   }
 }
 
+// Every word of a dialog, its caption, buttons and fixed texts, and the caption of the exit question it
+// asks: with a block that sets them all, each is the block's; without, each is the compiled-in one.
+struct TControlText {
+  int Control;
+  TProductFieldNumber Field;
+  const char* Compiled;
+};
+
+struct TDialogWords {
+  const char* Template;
+  DLGPROC Proc;
+  TProductFieldNumber Caption;
+  const char* CompiledCaption;
+  std::vector<TControlText> Controls;
+  bool AsksOnCancel;
+};
+
+const TDialogWords DialogWords[] = {
+    {"Main", MainDlgProc, FieldMainCaption, "Destination Directory",
+     {{IDOK, FieldOkButton, "OK"}, {IDCANCEL, FieldCancelButton, "Cancel"}, {StaticId, FieldMainText, MAIN_TEXT}},
+     true},
+    {"License", LicenseDlgProc, FieldLicenseCaption, "License Agreement",
+     {{IDOK, FieldAgreeButton, "I Agree"},
+      {IDCANCEL, FieldExitButton, "Exit"},
+      {IDC_LICENSE_HEAD, FieldLicenseHeading, "IMPORTANT: Please read the following License Agreement"},
+      {IDC_LICENSE_NOTE, FieldLicenseNote, LICENSE_NOTE}},
+     true},
+    {"Group", GroupDlgProc, FieldGroupCaption, "Program Group",
+     {{IDOK, FieldOkButton, "OK"}, {IDCANCEL, FieldCancelButton, "Cancel"}, {IDC_GROUP_TEXT, FieldGroupText, GROUP_TEXT}},
+     false},
+};
+
+TEST_F(ProductScreens, EveryWordOfEachDialogComesFromTheBlockOrIsCompiledIn) {
+  for (bool WithBlock : {false, true}) {
+    for (const TDialogWords& Dialog : DialogWords) {
+      AppliedProduct = TDecodedProduct{};
+      const std::string OwnCaption = std::string("Tytu\xB3 ") + Dialog.Template;   // "Tytuł" in Windows-1250
+      if (WithBlock) {
+        Set(Dialog.Caption, OwnCaption);
+        for (const TControlText& Control : Dialog.Controls) Set(Control.Field, "S\xB3owo " + std::to_string(Control.Field));
+        Set(FieldExitCaption, "Zako\xF1czy\xE6 %1?");
+      }
+      const std::string Caption = WithBlock ? OwnCaption : Dialog.CompiledCaption;
+      std::vector<std::string> Seen;
+      std::vector<TStep> Steps = {Expect(Caption.c_str(), [&](HWND Window) {
+                                    for (const TControlText& Control : Dialog.Controls)
+                                      Seen.push_back(TextOf(GetDlgItem(Window, Control.Control)));
+                                  }),
+                                  Press(Caption.c_str(), IDCANCEL)};
+      const std::string ExitCaption = WithBlock ? "Zako\xF1czy\xE6 Glimmerix?" : ExitTitle;
+      if (Dialog.AsksOnCancel) Steps.push_back(Answer(ExitCaption.c_str(), ExitText, IDYES));
+      EXPECT_EQ(RunDialog(Dialog.Template, Dialog.Proc, Steps), 0) << Dialog.Template << " " << WithBlock;
+      ASSERT_EQ(Seen.size(), Dialog.Controls.size()) << Dialog.Template << " " << WithBlock;
+      for (size_t I = 0; I < Seen.size(); ++I) {
+        const TControlText& Control = Dialog.Controls[I];
+        EXPECT_EQ(Seen[I], WithBlock ? "S\xB3owo " + std::to_string(Control.Field) : Control.Compiled)
+            << Dialog.Template << " control " << Control.Control;
+      }
+    }
+  }
+}
+
 TEST_F(ProductScreens, TheViewerShowsTheBlocksLicence) {
   for (bool WithBlock : {false, true}) {
     AppliedProduct = TDecodedProduct{};
@@ -92,9 +154,14 @@ TEST_F(ProductScreens, TheViewerShowsTheBlocksLicence) {
   }
 }
 
-// Both progress dialogs go through the one protocol; the stage names its template's field.
-std::string StageLine;
-void ReadStageLine(HWND Dialog) { StageLine = TextOf(GetDlgItem(Dialog, StaticId)); }
+// Both progress dialogs go through the one protocol; the stage names its template's field. The caption
+// and the Cancel button are the same field in both.
+std::string StageLine, StageCaption, StageCancel;
+void ReadStageLine(HWND Dialog) {
+  StageLine = TextOf(GetDlgItem(Dialog, StaticId));
+  StageCaption = TextOf(Dialog);
+  StageCancel = TextOf(GetDlgItem(Dialog, IDCANCEL));
+}
 INT_PTR CALLBACK StageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) {
   return ProgressStageProc(Dialog, Msg, wParam, lParam, ReadStageLine, FieldProgressText);
 }
@@ -102,11 +169,17 @@ INT_PTR CALLBACK StageProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) 
 TEST_F(ProductScreens, AProgressDialogTakesTheLineOfItsStage) {
   for (bool WithBlock : {false, true}) {
     AppliedProduct = TDecodedProduct{};
-    if (WithBlock) Set(FieldProgressText, "Uncompressing the Larkspur files:");
+    if (WithBlock) {
+      Set(FieldProgressText, "Uncompressing the Larkspur files:");
+      Set(FieldProgressCaption, "Prosz\xEA czeka\xE6...");
+      Set(FieldCancelButton, "Anuluj");
+    }
     Set(FieldIProgressText, "the other stage's line");
-    StageLine = "not seen";
+    StageLine = StageCaption = StageCancel = "not seen";
     DialogBoxParamA(GetModuleHandleA(nullptr), "Progress", nullptr, StageProc, 0);
     EXPECT_EQ(StageLine, WithBlock ? "Uncompressing the Larkspur files:" : PROGRESS_TEXT);
+    EXPECT_EQ(StageCaption, WithBlock ? "Prosz\xEA czeka\xE6..." : "Please Stand By...");
+    EXPECT_EQ(StageCancel, WithBlock ? "Anuluj" : "Cancel");
   }
 }
 
