@@ -1,6 +1,6 @@
 // CRC-32 with the standard polynomial (reflected 0xEDB88320), the value zlib's crc32() and every zip tool
-// compute, so a vendor can check a volume with any tool. A 1 KB table of our own: zlib's braided tables
-// would cost SETUP.EXE several times that for speed it does not need (2 KB blocks off a disk).
+// compute, so a vendor can check a volume with any tool. Slicing-by-8 over tables built at start-up:
+// about five times the byte-table's speed, for no bytes of SETUP.EXE's file.
 #pragma once
 #include <cstddef>
 #include <cstdint>

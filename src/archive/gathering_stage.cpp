@@ -22,11 +22,21 @@
 #include "screens/progress_stage.h"
 #include "setup/setup_state.h"
 
-// What the meter shows as 100 % while volumes are gathered. A fixed number, not the volumes' sizes: those
-// of disks 2 and 3 cannot be known before they are inserted, so the stage counts against the bytes a
-// full set of the product's volumes was expected to hold. A smaller set ends short of 100 %, a larger
-// one passes it (volumes 2 and 3 then stop redrawing).
+// What the meter shows as 100 % while volumes are gathered from a setup file without an integrity block:
+// the sizes of disks 2 and 3 cannot be known before they are inserted, so the stage counts against the
+// bytes a full set of the product's volumes was expected to hold. A smaller set ends short of 100 %, a
+// larger one passes it (volumes 2 and 3 then stop redrawing).
 constexpr int32_t ExpectedVolumeBytes = 1330000;
+
+// With an integrity block the volumes' sizes are known: the meter ends at 100 % and stays in its frame.
+static int32_t GatheringTotal() {
+  if (!SetupExtension.HasIntegrity) return ExpectedVolumeBytes;
+  int64_t Sum = 0;
+  for (int I = 0; I < SetupExtension.Integrity.VolumeCount && I < MaxVolumes; ++I)
+    Sum += SetupExtension.Integrity.VolumeSize[I];
+  if (Sum <= 0) return ExpectedVolumeBytes;   // nothing to copy, nothing drawn
+  return Sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(Sum);
+}
 
 // The prompts for volumes 2 and 3; volume 1 is never prompted for.
 static const TProductFieldNumber DiskPrompts[MaxVolumes + 1] = {
@@ -40,15 +50,17 @@ static HANDLE OpenVolume() {
 uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode, TDigest* Digest) {
   uint8_t Block[TransferBlockSize];
   uint32_t Crc = 0;
+  const int32_t Total = GatheringTotal();
+  DWORD DrainTick = GetTickCount() - 1;   // no tick of now: the first block drains
   while (!FileAtEnd(Volume) && RunFlag != 0) {
     const uint32_t Count = FileRead(Volume, Block, TransferBlockSize);
     Crc = Crc32(Crc, Block, Count);
     if (Digest) DigestAdd(*Digest, Block, Count);
     FileWriteAll(Staging, Block, Count);
     Copied += static_cast<int32_t>(Count);
-    MeterUpdate(Copied, ExpectedVolumeBytes, Mode);
+    MeterUpdate(Copied, Total, Mode);
     // The cancel request is handled in here, nested; RunFlag tells the loop.
-    PumpMessages();
+    PumpMessagesOnTick(DrainTick);
   }
   return Crc;
 }
@@ -141,7 +153,7 @@ static void GatherVolumes(HWND Dialog) {
   HANDLE Volume = OpenVolume();
   HANDLE Staging = FileOpen(StagingPath(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
   int32_t Copied = 0;
-  const TText Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways);
+  const TText Problem = AppendVolume(Volume, Staging, 1, Copied, DrawOnNewPicture);
   if (!Problem.empty()) RefuseVolume1(Volume, Staging, Problem, __builtin_return_address(0));
   FileClose(Volume);
 

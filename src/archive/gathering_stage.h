@@ -9,8 +9,10 @@
 INT_PTR CALLBACK GatheringDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 
 // The copy loop: appends the open Volume to Staging block by block while RunFlag is set, adding to Copied
-// (the bytes of all volumes so far) and draining the queue after each block. Returns the CRC-32 of the
-// bytes copied, computed as they pass; adds them to Digest too, unless it is null.
+// (the bytes of all volumes so far), updating the meter after each block (against the sum of the volumes'
+// sizes with an integrity block, 1,330,000 without) and draining the queue after the first block and then
+// once per tick. Returns the CRC-32 of the bytes copied, computed as they pass; adds them to Digest too,
+// unless it is null.
 uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode Mode, TDigest* Digest = nullptr);
 
 // Appends volume Number, open as Volume, to Staging and holds it against the setup file's integrity

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The split's copy block: large blocks run several times as fast as the transfer block under Wine. In
+// uninitialised data, not on the stack, so it costs the file no bytes and the stack no probe.
+constexpr uint32_t SplitBlockSize = 65536;
+uint8_t SplitBlock[SplitBlockSize];   // used by CopyEntry only
+
 // A work file that a killed run left is replaced by the next run's (and by its staging file).
 TText WorkPathBeside(const TText& Target) { return SplitWorkPath(Target, SetupConfig.StagingName); }
 
@@ -22,15 +27,14 @@ HANDLE CreateWorkFile(const TText& Path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Whole blocks while more than a block is left, then the rest: 1 to 2048 bytes in the last read. An image
-// that ends early raises "Read beyond end of file", so the copy always ends.
+// Whole blocks while more than a block is left, then the rest: 1 to SplitBlockSize bytes in the last
+// read. An image that ends early raises "Read beyond end of file", so the copy always ends.
 void CopyEntry(HANDLE Image, HANDLE Target, int32_t Size) {
-  uint8_t Block[TransferBlockSize];
   int32_t Sum = 0;
-  for (uint32_t Count; (Count = SplitReadCount(Size, Sum, TransferBlockSize)) != 0;
+  for (uint32_t Count; (Count = SplitReadCount(Size, Sum, SplitBlockSize)) != 0;
        Sum += static_cast<int32_t>(Count)) {
-    FileReadExactly(Image, Block, Count);
-    FileWriteAll(Target, Block, Count);
+    FileReadExactly(Image, SplitBlock, Count);
+    FileWriteAll(Target, SplitBlock, Count);
     if (SplitWatch) SplitWatch(Sum + static_cast<int32_t>(Count));
   }
 }

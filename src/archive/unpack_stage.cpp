@@ -90,13 +90,8 @@ void WriteImage(uint32_t Count) {
 // GetTickCount at the last drain; written by DrainOnTick only.
 DWORD DrainTick = 0;
 
-// Once per tick, not per byte: an empty poll is a round trip to the window server; a tick is as quick to a person.
-void DrainOnTick() {
-  DWORD Now = GetTickCount();
-  if (Now == DrainTick) return;
-  DrainTick = Now;
-  PumpMessages();
-}
+// Once per tick, not per byte.
+void DrainOnTick() { PumpMessagesOnTick(DrainTick); }
 
 void FlushImageBlock() {
   uint32_t Buffered = Unpack.WritePos - 1u;

@@ -6,6 +6,10 @@ constexpr UINT WM_STAGE_START = 32000;   // a progress dialog posts it to itself
 
 // Drains the thread's queue without waiting; WM_QUIT is taken off and dropped.
 void PumpMessages();
+// PumpMessages when GetTickCount has moved since LastTick (which it then notes), else nothing: an empty
+// poll is a round trip to the window server under Wine, and a tick is as quick to a person. Long work
+// calls it after each piece of its work.
+void PumpMessagesOnTick(DWORD& LastTick);
 // Moves Dialog to the middle of the screen (ScreenWidth, ScreenHeight), top of the z-order, size kept.
 void CenterOnScreen(HWND Dialog);
 // "Exit <ProductName>" with ConfirmExitText, Yes and No, no owner; true on Yes.

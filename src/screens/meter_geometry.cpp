@@ -41,7 +41,7 @@ int32_t MeterSplitX(int32_t Done, int32_t Total, int32_t Left, int32_t Width) {
 
 int32_t MeterPercent(int32_t Done, int32_t Total) { return ScaledFraction(Done, Total, 100); }
 
-bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent) {
+bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent, int32_t SplitX, int32_t LastSplitX) {
   switch (Mode) {
     case DrawAlways:
       return true;
@@ -49,6 +49,8 @@ bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent) {
       return Percent != LastPercent;
     case DrawOnChangeUpTo100:
       return Percent != LastPercent && Percent <= 100;
+    case DrawOnNewPicture:
+      return Percent != LastPercent || SplitX != LastSplitX;
   }
   return false;
 }

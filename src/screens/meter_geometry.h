@@ -4,7 +4,12 @@
 #include <cstdint>
 #include "setup/text.h"
 
-enum TMeterMode { DrawAlways, DrawOnChange, DrawOnChangeUpTo100 };
+// DrawOnNewPicture draws when the split or the percentage differs from the last drawing of this stage:
+// the same pixels as DrawAlways, without the redraws that change nothing.
+enum TMeterMode { DrawAlways, DrawOnChange, DrawOnChangeUpTo100, DrawOnNewPicture };
+
+// LastSplitX before a stage's first drawing: no split is this one.
+constexpr int32_t MeterNothingDrawn = INT32_MIN;
 
 // A window rectangle in screen coordinates, as the system reports it.
 struct TScreenRect {
@@ -32,7 +37,8 @@ TMeterGeometry MeterGeometry(const TScreenRect& Frame, const TScreenRect& Dialog
 int32_t MeterSplitX(int32_t Done, int32_t Total, int32_t Left, int32_t Width);
 int32_t MeterPercent(int32_t Done, int32_t Total);
 
-bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent);
+// LastPercent is the percentage drawn last, by any stage; LastSplitX the split drawn last by this stage.
+bool MeterShouldDraw(TMeterMode Mode, int32_t Percent, int32_t LastPercent, int32_t SplitX, int32_t LastSplitX);
 
 // "57%": the percentage in decimal, no padding, then a per-cent sign.
 TText MeterText(int32_t Percent);

@@ -37,6 +37,7 @@ void MeterSetUp(HWND Dialog) {
   Meter.TextX = G.TextX;
   Meter.TextY = G.TextY;
   Meter.Width = G.Width;
+  Meter.LastSplitX = MeterNothingDrawn;   // a new DC: nothing of this stage is on the screen yet
 
   Meter.RedPen = CreatePen(PS_SOLID, 1, MeterRed);
   Meter.WhitePen = CreatePen(PS_SOLID, 1, MeterWhite);
@@ -57,7 +58,7 @@ void MeterSetUp(HWND Dialog) {
 void MeterUpdate(int32_t Done, int32_t Total, TMeterMode Mode) {
   const int32_t SplitX = MeterSplitX(Done, Total, Meter.Left, Meter.Width);
   Meter.Percent = MeterPercent(Done, Total);
-  const bool Draws = MeterShouldDraw(Mode, Meter.Percent, Meter.LastPercent);
+  const bool Draws = MeterShouldDraw(Mode, Meter.Percent, Meter.LastPercent, SplitX, Meter.LastSplitX);
   if (Draws) MeterDraw(SplitX);
   if (MeterWatch) MeterWatch(Done, Total, Draws);
 }
@@ -67,6 +68,7 @@ void MeterDraw(int32_t SplitX) {
   SelectObject(Meter.DC, Meter.RedPen);
   Rectangle(Meter.DC, Meter.Left, Meter.Top, SplitX, Meter.Bottom);
   Meter.LastPercent = Meter.Percent;
+  Meter.LastSplitX = SplitX;
   // The white part and the red part together wipe out the previous text.
   SelectObject(Meter.DC, Meter.WhiteBrush);
   SelectObject(Meter.DC, Meter.WhitePen);

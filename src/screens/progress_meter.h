@@ -16,6 +16,7 @@ struct TProgressMeter {
   HGDIOBJ OldPen, OldBrush, OldFont;
   int32_t Percent;
   int32_t LastPercent;   // carried from the gathering stage into the unpack stage
+  int32_t LastSplitX;    // the split last drawn in this stage; MeterNothingDrawn after set-up
 };
 
 extern TProgressMeter Meter;

@@ -49,6 +49,22 @@ TEST(Crc32, AgreesWithZlib) {
   }
 }
 
+// Eight bytes a step: every length around a step, from every alignment, carried on over pieces that
+// split the steps anywhere.
+TEST(Crc32, AgreesWithZlibAtEveryAlignmentAndLength) {
+  const TBytes Bytes = Noise(64, 99);
+  for (size_t Start = 0; Start < 8; ++Start) {
+    for (size_t Size = 0; Start + Size <= 40; ++Size) {
+      const uLong Expected = crc32(0, Bytes.data() + Start, static_cast<uInt>(Size));
+      EXPECT_EQ(Crc32(0, Bytes.data() + Start, Size), Expected) << Size << " bytes from " << Start;
+      for (size_t Cut = 0; Cut <= Size; Cut += 3) {
+        const uint32_t First = Crc32(0, Bytes.data() + Start, Cut);
+        EXPECT_EQ(Crc32(First, Bytes.data() + Start + Cut, Size - Cut), Expected) << "cut at " << Cut;
+      }
+    }
+  }
+}
+
 TIntegrity SampleIntegrity() {
   TIntegrity Integrity{};
   for (int I = 0; I < 16; ++I) Integrity.Identity[I] = static_cast<uint8_t>(0xA0 + I);

@@ -78,36 +78,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeterUpdateTable, ::testing::ValuesIn(UpdateCase
 struct TDrawCase {
   TMeterMode Mode;
   int32_t Percent, LastPercent;
+  int32_t SplitX, LastSplitX;   // only DrawOnNewPicture looks at them
   bool Draws;
 };
 
+const int32_t None = MeterNothingDrawn;
+
 const TDrawCase DrawCases[] = {
-    {DrawAlways, 0, 0, true},
-    {DrawAlways, 57, 57, true},
-    {DrawAlways, 120, 100, true},
-    {DrawOnChange, 0, 0, false},     // a stage's first update waits for a change from the last stage
-    {DrawOnChange, 57, 57, false},
-    {DrawOnChange, 58, 57, true},
-    {DrawOnChange, 120, 100, true},
-    {DrawOnChange, 3, 100, true},    // going back down is a change too
-    {DrawOnChangeUpTo100, 57, 57, false},
-    {DrawOnChangeUpTo100, 58, 57, true},
-    {DrawOnChangeUpTo100, 100, 99, true},
-    {DrawOnChangeUpTo100, 101, 100, false},
-    {DrawOnChangeUpTo100, 120, 100, false},
+    {DrawAlways, 0, 0, 10, 10, true},
+    {DrawAlways, 57, 57, 150, 150, true},
+    {DrawAlways, 120, 100, 306, 257, true},
+    {DrawOnChange, 0, 0, 10, None, false},     // a stage's first update waits for a change from the last stage
+    {DrawOnChange, 57, 57, 151, 150, false},
+    {DrawOnChange, 58, 57, 153, 150, true},
+    {DrawOnChange, 120, 100, 306, 257, true},
+    {DrawOnChange, 3, 100, 17, 257, true},    // going back down is a change too
+    {DrawOnChangeUpTo100, 57, 57, 151, 150, false},
+    {DrawOnChangeUpTo100, 58, 57, 153, 150, true},
+    {DrawOnChangeUpTo100, 100, 99, 257, 255, true},
+    {DrawOnChangeUpTo100, 101, 100, 259, 257, false},
+    {DrawOnChangeUpTo100, 120, 100, 306, 257, false},
+    // The picture is the split and the percentage: either one moved draws, neither draws nothing.
+    {DrawOnNewPicture, 0, 0, 10, None, true},     // the stage's first update: its DC shows nothing yet
+    {DrawOnNewPicture, 57, 57, 150, 150, false},
+    {DrawOnNewPicture, 57, 57, 151, 150, true},
+    {DrawOnNewPicture, 58, 57, 151, 151, true},
+    {DrawOnNewPicture, 120, 120, 306, 306, false},
+    {DrawOnNewPicture, 121, 120, 308, 306, true},   // past 100 % it goes on as the split moves
 };
 
 class MeterDrawTable : public ::testing::TestWithParam<TDrawCase> {};
 
 TEST_P(MeterDrawTable, DrawsOrNot) {
   const TDrawCase& C = GetParam();
-  EXPECT_EQ(MeterShouldDraw(C.Mode, C.Percent, C.LastPercent), C.Draws);
+  EXPECT_EQ(MeterShouldDraw(C.Mode, C.Percent, C.LastPercent, C.SplitX, C.LastSplitX), C.Draws);
 }
 
 std::string DrawCaseName(const ::testing::TestParamInfo<TDrawCase>& Info) {
-  static const char* const Modes[] = {"Always", "OnChange", "OnChangeUpTo100"};
+  static const char* const Modes[] = {"Always", "OnChange", "OnChangeUpTo100", "OnNewPicture"};
   const TDrawCase& C = Info.param;
-  return std::string(Modes[C.Mode]) + "_" + std::to_string(C.Percent) + "_after_" + std::to_string(C.LastPercent);
+  const std::string Split = C.LastSplitX == None ? "first" : std::to_string(C.LastSplitX);
+  return std::string(Modes[C.Mode]) + "_" + std::to_string(C.Percent) + "_after_" + std::to_string(C.LastPercent) +
+         "_split_" + std::to_string(C.SplitX) + "_after_" + Split;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MeterDrawTable, ::testing::ValuesIn(DrawCases), DrawCaseName);

@@ -93,23 +93,29 @@ class Gathering : public testing::Test {
 
 struct TMeterCase {
   const char* Name;
+  bool Block;                      // an integrity block that lists the volumes
   int DiskCount;
   std::vector<int> Sizes;          // bytes of volumes 1, 2, 3
   std::vector<int> Updates;        // meter updates during each volume: one per block
-  std::vector<int> Draws;          // of which drew
+  std::vector<int> Draws;          // of which drew, during volumes 2 and 3
   int32_t LastPercent;             // the percentage the meter shows at the end
 };
 
-// Volume 1 draws after every block, also past 100 %; volumes 2 and 3 only on a new percentage up to
-// 100. The count runs on across the volumes and is measured against the fixed 1,330,000.
+// Volume 1 draws whenever the picture (the split or the percentage) differs from the one on the screen,
+// also past 100 %; volumes 2 and 3 only on a new percentage up to 100. The count runs on across the
+// volumes; it is measured against the fixed 1,330,000 without a block, against the volumes' sum with one.
 const TMeterCase MeterCases[] = {
-    // 1,400,000 bytes: 684 blocks, each one drawn, the last at 105 %.
-    {"PastTheMarkInVolume1", 1, {1400000}, {684}, {684}, 105},
+    // 1,400,000 bytes: 684 blocks, the last at 105 %.
+    {"PastTheMarkInVolume1", false, 1, {1400000}, {684}, {0}, 105},
     // Volume 1 ends at 75 %; volume 2 draws 76 % to 100 % and nothing after, though it ends at 105 %.
-    {"PastTheMarkInVolume2", 2, {1000000, 400000}, {489, 196}, {489, 25}, 100},
+    {"PastTheMarkInVolume2", false, 2, {1000000, 400000}, {489, 196}, {0, 25}, 100},
     // An empty volume adds nothing and draws nothing; volume 3 goes on from volume 1's 10,000 bytes and
     // draws at 2 % and 3 %.
-    {"EmptyVolumeBetween", 3, {10000, 0, 30000}, {5, 0, 15}, {5, 0, 2}, 3},
+    {"EmptyVolumeBetween", false, 3, {10000, 0, 30000}, {5, 0, 15}, {0, 0, 2}, 3},
+    // With the block the same volume 1 ends at 100 %, inside its frame.
+    {"BlockVolume1", true, 1, {1400000}, {684}, {0}, 100},
+    // Volume 1 ends at 59 % of 1,700,000; volume 2 draws 60 % to 82 %, volume 3 83 % to 100 %.
+    {"BlockThreeVolumes", true, 3, {1000000, 400000, 300000}, {489, 196, 147}, {0, 23, 18}, 100},
 };
 
 class GatheringMeter : public Gathering, public testing::WithParamInterface<TMeterCase> {};
@@ -117,26 +123,56 @@ class GatheringMeter : public Gathering, public testing::WithParamInterface<TMet
 TEST_P(GatheringMeter, DrawsPerVolumeAsItsModeSays) {
   const TMeterCase& Case = GetParam();
   const TBytes All = PutVolumes(Case.Sizes);
+  int32_t Total = MeterMark;
+  if (Case.Block) {
+    SetupExtension.HasIntegrity = true;
+    SetupExtension.Integrity.VolumeCount = static_cast<int>(Case.Sizes.size());
+    Total = 0;
+    for (size_t I = 0; I < Case.Sizes.size(); ++I) {
+      SetupExtension.Integrity.VolumeSize[I] = static_cast<uint32_t>(Case.Sizes[I]);
+      SetupExtension.Integrity.VolumeCrc[I] = Crc32(0, All.data() + Total, static_cast<size_t>(Case.Sizes[I]));
+      Total += Case.Sizes[I];
+    }
+  }
   EXPECT_EQ(Gather(Case.DiskCount, {}), 1);
   EXPECT_TRUE(SameBytes(Staging(), All));
 
   std::vector<int> UpdatesSeen(Case.Sizes.size()), DrawsSeen(Case.Sizes.size());
   int32_t VolumeEnd = 0;
   size_t Next = 0;
+  // Volume 1's picture as a redraw after every block would leave it: each update that changes it draws.
+  int32_t ShownSplit = MeterNothingDrawn, ShownPercent = -1;
   for (size_t Volume = 0; Volume < Case.Sizes.size(); ++Volume) {
     VolumeEnd += Case.Sizes[Volume];
     for (; Next < Updates.size() && Updates[Next].Done <= VolumeEnd; ++Next) {
+      const TUpdate& U = Updates[Next];
       ++UpdatesSeen[Volume];
-      DrawsSeen[Volume] += Updates[Next].Drew;
-      EXPECT_EQ(Updates[Next].Total, MeterMark);
+      EXPECT_EQ(U.Total, Total);
+      if (Volume > 0) {
+        DrawsSeen[Volume] += U.Drew;
+        continue;
+      }
+      const int32_t Split = MeterSplitX(U.Done, U.Total, Meter.Left, Meter.Width);
+      const int32_t Percent = MeterPercent(U.Done, U.Total);
+      EXPECT_EQ(U.Drew, Split != ShownSplit || Percent != ShownPercent) << "after " << U.Done << " bytes";
+      ShownSplit = Split;
+      ShownPercent = Percent;
     }
   }
   EXPECT_EQ(Next, Updates.size());
   EXPECT_EQ(UpdatesSeen, Case.Updates);
-  EXPECT_EQ(DrawsSeen, Case.Draws);
+  EXPECT_EQ(std::vector<int>(DrawsSeen.begin() + 1, DrawsSeen.end()),
+            std::vector<int>(Case.Draws.begin() + 1, Case.Draws.end()));
   ASSERT_FALSE(Updates.empty());
   EXPECT_EQ(Updates.back().Done, static_cast<int32_t>(All.size()));
   EXPECT_EQ(Meter.LastPercent, Case.LastPercent);
+  if (Case.Block) {
+    // Inside the frame; volume 1 draws its last block's picture, the bar's very end at 100 %.
+    EXPECT_LE(Meter.LastSplitX, Meter.Left + Meter.Width);
+    if (Case.Sizes.size() == 1) {
+      EXPECT_EQ(Meter.LastSplitX, Meter.Left + Meter.Width);
+    }
+  }
 }
 
 void PrintTo(const TMeterCase& Case, std::ostream* Out) { *Out << Case.Name; }

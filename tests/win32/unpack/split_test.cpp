@@ -68,8 +68,8 @@ TEST_F(Split, PlacesEveryEntryAndCutsTheImageAtTheFirstOffset) {
   WriteFileBytes(InDest("NOTES.LIB"), Pattern(10, 0));     // an earlier installation's: kept
   WriteFileBytes(InDest("guide.hlp"), Pattern(10, 0));     // does not matter: help goes to the help folder
   Pack("empty.dat", 0);
-  Pack("block.bin", 2048);
-  Pack("blockplus.bin", 2049);
+  Pack("block.bin", 65536);       // one whole block of the split's copy
+  Pack("blockplus.bin", 65537);   // a block and one byte
   Pack("README", 5);
   Pack("guide.hlp", 100);
   Pack("notes.lib", 10);
