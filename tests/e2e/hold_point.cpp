@@ -8,10 +8,13 @@
 //   GLX_HOLD_GATHERED=N  the gathering, when the copy loop has copied N blocks (at the meter's update after
 //                        the block, before the loop drains the queue)
 //   GLX_HOLD_SPLIT=N     the split, when it has written N bytes of one file (after the block that reaches them)
+//   GLX_HOLD_GATHERED_ALL=1  the gathering, at the meter's update after the last block of the volumes that
+//                        the integrity block lists
 #include <windows.h>
 
 #include <cstdint>
 
+#include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"
@@ -93,8 +96,22 @@ void WatchSplit(int32_t Written) {
 // Set before WinMain runs; the program itself never watches the split.
 const TSplitWatch Watching = SplitWatch = WatchSplit;
 
+#elif defined(GLX_HOLD_GATHERED_ALL)
+
+// The bytes of every volume, counted here from the block and not from the meter's total, which is what a
+// scenario of this build looks at.
+void AtTheTotal(int32_t Done, int32_t, bool) {
+  if (HoldDone || RunFlag == 0 || !SetupExtension.HasIntegrity) return;
+  int64_t All = 0;
+  for (int I = 0; I < SetupExtension.Integrity.VolumeCount; ++I) All += SetupExtension.Integrity.VolumeSize[I];
+  if (Done >= All) Hold();
+}
+
+// Set before WinMain runs; the program itself never watches the meter.
+const TMeterWatch Watching = MeterWatch = AtTheTotal;
+
 #else
-#error "a hold build says where it holds: GLX_HOLD_AT, GLX_HOLD_GATHERED or GLX_HOLD_SPLIT"
+#error "a hold build says where it holds: GLX_HOLD_AT, GLX_HOLD_GATHERED, GLX_HOLD_SPLIT or GLX_HOLD_GATHERED_ALL"
 #endif
 
 }  // namespace
