@@ -162,25 +162,49 @@ int Encode(const std::string& InName, const std::string& OutName) {
   return 0;
 }
 
+// The decoder calls its source and sink once per byte; a stdio call each cost more than the decoding, so
+// both go through blocks of their own.
+constexpr size_t DecodeBlockSize = 65536;
+
 // The decoder's callbacks take no context: the one decode of this run keeps its files here.
 struct TDecodeFiles {
   FILE* In;
   FILE* Out;
   long long Left;       // bytes still to be written; a last match's overrun is dropped
   uint64_t EmptyReads;  // source calls that found the input at its end
+  size_t InPos, InFill;  // unread input is InBlock[InPos..InFill)
+  size_t OutFill;        // OutBlock[0..OutFill) waits to be written
+  uint8_t InBlock[DecodeBlockSize];
+  uint8_t OutBlock[DecodeBlockSize];
 };
 
 TDecodeFiles Files;
 
 void FileSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  Done = static_cast<uint16_t>(std::fread(Buffer, 1, Count, Files.In));
+  Done = 0;
+  while (Done < Count) {
+    if (Files.InPos == Files.InFill) {
+      Files.InPos = 0;
+      Files.InFill = std::fread(Files.InBlock, 1, DecodeBlockSize, Files.In);
+      if (Files.InFill == 0) break;
+    }
+    Buffer[Done++] = Files.InBlock[Files.InPos++];
+  }
   if (Done == 0) ++Files.EmptyReads;
+}
+
+void FlushOutput() {
+  if (Files.OutFill > 0) std::fwrite(Files.OutBlock, 1, Files.OutFill, Files.Out);
+  Files.OutFill = 0;
 }
 
 void FileSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   long long Take = Count < Files.Left ? Count : Files.Left;
-  if (Take > 0) std::fwrite(Buffer, 1, static_cast<size_t>(Take), Files.Out);
   Files.Left -= Take;
+  for (long long I = 0; I < Take; ++I) {
+    if (Files.OutFill == DecodeBlockSize) FlushOutput();
+    Files.OutBlock[Files.OutFill++] = Buffer[I];
+  }
   Done = Count;
 }
 
@@ -201,10 +225,15 @@ int Decode(const char* SizeText, const std::string& InName, const std::string& O
     throw TUsageFailure{std::string("SIZE '") + SizeText + "' is not a whole number from 0 to 2147483647"};
   FILE* In = OpenInput(InName);
   TOutput Output = OpenOutput(OutName);
-  Files = {In, Output.File, Size, 0};
+  Files.In = In;
+  Files.Out = Output.File;
+  Files.Left = Size;
+  Files.EmptyReads = 0;
+  Files.InPos = Files.InFill = Files.OutFill = 0;
   RunFlag = 1;
   try {
     LzhDecode(static_cast<int32_t>(Size), FileSource, FileSink);
+    FlushOutput();
     CloseInput(In, InName);
     // Bits the stream does not have decode to something all the same: that output is not the stream's.
     if (LzhBitsUsedPastEnd(Files.EmptyReads) > 0)
