@@ -9,6 +9,7 @@ constexpr uint32_t CrcPolynomial = 0xEDB88320u;   // reflected
 // Table[0] is the classic byte table; Table[K][I] is the CRC of byte I followed by K zero bytes.
 // Written by BuildCrcTables only, before main; read-only afterwards (threads may share it).
 uint32_t CrcTable[8][256];
+bool CrcTablesReady;
 
 bool BuildCrcTables() {
   for (uint32_t I = 0; I < 256; ++I) {
@@ -18,11 +19,12 @@ bool BuildCrcTables() {
   }
   for (uint32_t I = 0; I < 256; ++I)
     for (int K = 1; K < 8; ++K) CrcTable[K][I] = (CrcTable[K - 1][I] >> 8) ^ CrcTable[0][CrcTable[K - 1][I] & 0xFF];
+  CrcTablesReady = true;
   return true;
 }
 
 // A static initialiser: every program that calls Crc32 links this file, and the tables are ready before
-// any code of its own runs.
+// main. Crc32 builds them itself when another file's static initialiser calls it first (one thread then).
 const bool CrcTablesBuilt = BuildCrcTables();
 
 // Little-endian, whatever the alignment; the compilers make one load of it.
@@ -34,6 +36,7 @@ inline uint32_t Load32(const uint8_t* Bytes) {
 }  // namespace
 
 uint32_t Crc32(uint32_t Crc, const uint8_t* Bytes, size_t Count) {
+  if (!CrcTablesReady) BuildCrcTables();
   uint32_t Value = ~Crc;
   while (Count >= 8) {
     const uint32_t Low = Load32(Bytes) ^ Value;

@@ -34,10 +34,15 @@ constexpr unsigned DenseLengths = 32;
 const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhEncode); }
 
 // The input behind FirstWritePos spaces: the decoder's ring starts with them at positions 0..4035, so place
-// j of this buffer is ring position j mod 4096 and matches may reach into the spaces.
+// j of the input so laid out is ring position j mod 4096 and matches may reach into the spaces. A window
+// holds a stretch of it: the places the optimal parse plans in it, the window of history before them and
+// the longest match's look-ahead after them. Its places count from its first byte; a block's matches are
+// found from trees of its own, so where the stretch starts changes nothing in the stream.
 struct TWindow {
   std::vector<uint8_t> Bytes;
-  size_t End;
+  size_t End;         // bytes of the input in Bytes
+  size_t FirstBlock;  // where the first block planned in this window starts
+  size_t PlanEnd;     // where the last one ends
 };
 
 struct TMatch {
@@ -421,17 +426,17 @@ struct TGatherPipe {
 
 constexpr size_t NoBlock = ~size_t(0);
 
-size_t BlockStart(size_t Block) { return FirstWritePos + Block * PlanBlock; }
+size_t BlockStart(const TWindow& Window, size_t Block) { return Window.FirstBlock + Block * PlanBlock; }
 
 unsigned BlockLength(const TWindow& Window, size_t Block) {
-  size_t Left = Window.End - BlockStart(Block);
+  size_t Left = Window.PlanEnd - BlockStart(Window, Block);
   return Left < PlanBlock ? static_cast<unsigned>(Left) : PlanBlock;
 }
 
 // The matches of one block from trees that hold the window before it and nothing older.
 void GatherBlock(const TWindow& Window, unsigned SearchDepth, size_t Block, TMatchFinder& Finder,
                  TGathered& Gathered) {
-  size_t Start = BlockStart(Block);
+  size_t Start = BlockStart(Window, Block);
   InitFinder(Finder, Window, SearchDepth);
   Finder.Inserted = Start > RingSize ? Start - RingSize : 0;
   GatherMatches(Finder, Start, BlockLength(Window, Block), Gathered);
@@ -473,7 +478,7 @@ struct TGatherers {
 // Plans a block at a time, priced with the tree at the block's start, and writes the block's items.
 void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, unsigned FinderThreads, TCoder& Coder) {
   const uint8_t* Bytes = Window.Bytes.data();
-  size_t Blocks = (Window.End - FirstWritePos + PlanBlock - 1) / PlanBlock;
+  size_t Blocks = (Window.PlanEnd - Window.FirstBlock + PlanBlock - 1) / PlanBlock;
   TPlan Plan;
   if (Blocks <= 1 || FinderThreads == 0) {
     TMatchFinder Finder;
@@ -481,7 +486,7 @@ void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, unsigned FinderT
     ReserveGathered(Gathered, PlanBlock);
     for (size_t B = 0; B < Blocks; ++B) {
       GatherBlock(Window, SearchDepth, B, Finder, Gathered);
-      WriteBlock(Bytes + BlockStart(B), BlockLength(Window, B), Gathered, Plan, Coder);
+      WriteBlock(Bytes + BlockStart(Window, B), BlockLength(Window, B), Gathered, Plan, Coder);
     }
     return;
   }
@@ -508,7 +513,7 @@ void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, unsigned FinderT
       std::unique_lock<std::mutex> Hold(Pipe.Lock);
       Pipe.Changed.wait(Hold, [&] { return Pipe.SlotBlock[Slot] == B; });
     }
-    WriteBlock(Bytes + BlockStart(B), BlockLength(Window, B), Pipe.Slots[Slot], Plan, Coder);
+    WriteBlock(Bytes + BlockStart(Window, B), BlockLength(Window, B), Pipe.Slots[Slot], Plan, Coder);
     std::lock_guard<std::mutex> Hold(Pipe.Lock);
     Pipe.Written = B + 1;
     Pipe.Changed.notify_all();
@@ -517,28 +522,116 @@ void EncodeOptimal(const TWindow& Window, unsigned SearchDepth, unsigned FinderT
 
 }  // namespace
 
-std::vector<uint8_t> LzhEncode(const uint8_t* Data, size_t Size, const TLzhEncodeOptions& Options) {
-  if (Size > MaxInput) throw ElzhException(TooLargeText, RaiseAddress());
+namespace {
+
+// The optimal parse plans this many blocks of one window before it moves on: a few MB of input and of
+// stream at a time, whatever the input's size.
+constexpr size_t WindowBlocks = 256;
+
+// Reads into Bytes from its current end until it holds Want bytes or the input ends; false at the end.
+bool FillWindow(std::vector<uint8_t>& Bytes, size_t Want, TLzhRead Read, void* In, size_t& Total) {
+  while (Bytes.size() < Want) {
+    size_t Had = Bytes.size();
+    Bytes.resize(Want);
+    size_t Got = Read(In, Bytes.data() + Had, Want - Had);
+    Bytes.resize(Had + Got);
+    Total += Got;
+    if (Total > MaxInput) throw ElzhException(TooLargeText, RaiseAddress());
+    if (Got == 0) return false;
+  }
+  return true;
+}
+
+// Hands out what the coder has written so far; the bits of an unfinished byte stay with it.
+void HandOut(std::vector<uint8_t>& Out, TLzhWrite Write, void* Sink) {
+  if (!Out.empty()) Write(Sink, Out.data(), Out.size());
+  Out.clear();
+}
+
+// The optimal parse a window at a time: each window holds its planned places, RingSize bytes before them
+// (the spaces at the start) and MaxMatch after them, so every block sees the same bytes as it would in one
+// window over the whole input.
+void EncodeOptimalStream(TLzhRead Read, void* In, TLzhWrite Write, void* Sink, const TLzhEncodeOptions& Options,
+                         TCoder& Coder, std::vector<uint8_t>& Out) {
   TWindow Window;
   Window.Bytes.assign(FirstWritePos, RingFill);
-  Window.Bytes.insert(Window.Bytes.end(), Data, Data + Size);
-  Window.End = Window.Bytes.size();
+  size_t Base = 0;   // the input place of Window.Bytes[0]
+  size_t Total = 0;
+  bool More = true;
+  for (size_t Start = FirstWritePos;;) {
+    const size_t Planned = WindowBlocks * PlanBlock;
+    if (More) More = FillWindow(Window.Bytes, Start - Base + Planned + MaxMatch, Read, In, Total);
+    Window.End = Window.Bytes.size();
+    Window.FirstBlock = Start - Base;
+    Window.PlanEnd = std::min(Window.FirstBlock + Planned, Window.End);
+    if (Window.PlanEnd <= Window.FirstBlock) return;
+    EncodeOptimal(Window, Options.SearchDepth, Options.FinderThreads, Coder);
+    HandOut(Out, Write, Sink);
+    Start = Base + Window.PlanEnd;
+    if (!More && Window.PlanEnd == Window.End) return;
+    // The next window keeps the RingSize bytes before its first block.
+    const size_t Keep = Start - RingSize - Base;
+    Window.Bytes.erase(Window.Bytes.begin(), Window.Bytes.begin() + static_cast<std::ptrdiff_t>(Keep));
+    Base += Keep;
+  }
+}
+
+struct TMemoryInput {
+  const uint8_t* Data;
+  size_t Left;
+};
+
+size_t ReadMemory(void* Context, uint8_t* Buffer, size_t Count) {
+  TMemoryInput& Input = *static_cast<TMemoryInput*>(Context);
+  size_t Take = std::min(Count, Input.Left);
+  if (Take) std::memcpy(Buffer, Input.Data, Take);
+  Input.Data += Take;
+  Input.Left -= Take;
+  return Take;
+}
+
+void AppendToVector(void* Context, const uint8_t* Bytes, size_t Count) {
+  std::vector<uint8_t>& Stream = *static_cast<std::vector<uint8_t>*>(Context);
+  Stream.insert(Stream.end(), Bytes, Bytes + Count);
+}
+
+}  // namespace
+
+void LzhEncodeStream(TLzhRead Read, void* In, TLzhWrite Write, void* Sink, const TLzhEncodeOptions& Options) {
   std::vector<uint8_t> Out;
-  Out.reserve(Size / 2 + 64);
   std::unique_ptr<TCoder> Coder(new TCoder);
   InitCoder(*Coder, Out);
   if (Options.Parse == LzhParseOptimal) {
-    EncodeOptimal(Window, Options.SearchDepth, Options.FinderThreads, *Coder);
+    Out.reserve(WindowBlocks * PlanBlock + 64);
+    EncodeOptimalStream(Read, In, Write, Sink, Options, *Coder, Out);
   } else {
+    // Greedy and lazy walk one finder over the whole input: it is read whole.
+    TWindow Window;
+    Window.Bytes.assign(FirstWritePos, RingFill);
+    size_t Total = 0;
+    while (FillWindow(Window.Bytes, Window.Bytes.size() + (size_t(1) << 20), Read, In, Total)) {
+    }
+    Window.End = Window.Bytes.size();
+    Window.FirstBlock = FirstWritePos;
+    Window.PlanEnd = Window.End;
     TMatchFinder Finder;
     InitFinder(Finder, Window, Options.SearchDepth);
     EncodeGreedy(Window, Finder, *Coder, Options.Parse == LzhParseLazy);
   }
   FlushBits(Coder->Writer);
+  HandOut(Out, Write, Sink);
+}
+
+std::vector<uint8_t> LzhEncode(const uint8_t* Data, size_t Size, const TLzhEncodeOptions& Options) {
+  if (Size > MaxInput) throw ElzhException(TooLargeText, RaiseAddress());
+  std::vector<uint8_t> Stream;
+  Stream.reserve(Size / 2 + 64);
+  TMemoryInput Input = {Data, Size};
+  LzhEncodeStream(ReadMemory, &Input, AppendToVector, &Stream, Options);
   if (Options.Verify) {
-    std::vector<uint8_t> Decoded = LzhDecodeMemory(Out.data(), Out.size(), static_cast<int32_t>(Size));
+    std::vector<uint8_t> Decoded = LzhDecodeMemory(Stream.data(), Stream.size(), static_cast<int32_t>(Size));
     if (Decoded.size() < Size || !std::equal(Data, Data + Size, Decoded.begin()))
       throw ElzhException(VerifyText, RaiseAddress());
   }
-  return Out;
+  return Stream;
 }

@@ -25,3 +25,15 @@ struct TLzhEncodeOptions {
 // The stream for Size bytes of Data (Size at most 2,147,483,647, the decoder's largest expected size).
 // Raises ElzhException when Size is larger, or when Verify is set and the stream does not decode to Data.
 std::vector<uint8_t> LzhEncode(const uint8_t* Data, size_t Size, const TLzhEncodeOptions& Options = {});
+
+// Reads up to Count bytes of the input into Buffer and returns how many; 0 only at the input's end. Errors
+// are the reader's to raise.
+typedef size_t (*TLzhRead)(void* Context, uint8_t* Buffer, size_t Count);
+// Takes the next Count bytes of the stream.
+typedef void (*TLzhWrite)(void* Context, const uint8_t* Bytes, size_t Count);
+
+// The same stream as LzhEncode, from an input read as it goes and handed out as it is made: the optimal
+// parse holds a few MB of either at a time, whatever the input's size (greedy and lazy read it whole).
+// Options.Verify is not looked at: the caller checks what it wrote. Raises ElzhException when the input
+// passes 2,147,483,647 bytes.
+void LzhEncodeStream(TLzhRead Read, void* In, TLzhWrite Write, void* Sink, const TLzhEncodeOptions& Options = {});

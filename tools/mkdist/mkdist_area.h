@@ -16,15 +16,28 @@ uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count);
 // with the extension area before it.
 std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrailer);
 
-// The SHA-256 of the Count bytes at Bytes, by libcrypto; throws TToolError when it fails.
-void Sha256(const uint8_t* Bytes, size_t Count, uint8_t (&Digest)[DigestSize]);
+// SHA-256 by libcrypto, taken in pieces; throws TToolError when libcrypto fails.
+struct TSha256 {
+  struct evp_md_ctx_st* Context = nullptr;
+  ~TSha256();
+};
+void ShaBegin(TSha256& Sha);
+void ShaAdd(TSha256& Sha, const uint8_t* Bytes, size_t Count);
+void ShaEnd(TSha256& Sha, uint8_t (&Digest)[DigestSize]);
 
-// The integrity block's fields that the stream, the image and the trailer decide; no volumes yet.
-TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector<uint8_t>& Image,
+// A run of bytes as the integrity block records it.
+struct TBytesCheck {
+  uint32_t Crc;
+  uint8_t Digest[DigestSize];
+};
+
+// The integrity block's fields that the stream (its SHA-256), the image and the trailer decide; no
+// volumes yet.
+TIntegrity StreamIntegrity(const uint8_t (&StreamDigest)[DigestSize], int32_t ImageSize, const TBytesCheck& Image,
                            const std::vector<uint8_t>& TrailerBytes);
 
-// Lists the volumes that Sizes cut from Stream, in order, with their CRCs and SHA-256s.
-void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, const std::vector<size_t>& Sizes);
+// Lists the volumes, in order, with their sizes, CRCs and SHA-256s.
+void RecordVolumes(TIntegrity& Integrity, const std::vector<uint64_t>& Sizes, const std::vector<TBytesCheck>& Volumes);
 
 // SETUP.EXE: Program, the extension area holding Integrity and then the More blocks, then the trailer; its
 // length a multiple of 8.
@@ -51,11 +64,11 @@ std::string HexText(const uint8_t* Bytes, size_t Count);
 // The distribution's identity as 32 hex digits.
 std::string IdentityText(const TIntegrity& Integrity);
 
-// Volumes 1 to Integrity.VolumeCount of DIR joined, each held against its size and CRC in the block; prints a
-// line for each. Throws TToolError naming the first volume that is missing, of the wrong size or of another
-// content.
-std::vector<uint8_t> JoinCheckedVolumes(const std::filesystem::path& Dir, const std::string& VolumeName,
-                                        const TIntegrity& Integrity);
+// The paths of volumes 1 to Integrity.VolumeCount of DIR, each read and held against its size and CRC in the
+// block; prints a line for each. Throws TToolError naming the first volume that is missing, of the wrong
+// size or of another content.
+std::vector<std::filesystem::path> CheckVolumes(const std::filesystem::path& Dir, const std::string& VolumeName,
+                                                const TIntegrity& Integrity);
 
-// What is wrong when the decoded Image is not the one the block was made for, or empty.
-std::string ImageProblem(const TIntegrity& Integrity, const std::vector<uint8_t>& Image);
+// What is wrong when the decoded image, of CRC-32 Crc, is not the one the block was made for, or empty.
+std::string ImageProblem(const TIntegrity& Integrity, uint32_t Crc);

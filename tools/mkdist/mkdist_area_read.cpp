@@ -3,6 +3,7 @@
 #include <cstdio>
 #include "archive/distribution_names.h"
 #include "mkdist_area.h"
+#include "mkdist_stream.h"
 #include "mkdist_files.h"
 
 namespace fs = std::filesystem;
@@ -102,9 +103,8 @@ void PrintSetupArea(const TSetupRead& Read) {
     std::printf("  digests       none (an older block: the volumes are held against their CRCs alone)\n");
 }
 
-std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& VolumeName,
-                                        const TIntegrity& Integrity) {
-  std::vector<uint8_t> Stream;
+std::vector<fs::path> CheckVolumes(const fs::path& Dir, const std::string& VolumeName, const TIntegrity& Integrity) {
+  std::vector<fs::path> Volumes;
   std::vector<std::string> Problems;
   for (int Number = 1; Number <= Integrity.VolumeCount; ++Number) {
     const std::string Path = (Dir / VolumeFileName(VolumeName, Number).c_str()).string();
@@ -115,21 +115,21 @@ std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& 
       std::printf("Volume %d: %s is missing\n", Number, Path.c_str());
       continue;
     }
-    std::vector<uint8_t> Volume = ReadWholeFile(Path);
-    const uint32_t Crc = ZlibCrc32(Volume.data(), Volume.size());
+    const TFileCheck Volume = CheckFile(Path);
+    const uint32_t Crc = Volume.Bytes.Crc;
     const uint32_t Size = Integrity.VolumeSize[Number - 1];
     std::string Verdict = "as built";
-    if (Volume.size() != Size) {
-      Problems.push_back(Path + " is " + std::to_string(Volume.size()) + " bytes, it should be " +
+    if (Volume.Size != Size) {
+      Problems.push_back(Path + " is " + std::to_string(Volume.Size) + " bytes, it should be " +
                          std::to_string(Size));
       Verdict = "should be " + std::to_string(Size) + " bytes";
     } else if (Crc != Integrity.VolumeCrc[Number - 1]) {
       Problems.push_back(Path + " does not match its CRC: damaged, or from another distribution");
       Verdict = "should have CRC " + Hex32(Integrity.VolumeCrc[Number - 1]);
     }
-    std::printf("Volume %d: %s, %zu bytes, CRC %s: %s\n", Number, Path.c_str(), Volume.size(), Hex32(Crc).c_str(),
-                Verdict.c_str());
-    Stream.insert(Stream.end(), Volume.begin(), Volume.end());
+    std::printf("Volume %d: %s, %llu bytes, CRC %s: %s\n", Number, Path.c_str(),
+                static_cast<unsigned long long>(Volume.Size), Hex32(Crc).c_str(), Verdict.c_str());
+    Volumes.push_back(Path);
   }
   // The setup program reads as many volumes as it was built for; one more here is left from something else.
   for (int Number = Integrity.VolumeCount + 1; Number <= MaxVolumes; ++Number) {
@@ -143,11 +143,10 @@ std::vector<uint8_t> JoinCheckedVolumes(const fs::path& Dir, const std::string& 
   if (Problems.size() == 1) throw TToolError{Problems.front()};
   if (Problems.size() > 1)
     throw TToolError{Problems.front() + " (and " + std::to_string(Problems.size() - 1) + " more, listed above)"};
-  return Stream;
+  return Volumes;
 }
 
-std::string ImageProblem(const TIntegrity& Integrity, const std::vector<uint8_t>& Image) {
-  const uint32_t Crc = ZlibCrc32(Image.data(), Image.size());
+std::string ImageProblem(const TIntegrity& Integrity, uint32_t Crc) {
   if (Crc == Integrity.ImageCrc) return "";
   return "the volumes decode to an image that does not match its CRC (" + Hex32(Crc) + ", it should be " +
          Hex32(Integrity.ImageCrc) + ")";

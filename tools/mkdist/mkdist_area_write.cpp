@@ -36,36 +36,42 @@ std::vector<uint8_t> LoadSetupProgram(const std::string& Path, bool ReplaceTrail
   return Program;
 }
 
-void Sha256(const uint8_t* Bytes, size_t Count, uint8_t (&Digest)[DigestSize]) {
-  unsigned char Full[EVP_MAX_MD_SIZE];
-  unsigned int Size = 0;
-  if (EVP_Digest(Bytes, Count, Full, &Size, EVP_sha256(), nullptr) != 1 || Size != DigestSize)
+void ShaBegin(TSha256& Sha) {
+  Sha.Context = EVP_MD_CTX_new();
+  if (!Sha.Context || EVP_DigestInit_ex(Sha.Context, EVP_sha256(), nullptr) != 1)
     throw TToolError{"a SHA-256 cannot be computed (libcrypto failed)"};
-  std::memcpy(Digest, Full, DigestSize);
 }
 
-TIntegrity StreamIntegrity(const std::vector<uint8_t>& Stream, const std::vector<uint8_t>& Image,
+void ShaAdd(TSha256& Sha, const uint8_t* Bytes, size_t Count) {
+  if (EVP_DigestUpdate(Sha.Context, Bytes, Count) != 1) throw TToolError{"a SHA-256 cannot be computed (libcrypto failed)"};
+}
+
+void ShaEnd(TSha256& Sha, uint8_t (&Digest)[DigestSize]) {
+  unsigned int Size = 0;
+  if (EVP_DigestFinal_ex(Sha.Context, Digest, &Size) != 1 || Size != DigestSize)
+    throw TToolError{"a SHA-256 cannot be computed (libcrypto failed)"};
+}
+
+TSha256::~TSha256() { EVP_MD_CTX_free(Context); }
+
+TIntegrity StreamIntegrity(const uint8_t (&StreamDigest)[DigestSize], int32_t ImageSize, const TBytesCheck& Image,
                            const std::vector<uint8_t>& TrailerBytes) {
   TIntegrity Integrity{};
-  uint8_t Digest[DigestSize];
-  Sha256(Stream.data(), Stream.size(), Digest);
-  std::memcpy(Integrity.Identity, Digest, DistributionIdSize);
+  std::memcpy(Integrity.Identity, StreamDigest, DistributionIdSize);
   Integrity.HasDigests = true;
-  Sha256(Image.data(), Image.size(), Integrity.ImageDigest);
-  Integrity.ImageSize = static_cast<int32_t>(Image.size());
-  Integrity.ImageCrc = ZlibCrc32(Image.data(), Image.size());
+  std::memcpy(Integrity.ImageDigest, Image.Digest, DigestSize);
+  Integrity.ImageSize = ImageSize;
+  Integrity.ImageCrc = Image.Crc;
   Integrity.TrailerCrc = ZlibCrc32(TrailerBytes.data(), TrailerBytes.size());
   return Integrity;
 }
 
-void RecordVolumes(TIntegrity& Integrity, const std::vector<uint8_t>& Stream, const std::vector<size_t>& Sizes) {
+void RecordVolumes(TIntegrity& Integrity, const std::vector<uint64_t>& Sizes, const std::vector<TBytesCheck>& Volumes) {
   Integrity.VolumeCount = static_cast<int>(Sizes.size());
-  size_t At = 0;
   for (size_t I = 0; I < Sizes.size() && I < MaxVolumes; ++I) {
     Integrity.VolumeSize[I] = static_cast<uint32_t>(Sizes[I]);
-    Integrity.VolumeCrc[I] = ZlibCrc32(Stream.data() + At, Sizes[I]);
-    Sha256(Stream.data() + At, Sizes[I], Integrity.VolumeDigest[I]);
-    At += Sizes[I];
+    Integrity.VolumeCrc[I] = Volumes[I].Crc;
+    std::memcpy(Integrity.VolumeDigest[I], Volumes[I].Digest, DigestSize);
   }
 }
 

@@ -1,10 +1,14 @@
 // mkdist build: the image (main program, then the other files in the order given), its compressed
 // stream cut into volumes, and SETUP.EXE with its area and trailer. Everything is written into a temporary folder
 // inside DIR, checked there, and only then moved into place all or nothing (mkdist_replace.cpp), so a
-// refusal leaves DIR as it was.
+// refusal leaves DIR as it was. The files pass through in pieces (mkdist_stream.cpp): the stream goes to a
+// file as the encoder makes it and is cut into the volumes from there, and the check decodes the volumes
+// from their files against the inputs read again, so memory stays the same for any size of product.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <set>
 #include "archive/distribution_names.h"
@@ -15,6 +19,7 @@
 #include "mkdist_files.h"
 #include "mkdist_product.h"
 #include "mkdist_replace.h"
+#include "mkdist_stream.h"
 #include "setup/paths.h"
 #include "archive/trailer_writer.h"
 #include "archive/extension_area_writer.h"
@@ -47,6 +52,7 @@ const char* const BuildHelp =
     "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer and extension area\n"
     "                      are replaced\n"
     "  --no-verify         skip decoding the written volumes and comparing them with the image\n"
+    "                      (nothing is checked then: the build takes about half the time)\n"
     "\n"
     "Each FILE's name (without its folder) becomes its entry: 1 to 19 characters, a bare\n"
     "Windows file name, unique regardless of letter case; at least 1 and at most 255 files.\n"
@@ -128,32 +134,43 @@ void CheckNames(const std::vector<std::string>& Files, const TOwnFileNames& Own)
   }
 }
 
-// Refuses an image of 2 GiB or more from the sizes alone, before anything is read.
-void CheckImageSize(const TBuildOptions& Options) {
-  std::vector<std::string> Inputs = {Options.Main};
-  Inputs.insert(Inputs.end(), Options.Files.begin(), Options.Files.end());
+// The inputs in image order, main program first, with their sizes. Refuses an image of 2 GiB or more and an
+// empty main program from the sizes alone, before anything is read.
+struct TInputs {
+  std::vector<fs::path> Paths;
+  std::vector<uint64_t> Sizes;
+};
+
+TInputs CountInputs(const TBuildOptions& Options) {
+  TInputs Inputs;
+  Inputs.Paths.push_back(Options.Main);
+  Inputs.Paths.insert(Inputs.Paths.end(), Options.Files.begin(), Options.Files.end());
   int64_t Total = 0;
-  for (const std::string& Input : Inputs) {
+  for (const fs::path& Input : Inputs.Paths) {
     std::error_code Error;
     uintmax_t Size = fs::file_size(Input, Error);
-    if (Error) throw TToolError{Input + ": cannot be read: " + Error.message()};
+    if (Error) throw TToolError{Input.string() + ": cannot be read: " + Error.message()};
     Total += static_cast<int64_t>(std::min<uintmax_t>(Size, uintmax_t(ImageLimit)));
     if (Total >= ImageLimit)
-      throw TToolError{Input + ": the image reaches 2 GiB with it; it must stay below 2147483648 bytes"};
+      throw TToolError{Input.string() + ": the image reaches 2 GiB with it; it must stay below 2147483648 bytes"};
+    Inputs.Sizes.push_back(Size);
   }
+  if (Inputs.Sizes[0] == 0)
+    throw TToolError{Options.Main + ": is empty; the setup program would install an empty main program"};
+  return Inputs;
 }
 
 struct TVolumePlan {
-  std::vector<size_t> Sizes;
+  std::vector<uint64_t> Sizes;
 };
 
 int64_t InSectors(int64_t Bytes) { return (Bytes + Sector - 1) / Sector * Sector; }
 
-TVolumePlan PlanVolumes(const TBuildOptions& Options, size_t StreamSize, size_t SetupSize) {
+TVolumePlan PlanVolumes(const TBuildOptions& Options, uint64_t StreamSize, size_t SetupSize) {
   TVolumePlan Plan;
   if (Options.DiskSize == 0) {
-    size_t Count = Options.Volumes == 0 ? 1 : static_cast<size_t>(Options.Volumes);
-    for (size_t I = 0; I < Count; ++I) Plan.Sizes.push_back(StreamSize / Count + (I < StreamSize % Count ? 1 : 0));
+    uint64_t Count = Options.Volumes == 0 ? 1 : static_cast<uint64_t>(Options.Volumes);
+    for (uint64_t I = 0; I < Count; ++I) Plan.Sizes.push_back(StreamSize / Count + (I < StreamSize % Count ? 1 : 0));
     return Plan;
   }
   int64_t Room = Options.DiskSize / Sector * Sector;
@@ -162,10 +179,10 @@ TVolumePlan PlanVolumes(const TBuildOptions& Options, size_t StreamSize, size_t 
     throw TToolError{"--disk-size " + std::to_string(Options.DiskSize) + ": SETUP.EXE (" + std::to_string(SetupSize) +
                      " bytes) leaves no room for volume 1 on disk 1"};
   int64_t Left = static_cast<int64_t>(StreamSize);
-  Plan.Sizes.push_back(static_cast<size_t>(std::min(Left, FirstRoom)));
+  Plan.Sizes.push_back(static_cast<uint64_t>(std::min(Left, FirstRoom)));
   Left -= static_cast<int64_t>(Plan.Sizes.back());
   while (Left > 0) {
-    Plan.Sizes.push_back(static_cast<size_t>(std::min(Left, Room)));
+    Plan.Sizes.push_back(static_cast<uint64_t>(std::min(Left, Room)));
     Left -= static_cast<int64_t>(Plan.Sizes.back());
   }
   if (Plan.Sizes.size() > MaxVolumes)
@@ -175,9 +192,26 @@ TVolumePlan PlanVolumes(const TBuildOptions& Options, size_t StreamSize, size_t 
   return Plan;
 }
 
+// The image as it comes out of the decoder, held against the inputs read again.
+struct TImageCompare {
+  TFileChain Inputs;
+  std::unique_ptr<uint8_t[]> Piece;
+  bool Differs;
+};
+
+void CompareWithInputs(void* Context, const uint8_t* Bytes, size_t Count) {
+  TImageCompare& Compare = *static_cast<TImageCompare*>(Context);
+  while (Count > 0 && !Compare.Differs) {
+    const size_t Got = ReadChain(Compare.Inputs, Compare.Piece.get(), Count);
+    if (Got == 0 || std::memcmp(Compare.Piece.get(), Bytes, Got) != 0) Compare.Differs = true;
+    Bytes += Got;
+    Count -= Got;
+  }
+}
+
 // Reads back what was written and checks it as the setup program will read it.
-void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames,
-                   const std::vector<uint8_t>& Image, const TTrailer& Trailer, const TOwnFileNames& Own) {
+void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames, const TInputs& Inputs,
+                   const TTrailer& Trailer, const TOwnFileNames& Own) {
   std::vector<uint8_t> Setup = ReadWholeFile(Folder / SetupFileName);
   TSetupLayout Layout;
   std::string Problem = ReadSetupLayout(Setup.data(), Setup.size(), Layout).c_str();
@@ -186,15 +220,68 @@ void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& Volum
   if (!Problem.empty() || !Layout.HasIntegrity || Read.TotalSize != Trailer.TotalSize ||
       Read.Count != Trailer.Count)
     throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
-  std::vector<uint8_t> Stream;
-  for (const std::string& Name : VolumeNames) {
-    std::vector<uint8_t> Volume = ReadWholeFile(Folder / Name);
-    Stream.insert(Stream.end(), Volume.begin(), Volume.end());
+  std::vector<fs::path> Volumes;
+  for (const std::string& Name : VolumeNames) Volumes.push_back(Folder / Name);
+  TImageCompare Compare;
+  OpenChain(Compare.Inputs, Inputs.Paths, Inputs.Sizes, false);
+  Compare.Piece.reset(new uint8_t[65536]);
+  Compare.Differs = false;
+  TVolumesDecoded Decoded;
+  try {
+    Decoded = DecodeVolumes(Volumes, Trailer.TotalSize, CompareWithInputs, &Compare);
+  } catch (...) {
+    CloseChain(Compare.Inputs);
+    throw;
   }
-  TDecoded Decoded = DecodeStream(Stream, Trailer.TotalSize);
-  Problem = StreamProblem(Decoded, Stream.size());
+  CloseChain(Compare.Inputs);
+  Problem = StreamProblem(Decoded, Trailer.TotalSize);
   if (!Problem.empty()) throw TToolError{"verification: " + Problem};
-  if (Decoded.Image != Image) throw TToolError{"verification: the volumes do not decode to the image"};
+  if (Compare.Differs || Compare.Inputs.Total != static_cast<uint64_t>(Trailer.TotalSize))
+    throw TToolError{"verification: the volumes do not decode to the image"};
+}
+
+// The encoder's reader and writer: the inputs chained as the image, the stream into a file with its SHA-256.
+size_t ReadInputs(void* Context, uint8_t* Buffer, size_t Count) {
+  return ReadChain(*static_cast<TFileChain*>(Context), Buffer, Count);
+}
+
+struct TStreamOut {
+  fs::path Path;
+  std::FILE* File;
+  TSha256 Sha;
+  uint64_t Size;
+};
+
+void WriteStream(void* Context, const uint8_t* Bytes, size_t Count) {
+  TStreamOut& Out = *static_cast<TStreamOut*>(Context);
+  if (std::fwrite(Bytes, 1, Count, Out.File) != Count)
+    throw TToolError{Out.Path.string() + ": cannot be written: " + std::strerror(errno)};
+  ShaAdd(Out.Sha, Bytes, Count);
+  Out.Size += Count;
+}
+
+// Encodes the inputs into Out.Path; returns the image's CRC-32 and SHA-256.
+TBytesCheck EncodeInputs(const TInputs& Inputs, TStreamOut& Out) {
+  Out.File = std::fopen(Out.Path.c_str(), "wb");
+  if (!Out.File) throw TToolError{Out.Path.string() + ": cannot be written: " + std::strerror(errno)};
+  ShaBegin(Out.Sha);
+  Out.Size = 0;
+  TFileChain Chain;
+  OpenChain(Chain, Inputs.Paths, Inputs.Sizes, true);
+  try {
+    LzhEncodeStream(ReadInputs, &Chain, WriteStream, &Out);
+  } catch (...) {
+    CloseChain(Chain);
+    std::fclose(Out.File);
+    throw;
+  }
+  CloseChain(Chain);
+  const int Closed = std::fclose(Out.File);
+  Out.File = nullptr;
+  if (Closed != 0) throw TToolError{Out.Path.string() + ": cannot be written: " + std::strerror(errno)};
+  TBytesCheck Image = {Chain.Crc, {}};
+  ShaEnd(Chain.Sha, Image.Digest);
+  return Image;
 }
 
 // Volumes of an earlier build with more volumes than this one: the setup program would find them.
@@ -205,7 +292,7 @@ std::vector<std::string> StaleVolumes(const std::string& VolumeName, size_t Coun
   return Stale;
 }
 
-double Percent(size_t Part, size_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Part / Whole; }
+double Percent(uint64_t Part, uint64_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Part / Whole; }
 
 }  // namespace
 
@@ -220,54 +307,49 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   CheckNames(Options.Files, Own);
   std::vector<uint8_t> Program = LoadSetupProgram(Options.Setup, Options.ReplaceTrailer);
 
-  CheckImageSize(Options);
-  std::vector<uint8_t> Image = ReadWholeFile(Options.Main);
-  if (Image.empty())
-    throw TToolError{Options.Main + ": is empty; the setup program would install an empty main program"};
+  const TInputs Inputs = CountInputs(Options);
   TTrailer Trailer{};
-  for (const std::string& File : Options.Files) {
-    std::vector<uint8_t> Bytes = ReadWholeFile(File);
-    std::string Name = fs::path(File).filename().string();
-    if (static_cast<int64_t>(Image.size()) + static_cast<int64_t>(Bytes.size()) >= ImageLimit)
-      throw TToolError{File + ": the image reaches 2 GiB with it; it must stay below 2147483648 bytes"};
-    AppendTrailerEntry(Trailer, Name, static_cast<int32_t>(Image.size()), static_cast<int32_t>(Bytes.size()));
-    Image.insert(Image.end(), Bytes.begin(), Bytes.end());
+  int64_t Offset = static_cast<int64_t>(Inputs.Sizes[0]);
+  for (size_t I = 0; I < Options.Files.size(); ++I) {
+    std::string Name = fs::path(Options.Files[I]).filename().string();
+    const uint64_t Size = Inputs.Sizes[I + 1];
+    AppendTrailerEntry(Trailer, Name, static_cast<int32_t>(Offset), static_cast<int32_t>(Size));
+    Offset += static_cast<int64_t>(Size);
   }
-  Trailer.TotalSize = static_cast<int32_t>(Image.size());
+  Trailer.TotalSize = static_cast<int32_t>(Offset);
 
   std::vector<uint8_t> TrailerBytes = EncodeTrailer(Trailer);
   // The product block follows the integrity block in the area.
   std::vector<TExtensionBlock> ProductBlocks;
   if (!Options.Product.empty()) ProductBlocks.push_back({ProductBlock, EncodeProduct(Product)});
 
-  // The written volumes are decoded and compared with the image below; only when that is skipped does the
-  // encoder check its stream itself.
-  TLzhEncodeOptions Encoding;
-  Encoding.Verify = !Options.Verify;
-  std::vector<uint8_t> Stream = LzhEncode(Image.data(), Image.size(), Encoding);
+  TStaging Staging;
+  MakeStaging(Staging, Options.Out);
+  TStreamOut Stream;
+  Stream.Path = Staging.Folder / "stream.lzh";
+  const TBytesCheck Image = EncodeInputs(Inputs, Stream);
+  uint8_t StreamDigest[DigestSize];
+  ShaEnd(Stream.Sha, StreamDigest);
   // SETUP.EXE fills part of disk 1 and its area lists every volume: plan again until the count holds.
-  TIntegrity Integrity = StreamIntegrity(Stream, Image, TrailerBytes);
+  TIntegrity Integrity = StreamIntegrity(StreamDigest, Trailer.TotalSize, Image, TrailerBytes);
   TVolumePlan Plan;
   for (size_t Listed = 1;; Listed = Plan.Sizes.size()) {
     Integrity.VolumeCount = static_cast<int>(Listed);
     const size_t SetupSize = AssembleSetupFile(Program, Integrity, ProductBlocks, TrailerBytes).size();
-    Plan = PlanVolumes(Options, Stream.size(), SetupSize);
+    Plan = PlanVolumes(Options, Stream.Size, SetupSize);
     if (Plan.Sizes.size() == Listed) break;
   }
-  RecordVolumes(Integrity, Stream, Plan.Sizes);
-  std::vector<uint8_t> Setup = AssembleSetupFile(Program, Integrity, ProductBlocks, TrailerBytes);
-
-  TStaging Staging;
-  MakeStaging(Staging, Options.Out);
   std::vector<std::string> VolumeNames;
-  WriteWholeFile(Staging.Folder / SetupFileName, Setup.data(), Setup.size());
-  size_t At = 0;
+  std::vector<fs::path> VolumePaths;
   for (size_t I = 0; I < Plan.Sizes.size(); ++I) {
     VolumeNames.push_back(VolumeFileName(Options.VolumeName, static_cast<int>(I) + 1).c_str());
-    WriteWholeFile(Staging.Folder / VolumeNames.back(), Stream.data() + At, Plan.Sizes[I]);
-    At += Plan.Sizes[I];
+    VolumePaths.push_back(Staging.Folder / VolumeNames.back());
   }
-  if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Image, Trailer, Own);
+  RecordVolumes(Integrity, Plan.Sizes, CutFile(Stream.Path, Plan.Sizes, VolumePaths));
+  fs::remove(Stream.Path);
+  std::vector<uint8_t> Setup = AssembleSetupFile(Program, Integrity, ProductBlocks, TrailerBytes);
+  WriteWholeFile(Staging.Folder / SetupFileName, Setup.data(), Setup.size());
+  if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Inputs, Trailer, Own);
 
   std::vector<std::string> Names = {SetupFileName};
   Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());
@@ -279,13 +361,15 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
 
   std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
   PrintEntries(Trailer, false);
-  std::printf("Image:   %zu bytes (main program %zu bytes, %zu %s)\n", Image.size(),
+  const uint64_t ImageSize = static_cast<uint64_t>(Trailer.TotalSize);
+  std::printf("Image:   %llu bytes (main program %zu bytes, %zu %s)\n", static_cast<unsigned long long>(ImageSize),
               static_cast<size_t>(Trailer.Entries[0].Offset), static_cast<size_t>(Trailer.Count),
               Trailer.Count == 1 ? "file" : "files");
-  std::printf("Stream:  %zu bytes, %.1f %% of the image\n", Stream.size(), Percent(Stream.size(), Image.size()));
+  std::printf("Stream:  %llu bytes, %.1f %% of the image\n", static_cast<unsigned long long>(Stream.Size),
+              Percent(Stream.Size, ImageSize));
   std::printf("Volumes: %zu\n", VolumeNames.size());
   for (size_t I = 0; I < VolumeNames.size(); ++I) {
-    std::printf("  %-19s  %10zu bytes", VolumeNames[I].c_str(), Plan.Sizes[I]);
+    std::printf("  %-19s  %10llu bytes", VolumeNames[I].c_str(), static_cast<unsigned long long>(Plan.Sizes[I]));
     if (Options.DiskSize != 0 && I == 0)
       std::printf("  disk 1 with SETUP.EXE (%zu bytes)", Setup.size());
     else if (Options.DiskSize != 0)

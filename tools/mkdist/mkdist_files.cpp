@@ -1,12 +1,10 @@
-// Shared helpers of the mkdist commands: files, entry names, the decoding of joined volumes and the
-// entry table.
+// Shared helpers of the mkdist commands: files, entry names and the entry table.
 #include "mkdist_files.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include "archive/placement_rules.h"
-#include "lzh/lzh_decoder.h"
 
 namespace fs = std::filesystem;
 
@@ -46,58 +44,6 @@ std::string Printable(const std::string& Text) {
     }
   }
   return Out;
-}
-
-namespace {
-
-// The decoder's callbacks carry no context: one decoding at a time, through this record.
-struct TDecoding {
-  const std::vector<uint8_t>* Stream;
-  size_t Next;
-  uint64_t EmptyCalls;   // source calls after the stream's end, which delivered nothing
-  std::vector<uint8_t>* Image;
-  size_t Wanted;
-};
-
-TDecoding Decoding;
-
-// Like the setup program's byte source: after the stream's last byte it reports no byte.
-void StreamSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  Done = 0;
-  for (uint16_t I = 0; I < Count && Decoding.Next < Decoding.Stream->size(); ++I) {
-    Buffer[I] = (*Decoding.Stream)[Decoding.Next++];
-    ++Done;
-  }
-  if (Done == 0) ++Decoding.EmptyCalls;
-}
-
-void ImageCollector(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  for (uint16_t I = 0; I < Count && Decoding.Image->size() < Decoding.Wanted; ++I)
-    Decoding.Image->push_back(Buffer[I]);
-  Done = Count;
-}
-
-}  // namespace
-
-TDecoded DecodeStream(const std::vector<uint8_t>& Stream, int32_t ExpectedSize) {
-  TDecoded Decoded;
-  const size_t Wanted = ExpectedSize > 0 ? static_cast<size_t>(ExpectedSize) : 0;
-  Decoded.Image.reserve(Wanted);
-  Decoding = {&Stream, 0, 0, &Decoded.Image, Wanted};
-  RunFlag = 1;
-  LzhDecode(ExpectedSize, StreamSource, ImageCollector);
-  Decoded.Consumed = Decoding.Next;
-  Decoded.EndsEarly = LzhBitsUsedPastEnd(Decoding.EmptyCalls) > 0;
-  return Decoded;
-}
-
-std::string StreamProblem(const TDecoded& Decoded, size_t StreamSize) {
-  if (Decoded.EndsEarly) return "the volumes end before the image is complete (a volume is short or missing)";
-  // An empty image needs no bits at all, whatever the encoder wrote for it.
-  if (!Decoded.Image.empty() && Decoded.Consumed < StreamSize)
-    return "the volumes hold " + std::to_string(StreamSize - Decoded.Consumed) +
-           " bytes after the end of the stream (a volume from another build?)";
-  return "";
 }
 
 std::string PlacementText(const std::string& Name) {

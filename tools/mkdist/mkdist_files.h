@@ -1,5 +1,5 @@
 // What the mkdist commands share: the tool's error, whole-file reading and writing, entry names as a
-// distribution must have them, and the decoding of joined volumes.
+// distribution must have them.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -31,20 +31,6 @@ std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own);
 
 // Text safe for a terminal: control characters and bytes above 126 as \xNN.
 std::string Printable(const std::string& Text);
-
-// The result of decoding a stream for ExpectedSize bytes.
-struct TDecoded {
-  std::vector<uint8_t> Image;   // the first ExpectedSize bytes produced
-  size_t Consumed;              // stream bytes the decoder took
-  bool EndsEarly;               // the decoder used bits after the stream's end
-};
-
-// Decodes Stream as the setup program does (its source reports no byte after the stream's end); EndsEarly
-// when the decoder needed bits beyond that end, which a stream of the encoder never does.
-TDecoded DecodeStream(const std::vector<uint8_t>& Stream, int32_t ExpectedSize);
-
-// What is wrong with a decoded stream beyond its content: it ran short, or left bytes unused.
-std::string StreamProblem(const TDecoded& Decoded, size_t StreamSize);
 
 // Where the unpack stage puts Name: "destination", "Windows Help folder", ...
 std::string PlacementText(const std::string& Name);

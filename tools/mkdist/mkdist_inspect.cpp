@@ -1,7 +1,11 @@
 // mkdist list and mkdist verify: a setup file's trailer as a table with its extension area, and a whole
 // distribution checked the way the setup program will read it, optionally laid out as an install would
 // place its files.
+#include <zlib.h>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include "archive/distribution_names.h"
 #include "archive/placement_rules.h"
@@ -12,6 +16,7 @@
 #include "mkdist_configuration.h"
 #include "mkdist_files.h"
 #include "mkdist_product.h"
+#include "mkdist_stream.h"
 
 namespace fs = std::filesystem;
 
@@ -85,8 +90,8 @@ TVerifyOptions ParseVerifyOptions(const std::vector<std::string>& Arguments) {
 }
 
 // Volumes 1, 2, 3 as far as they go; one after a missing one means a disk was left out.
-std::vector<uint8_t> JoinVolumes(const TVerifyOptions& Options) {
-  std::vector<uint8_t> Stream;
+std::vector<fs::path> FindVolumes(const TVerifyOptions& Options) {
+  std::vector<fs::path> Volumes;
   int Count = 0;
   for (int Number = 1; Number <= MaxVolumes; ++Number) {
     fs::path Path = fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Number).c_str();
@@ -101,17 +106,54 @@ std::vector<uint8_t> JoinVolumes(const TVerifyOptions& Options) {
       }
       break;
     }
-    std::vector<uint8_t> Volume = ReadWholeFile(Path);
-    std::printf("Volume %d: %s, %zu bytes\n", Number, Path.string().c_str(), Volume.size());
-    Stream.insert(Stream.end(), Volume.begin(), Volume.end());
+    const uintmax_t Size = fs::file_size(Path, Error);
+    if (Error) throw TToolError{Path.string() + ": cannot be read: " + Error.message()};
+    std::printf("Volume %d: %s, %llu bytes\n", Number, Path.string().c_str(), static_cast<unsigned long long>(Size));
+    Volumes.push_back(Path);
     ++Count;
   }
   std::printf("Volumes: %d (SETUP.EXE's DiskCount must be %d)\n", Count, Count);
-  return Stream;
+  return Volumes;
 }
 
-void WriteTo(const fs::path& Path, const std::vector<uint8_t>& Image, int32_t Offset, int32_t Size) {
-  WriteWholeFile(Path, Image.data() + Offset, static_cast<size_t>(Size));
+// The decoded image's CRC-32, taken as it passes.
+void CrcOfImage(void* Context, const uint8_t* Bytes, size_t Count) {
+  uint32_t& Crc = *static_cast<uint32_t*>(Context);
+  Crc = static_cast<uint32_t>(crc32_z(Crc, Bytes, Count));
+}
+
+// One file the extraction writes: image bytes Offset to Offset + Size - 1.
+struct TExtractFile {
+  fs::path Path;
+  int64_t Offset, Size;
+  std::FILE* File;
+};
+
+// The decoded image as it passes, each piece written into the files whose bytes it holds.
+struct TExtraction {
+  std::vector<TExtractFile> Files;
+  int64_t At;   // image bytes passed so far
+};
+
+void WriteExtracted(void* Context, const uint8_t* Bytes, size_t Count) {
+  TExtraction& X = *static_cast<TExtraction*>(Context);
+  const int64_t Start = X.At, End = X.At + static_cast<int64_t>(Count);
+  for (TExtractFile& F : X.Files) {
+    const int64_t From = std::max(Start, F.Offset), To = std::min(End, F.Offset + F.Size);
+    if (From >= To) continue;
+    const size_t Length = static_cast<size_t>(To - From);
+    if (std::fwrite(Bytes + (From - Start), 1, Length, F.File) != Length)
+      throw TToolError{F.Path.string() + ": cannot be written: " + std::strerror(errno)};
+  }
+  X.At = End;
+}
+
+void CloseExtracted(TExtraction& X) {
+  for (TExtractFile& F : X.Files) {
+    if (F.File && std::fclose(F.File) != 0)
+      throw TToolError{F.Path.string() + ": cannot be written: " + std::strerror(errno)};
+    F.File = nullptr;
+  }
 }
 
 // The placement rules' answer for Name, relative to TARGET, which stands for both the destination and the
@@ -122,19 +164,22 @@ fs::path InTarget(const fs::path& Target, std::string RulesPath) {
   return Target / RulesPath;
 }
 
-// The unpack stage's placement, with TARGET as the destination and TARGET/Help as the Windows Help folder.
+// The unpack stage's placement, with TARGET as the destination and TARGET/Help as the Windows Help folder;
+// the volumes are decoded once more, straight into the files.
 void Extract(const fs::path& Target, const std::string& MainName, const TTrailer& Trailer,
-             const std::vector<uint8_t>& Image) {
+             const std::vector<fs::path>& Volumes) {
   std::error_code Error;
   fs::create_directories(Target, Error);
   if (Error) throw TToolError{Target.string() + ": cannot be made: " + Error.message()};
   const fs::path Help = InTarget(Target, HelpFolderOf("").c_str());
+  TExtraction X = {{}, 0};
+  std::vector<std::string> Report;
   for (uint16_t I = 0; I < Trailer.Count; ++I) {
     const TTrailerEntry& Entry = Trailer.Entries[I];
     const TPlacement Place = PlaceEntry(Entry.Name, "", "");
     const fs::path Fallback = InTarget(Target, Place.Fallback.c_str());
     if (Place.KeepExisting && fs::is_regular_file(Fallback, Error)) {
-      std::printf("  kept     %s (it exists)\n", Fallback.string().c_str());
+      Report.push_back("  kept     " + Fallback.string() + " (it exists)");
       continue;
     }
     fs::path Path = InTarget(Target, Place.Target.c_str());
@@ -142,13 +187,28 @@ void Extract(const fs::path& Target, const std::string& MainName, const TTrailer
       fs::create_directories(Help, Error);
       if (Error) throw TToolError{Help.string() + ": cannot be made: " + Error.message()};
     }
-    WriteTo(Path, Image, Entry.Offset, Entry.Size);
-    std::printf("  wrote    %s (%d bytes)\n", Path.string().c_str(), Entry.Size);
+    X.Files.push_back({Path, Entry.Offset, Entry.Size, nullptr});
+    Report.push_back("  wrote    " + Path.string() + " (" + std::to_string(Entry.Size) + " bytes)");
   }
-  // The image file is the main program's file; it is cut after the split, so it is written last here too.
+  // The image file is the main program's file; it is cut after the split, so it is reported last here too.
   int32_t MainSize = Trailer.Entries[0].Offset;
-  WriteTo(Target / MainName, Image, 0, MainSize);
-  std::printf("  wrote    %s (%d bytes, the main program)\n", (Target / MainName).string().c_str(), MainSize);
+  X.Files.push_back({Target / MainName, 0, MainSize, nullptr});
+  Report.push_back("  wrote    " + (Target / MainName).string() + " (" + std::to_string(MainSize) +
+                   " bytes, the main program)");
+  struct TCloser {
+    TExtraction& X;
+    ~TCloser() {
+      for (TExtractFile& F : X.Files)
+        if (F.File) std::fclose(F.File);
+    }
+  } Closer = {X};
+  for (TExtractFile& F : X.Files) {
+    F.File = std::fopen(F.Path.c_str(), "wb");
+    if (!F.File) throw TToolError{F.Path.string() + ": cannot be written: " + std::strerror(errno)};
+  }
+  DecodeVolumes(Volumes, Trailer.TotalSize, WriteExtracted, &X);
+  CloseExtracted(X);
+  for (const std::string& Line : Report) std::printf("%s\n", Line.c_str());
 }
 
 }  // namespace
@@ -188,16 +248,18 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
     std::printf("Integrity block: distribution %s\n", IdentityText(Read.Layout.Integrity).c_str());
   else
     std::printf("No integrity block (an older distribution): the volumes are checked by decoding alone\n");
-  std::vector<uint8_t> Stream =
-      Vouched ? JoinCheckedVolumes(Options.Dir, Options.VolumeName, Read.Layout.Integrity) : JoinVolumes(Options);
-  TDecoded Decoded = DecodeStream(Stream, Trailer.TotalSize);
-  std::string Problem = StreamProblem(Decoded, Stream.size());
-  if (Problem.empty() && Vouched) Problem = ImageProblem(Read.Layout.Integrity, Decoded.Image);
+  const std::vector<fs::path> Volumes =
+      Vouched ? CheckVolumes(Options.Dir, Options.VolumeName, Read.Layout.Integrity) : FindVolumes(Options);
+  uint32_t ImageCrc = 0;
+  const TVolumesDecoded Decoded = DecodeVolumes(Volumes, Trailer.TotalSize, CrcOfImage, &ImageCrc);
+  std::string Problem = StreamProblem(Decoded, Trailer.TotalSize);
+  if (Problem.empty() && Vouched) Problem = ImageProblem(Read.Layout.Integrity, ImageCrc);
   if (!Problem.empty()) throw TToolError{Options.Dir + ": " + Problem};
-  std::printf("Stream: %zu bytes, decodes to %d bytes\n", Stream.size(), Trailer.TotalSize);
+  std::printf("Stream: %llu bytes, decodes to %d bytes\n", static_cast<unsigned long long>(Decoded.StreamSize),
+              Trailer.TotalSize);
   if (!Options.Extract.empty()) {
     std::printf("Extracting into %s:\n", Options.Extract.c_str());
-    Extract(Options.Extract, Options.MainName, Trailer, Decoded.Image);
+    Extract(Options.Extract, Options.MainName, Trailer, Volumes);
   }
   std::printf("The distribution is sound.\n");
   return 0;

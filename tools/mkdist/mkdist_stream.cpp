@@ -1,0 +1,233 @@
+// The large files of mkdist in pieces of PieceSize bytes: chained inputs, a file cut into volumes, and the
+// volumes decoded from their files through the decoder's byte callbacks.
+#include "mkdist_stream.h"
+#include <zlib.h>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include "lzh/lzh_decoder.h"
+#include "mkdist_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t PieceSize = size_t(1) << 20;
+
+uint32_t CrcOn(uint32_t Crc, const uint8_t* Bytes, size_t Count) {
+  return static_cast<uint32_t>(crc32_z(Crc, Bytes, Count));
+}
+
+std::FILE* OpenForReading(const fs::path& Path) {
+  std::error_code Error;
+  if (fs::is_directory(Path, Error)) throw TToolError{Path.string() + ": is a folder, not a file"};
+  std::FILE* File = std::fopen(Path.c_str(), "rb");
+  if (!File) throw TToolError{Path.string() + ": cannot be read: " + std::strerror(errno)};
+  return File;
+}
+
+// A file closed on every way out.
+struct TFileCloser {
+  std::FILE* File;
+  ~TFileCloser() {
+    if (File) std::fclose(File);
+  }
+};
+
+}  // namespace
+
+void OpenChain(TFileChain& Chain, const std::vector<fs::path>& Paths, const std::vector<uint64_t>& Sizes,
+               bool WithDigest) {
+  Chain.Paths = Paths;
+  Chain.Sizes = Sizes;
+  Chain.Current = 0;
+  Chain.File = nullptr;
+  Chain.LeftInFile = 0;
+  Chain.Total = 0;
+  Chain.Crc = 0;
+  Chain.WithDigest = WithDigest;
+  if (WithDigest) ShaBegin(Chain.Sha);
+}
+
+size_t ReadChain(TFileChain& Chain, uint8_t* Buffer, size_t Count) {
+  while (Chain.Current < Chain.Paths.size()) {
+    const fs::path& Path = Chain.Paths[Chain.Current];
+    if (!Chain.File) {
+      Chain.File = OpenForReading(Path);
+      Chain.LeftInFile = Chain.Sizes[Chain.Current];
+    }
+    const size_t Want = static_cast<size_t>(std::min<uint64_t>(Count, Chain.LeftInFile));
+    const size_t Got = Want ? std::fread(Buffer, 1, Want, Chain.File) : 0;
+    if (std::ferror(Chain.File)) throw TToolError{Path.string() + ": read failed: " + std::strerror(errno)};
+    if (Got < Want || (Want == 0 && std::fgetc(Chain.File) != EOF))
+      throw TToolError{Path.string() + ": changed while mkdist read it (it is no longer " +
+                       std::to_string(Chain.Sizes[Chain.Current]) + " bytes)"};
+    Chain.LeftInFile -= Got;
+    if (Got > 0) {
+      Chain.Crc = CrcOn(Chain.Crc, Buffer, Got);
+      if (Chain.WithDigest) ShaAdd(Chain.Sha, Buffer, Got);
+      Chain.Total += Got;
+      return Got;
+    }
+    std::fclose(Chain.File);
+    Chain.File = nullptr;
+    ++Chain.Current;
+  }
+  return 0;
+}
+
+void CloseChain(TFileChain& Chain) {
+  if (Chain.File) std::fclose(Chain.File);
+  Chain.File = nullptr;
+}
+
+TFileCheck CheckFile(const fs::path& Path) {
+  TFileCloser In = {OpenForReading(Path)};
+  std::unique_ptr<uint8_t[]> Piece(new uint8_t[PieceSize]);
+  TFileCheck Check = {};
+  TSha256 Sha;
+  ShaBegin(Sha);
+  size_t Got;
+  while ((Got = std::fread(Piece.get(), 1, PieceSize, In.File)) > 0) {
+    Check.Bytes.Crc = CrcOn(Check.Bytes.Crc, Piece.get(), Got);
+    ShaAdd(Sha, Piece.get(), Got);
+    Check.Size += Got;
+  }
+  if (std::ferror(In.File)) throw TToolError{Path.string() + ": read failed: " + std::strerror(errno)};
+  ShaEnd(Sha, Check.Bytes.Digest);
+  return Check;
+}
+
+std::vector<TBytesCheck> CutFile(const fs::path& From, const std::vector<uint64_t>& Sizes,
+                                 const std::vector<fs::path>& To) {
+  TFileCloser In = {OpenForReading(From)};
+  std::unique_ptr<uint8_t[]> Piece(new uint8_t[PieceSize]);
+  std::vector<TBytesCheck> Parts;
+  for (size_t I = 0; I < Sizes.size(); ++I) {
+    TFileCloser Out = {std::fopen(To[I].c_str(), "wb")};
+    if (!Out.File) throw TToolError{To[I].string() + ": cannot be written: " + std::strerror(errno)};
+    TBytesCheck Part = {};
+    TSha256 Sha;
+    ShaBegin(Sha);
+    for (uint64_t Left = Sizes[I]; Left > 0;) {
+      const size_t Want = static_cast<size_t>(std::min<uint64_t>(Left, PieceSize));
+      if (std::fread(Piece.get(), 1, Want, In.File) != Want)
+        throw TToolError{From.string() + ": read failed: " + std::strerror(errno)};
+      if (std::fwrite(Piece.get(), 1, Want, Out.File) != Want)
+        throw TToolError{To[I].string() + ": cannot be written: " + std::strerror(errno)};
+      Part.Crc = CrcOn(Part.Crc, Piece.get(), Want);
+      ShaAdd(Sha, Piece.get(), Want);
+      Left -= Want;
+    }
+    const int Closed = std::fclose(Out.File);
+    Out.File = nullptr;
+    if (Closed != 0) throw TToolError{To[I].string() + ": cannot be written: " + std::strerror(errno)};
+    ShaEnd(Sha, Part.Digest);
+    Parts.push_back(Part);
+  }
+  return Parts;
+}
+
+namespace {
+
+constexpr size_t DecodePiece = 65536;
+
+// The decoder's callbacks carry no context: one decoding at a time, through this record.
+struct TVolumeDecoding {
+  const std::vector<fs::path>* Volumes;
+  size_t NextVolume;
+  std::FILE* File;         // the volume being read, or null between volumes
+  uint8_t In[DecodePiece];
+  size_t InPos, InFill;
+  uint64_t Consumed;
+  uint64_t EmptyCalls;     // source calls after the stream's end, which delivered nothing
+  uint8_t Out[DecodePiece];
+  size_t OutFill;
+  uint64_t Wanted;         // image bytes still to hand on; a last match's overrun is dropped
+  TImageTake Take;
+  void* Context;
+};
+
+TVolumeDecoding* Decoding;
+
+// Refills the input piece from the volumes in order; false after the last one's end.
+bool RefillFromVolumes(TVolumeDecoding& D) {
+  for (;;) {
+    if (!D.File) {
+      if (D.NextVolume == D.Volumes->size()) return false;
+      D.File = OpenForReading((*D.Volumes)[D.NextVolume++]);
+    }
+    D.InFill = std::fread(D.In, 1, DecodePiece, D.File);
+    D.InPos = 0;
+    if (std::ferror(D.File))
+      throw TToolError{(*D.Volumes)[D.NextVolume - 1].string() + ": read failed: " + std::strerror(errno)};
+    if (D.InFill > 0) return true;
+    std::fclose(D.File);
+    D.File = nullptr;
+  }
+}
+
+void VolumeSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  TVolumeDecoding& D = *Decoding;
+  Done = 0;
+  while (Done < Count) {
+    if (D.InPos == D.InFill && !RefillFromVolumes(D)) break;
+    Buffer[Done++] = D.In[D.InPos++];
+    ++D.Consumed;
+  }
+  if (Done == 0) ++D.EmptyCalls;
+}
+
+void HandOnImage(TVolumeDecoding& D) {
+  if (D.OutFill > 0) D.Take(D.Context, D.Out, D.OutFill);
+  D.OutFill = 0;
+}
+
+void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  TVolumeDecoding& D = *Decoding;
+  for (uint16_t I = 0; I < Count && D.Wanted > 0; ++I, --D.Wanted) {
+    if (D.OutFill == DecodePiece) HandOnImage(D);
+    D.Out[D.OutFill++] = Buffer[I];
+  }
+  Done = Count;
+}
+
+}  // namespace
+
+TVolumesDecoded DecodeVolumes(const std::vector<fs::path>& Volumes, int32_t ExpectedSize, TImageTake Take,
+                              void* Context) {
+  TVolumesDecoded Result = {0, 0, false};
+  for (const fs::path& Volume : Volumes) {
+    std::error_code Error;
+    Result.StreamSize += fs::file_size(Volume, Error);
+    if (Error) throw TToolError{Volume.string() + ": cannot be read: " + Error.message()};
+  }
+  std::unique_ptr<TVolumeDecoding> D(new TVolumeDecoding());
+  D->Volumes = &Volumes;
+  D->Wanted = ExpectedSize > 0 ? static_cast<uint64_t>(ExpectedSize) : 0;
+  D->Take = Take;
+  D->Context = Context;
+  Decoding = D.get();
+  struct TEnd {
+    TVolumeDecoding& D;
+    ~TEnd() {
+      if (D.File) std::fclose(D.File);
+      Decoding = nullptr;
+    }
+  } End = {*D};
+  RunFlag = 1;
+  LzhDecode(ExpectedSize, VolumeSource, ImageSink);
+  HandOnImage(*D);
+  Result.Consumed = D->Consumed;
+  Result.EndsEarly = LzhBitsUsedPastEnd(D->EmptyCalls) > 0;
+  return Result;
+}
+
+std::string StreamProblem(const TVolumesDecoded& Decoded, int32_t ImageSize) {
+  if (Decoded.EndsEarly) return "the volumes end before the image is complete (a volume is short or missing)";
+  // An empty image needs no bits at all, whatever the encoder wrote for it.
+  if (ImageSize > 0 && Decoded.Consumed < Decoded.StreamSize)
+    return "the volumes hold " + std::to_string(Decoded.StreamSize - Decoded.Consumed) +
+           " bytes after the end of the stream (a volume from another build?)";
+  return "";
+}
