@@ -115,8 +115,8 @@ struct TStopped {};
 
 TEST_F(Split, AFileIsThereUnderItsNameOnlyWhenWhole) {
   WriteFileBytes(InDest("data.bin"), Pattern(10, 0));   // an earlier install's
-  Pack("data.bin", 5000);
-  Pack("atlas.lib", 9000);
+  Pack("data.bin", 150000);    // three blocks of the split's 64 KB
+  Pack("atlas.lib", 300000);   // five
   WriteImage();
   const std::vector<TEntryLayout> Directory = Entries;
   static int Blocks, StopAfter;   // blocks written, all files together; the one after which the run stops
