@@ -6,6 +6,9 @@
 
 constexpr int MaxVolumes = 3;
 
+// The setup program's own file on the medium, beside the volumes: what mkdist build writes.
+constexpr const char* SetupProgramName = "SETUP.EXE";
+
 // The file name of volume Number (1 to 3) of a distribution whose volume 1 is called Volume1Name, or whose
 // latest volume asked for is called so (only the extension changes).
 TText VolumeFileName(std::string_view Volume1Name, int Number);

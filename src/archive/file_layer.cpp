@@ -108,6 +108,8 @@ void FileClose(HANDLE File) {
   if (!CloseHandle(File)) RaiseSystemError(Address);
 }
 
+void RaiseLastFileError(const void* Address) { RaiseSystemError(Address); }
+
 void FileReplace(TCString From, TCString To) {
   if (!MoveFileExA(From.Chars, To.Chars, MOVEFILE_REPLACE_EXISTING)) RaiseSystemError(__builtin_return_address(0));
 }

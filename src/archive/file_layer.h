@@ -37,5 +37,9 @@ struct TCloseOnError {
   void Dismiss() { File = nullptr; }
 };
 
+// Raises EInOutError for the calling thread's last error, as a file call of this layer that failed with it
+// would, at Address.
+[[noreturn]] void RaiseLastFileError(const void* Address);
+
 // Whether a file (not a folder) exists at Path. Never raises.
 bool FileExists(TCString Path);

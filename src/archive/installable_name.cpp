@@ -25,6 +25,7 @@ TText DeviceOf(std::string_view Name) {
   while (!Base.empty() && Base.back() == ' ') Base.remove_suffix(1);
   const TText Upper = UpperAscii(Base);
   if (Upper == "CON" || Upper == "PRN" || Upper == "AUX" || Upper == "NUL") return Upper;
+  if (Upper == "CONIN$" || Upper == "CONOUT$" || Upper == "CLOCK$") return Upper;
   const std::string_view Stem(Upper.data(), Upper.size() < 3 ? Upper.size() : 3);
   const bool Numbered = (Stem == "COM" || Stem == "LPT") && Upper.size() == 4;
   if (Numbered && Upper[3] >= '0' && Upper[3] <= '9') return Upper;

@@ -24,7 +24,8 @@ enum TNameFault {
   NameForbiddenCharacter,   // * ? " < > |
   NameEndsInSpace,          // Windows drops trailing spaces and dots: another name's file
   NameEndsInDot,
-  NameDevice,               // CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, with any extension, in any case
+  NameDevice,               // CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, CONIN$, CONOUT$, CLOCK$, with any
+                            // extension, in any case
   NameOfMainProgram,        // letter case aside
   NameOfStagingFile,
 };

@@ -2,6 +2,7 @@
 #include "archive/product_block.h"
 #include <cstring>
 #include "archive/byte_order.h"
+#include "archive/distribution_names.h"
 #include "archive/installable_name.h"
 #include "archive/trailer_check.h"
 #include "resources/dialog_texts.h"
@@ -15,7 +16,7 @@ constexpr size_t FieldHeaderSize = 4;
 constexpr uint16_t NameLimit = ProductNameLimit;
 constexpr uint16_t FolderLimit = 254;      // the Main dialog takes at most 254 characters
 constexpr uint16_t MessageLimit = ProductMessageLimit;
-constexpr uint16_t LicenseLimit = 65535;
+constexpr uint16_t LicenseLimit = ProductLicenseLimit;
 // Filled in, the texts with inserts fit the error box's message.
 constexpr uint16_t DiskSpaceLimit = 255;
 constexpr uint16_t DamagedLimit = 160;
@@ -28,8 +29,11 @@ int32_t Get32Signed(std::string_view Bytes, size_t At) {
 uint16_t Get16(std::string_view Bytes, size_t At) { return ::Get16(reinterpret_cast<const uint8_t*>(Bytes.data()) + At); }
 
 TText LengthProblem(const TProductField& Field, size_t Length) {
-  if (Length > Field.MaxLength) return Joined({"is longer than ", DecimalText(Field.MaxLength), " characters"});
-  return TText();
+  if (Length <= Field.MaxLength) return TText();
+  if (Field.Number == FieldLicense)
+    return Joined({"is longer than ", DecimalText(Field.MaxLength),
+                   " characters, each line break counted as two (CR LF), as the licence viewer holds it"});
+  return Joined({"is longer than ", DecimalText(Field.MaxLength), " characters"});
 }
 
 // Inserts counts the %1 to %N Text must hold; a % before another digit 1 to 9 would stay as it is.
@@ -63,9 +67,9 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
       return TText();
     case FolderKind:
       if (HasControlCharacter(Text)) return "has a control character";
-      if (!DestinationFormOk(Text))
-        return "is not a folder the destination dialog takes: a drive letter A to Z and a colon first, and "
-               "room for a 19-character name in it within 259 characters";
+      if (!DestinationFormOk(Text, MaxInstallableName))
+        return "is not a folder the destination dialog takes: a drive letter A to Z, a colon and a backslash "
+               "first, and room for a 19-character name in it within 259 characters";
       return TText();
     case LineKind:
       if (HasControlCharacter(Text)) return "has a line break or another control character; it is one line";
@@ -260,10 +264,46 @@ void CopyProductTexts(TDecodedProduct& Product, char* Texts) {
   }
 }
 
+TText ProductNamesClash(const TProductNames& Names, int& Field) {
+  // The files that may share one folder, with what each is; the first two pairs that are one file clash.
+  const TText Volumes[MaxVolumes] = {VolumeFileName(Names.VolumeName, 1), VolumeFileName(Names.VolumeName, 2),
+                                     VolumeFileName(Names.VolumeName, 3)};
+  const struct {
+    std::string_view Name;
+    const char* What;
+  } Files[] = {{SetupProgramName, "the setup program"}, {Volumes[0], "volume 1"}, {Volumes[1], "volume 2"},
+               {Volumes[2], "volume 3"}, {Names.StagingName, "the staging file"}};
+  const size_t Count = sizeof Files / sizeof Files[0];
+  for (size_t Later = 1; Later < Count; ++Later) {
+    for (size_t Earlier = 0; Earlier < Later; ++Earlier) {
+      if (!SameFileName(Files[Earlier].Name, Files[Later].Name)) continue;
+      const bool Staging = Later == Count - 1;
+      Field = Staging ? FieldStagingName : FieldVolumeName;
+      return Joined({Staging ? "StagingName \"" : "VolumeName \"", Staging ? Names.StagingName : Names.VolumeName,
+                     "\" gives ", Files[Earlier].What, " and ", Files[Later].What, " one name (",
+                     Files[Later].Name, ")"});
+    }
+  }
+  const size_t Longest = LongestDestinationName(Names.MainExeName, Names.StagingName);
+  if (!DestinationFormOk(Names.DefaultDestDir, Longest)) {
+    Field = FieldDefaultDestDir;
+    return Joined({"DefaultDestDir '", Names.DefaultDestDir, "' leaves no room for a name of ", DecimalText(Longest),
+                   " characters (the longest of the main program's, the staging file's and an entry's) within 259 "
+                   "characters"});
+  }
+  Field = 0;
+  return TText();
+}
+
 TText AppliedNamesProblem(const TSetupConfig& Config) {
-  if (!SameFileName(Config.MainExeName, Config.StagingName)) return TText();
-  return DamagedSetupText(Joined({"its product configuration names the staging file and the main program alike (",
-                                  Config.StagingName, ")"}));
+  if (SameFileName(Config.MainExeName, Config.StagingName))
+    return DamagedSetupText(Joined({"its product configuration names the staging file and the main program alike (",
+                                    Config.StagingName, ")"}));
+  int Field = 0;
+  const TText Clash =
+      ProductNamesClash({Config.MainExeName, Config.StagingName, Config.VolumeName, Config.DefaultDestDir}, Field);
+  if (Clash.empty()) return TText();
+  return DamagedSetupText(Joined({"its product configuration's ", Clash}));
 }
 
 void ApplyDecodedProduct(const TDecodedProduct& Product, TSetupConfig& Config) {

@@ -13,20 +13,22 @@
 //    2  GradientTo       colour
 //    3  TitleColor       colour
 //    4  ShortcutName     file name: 1 to 255 bytes of printable ASCII, none of \ / : * ? " < > |, not
-//                        . or .., not ending in a space or a dot, no device name (CON, NUL, COM1, ...)
+//                        . or .., not ending in a space or a dot, no device name (CON, NUL, COM1,
+//                        CONIN$, ...)
 //    5  MainExeName      file name
 //    6  ProductName      name: 1 to 255, no \ and no control character (it names a registry key)
 //    7  VolumeName       file name
 //    8  StagingName      file name
-//    9  DefaultDestDir   folder: 2 to 254, no control character, one the destination dialog takes (a
-//                        letter A to Z and a colon first, room for a 19-character name within MAX_PATH)
+//    9  DefaultDestDir   folder: 3 to 254, no control character, one the destination dialog takes (a
+//                        letter A to Z, a colon and a backslash first, room for a 19-character name
+//                        within MAX_PATH, and for the product's own longest name: ProductNamesClash)
 //   10  CopyrightLine    line: 0 to 255, no control character
 //   11  BannerTitle      line
 //   12  ConfirmExitText  message: 0 to 1023, no control character but tabs and CR LF pairs
 //   13  AbortedText      message
 //   14  WrongDiskText    message
 //   15  SuccessText      message
-//   16  License          the licence viewer's text: a message of 0 to 65535
+//   16  License          the licence viewer's text: a message of 0 to 65535 (the viewer's limit)
 //   17  Logo             the background's logo as a packed device-independent bitmap: the 40-byte
 //                        BITMAPINFOHEADER (width 204, height 66, 1 plane, 4, 8 or 24 bits per pixel, no
 //                        compression), the colour table (4 bytes an entry: the header's colours used, or
@@ -92,6 +94,8 @@ constexpr uint16_t CodePageSize = 2;
 // The longest value of a name, a one-line text and a message.
 constexpr uint16_t ProductNameLimit = 255;
 constexpr uint16_t ProductMessageLimit = 1023;
+// The longest licence, in the characters the licence viewer holds (each line break is CR LF, two).
+constexpr uint16_t ProductLicenseLimit = 65535;
 
 struct TProductField {
   int Number;
@@ -159,8 +163,25 @@ size_t ProductTextsSize(const TDecodedProduct& Product);
 // in a zero, as the Win32 calls take them.
 void CopyProductTexts(TDecodedProduct& Product, char* Texts);
 
+// The names a product's files take, as a configuration holds them.
+struct TProductNames {
+  std::string_view MainExeName;
+  std::string_view StagingName;
+  std::string_view VolumeName;
+  std::string_view DefaultDestDir;
+};
+
+// Names that are each sound but cannot work together: the medium's files (SETUP.EXE, volumes 1 to 3) and
+// the staging file, which may share a folder when the product is installed into the medium's, must all
+// differ, in any case; and DefaultDestDir must leave room for the longest name the install writes there
+// (LongestDestinationName). Field is set to the field to blame; the words begin with its name, for
+// example "VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (SETUP.EXE)". Empty
+// when the names go together.
+TText ProductNamesClash(const TProductNames& Names, int& Field);
+
 // Why a configuration with a block applied cannot run, as the error box's text, or empty: the image is
-// written under MainExeName while the staging file is read, so one name cannot be both, in any case.
+// written under MainExeName while the staging file is read, so one name cannot be both, in any case; and
+// the names must go together (ProductNamesClash).
 TText AppliedNamesProblem(const TSetupConfig& Config);
 
 // Copies every colour and text that Product carries into Config; the licence, the logo and the dialog

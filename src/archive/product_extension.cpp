@@ -1,4 +1,5 @@
-// The start-up's use of the product block: decoded once, kept for the screens, copied into the record.
+// The start-up's use of the product block: decoded once, kept for the screens, copied into the record,
+// its names held against the trailer's.
 #include "archive/product_extension.h"
 #include <cstdlib>
 #include "archive/file_directory.h"
@@ -59,4 +60,9 @@ void ApplyProductBlock() {
   ApplyDecodedProduct(AppliedProduct, SetupConfig);
   const TText NamesProblem = AppliedNamesProblem(SetupConfig);
   if (!NamesProblem.empty()) Raise(EDamagedSetup(NamesProblem, Address));
+  // The block's names against the trailer's entries, now rather than after the first dialogs: a block that
+  // names its main program like an entry is as damaged as one that fails its own checks. The gathering
+  // stage reads the trailer again.
+  ReadSetupTrailer();
+  ReleaseFileDirectory();
 }

@@ -9,7 +9,9 @@
 #include "archive/placement_rules.h"
 #include "archive/trailer_check.h"
 #include "archive/unpack_stage.h"
+#include "screens/destination_form.h"
 #include "setup/errors.h"
+#include "setup/paths.h"
 #include "setup/setup_state.h"
 
 namespace {
@@ -51,6 +53,7 @@ void WriteWorkFile(HANDLE Image, const TFileEntry& Entry, HANDLE Work) {
 // The first place may refuse the file (no Help folder, a folder of that name in the way): false then,
 // with nothing left there.
 bool PlaceAtFirst(HANDLE Image, const TFileEntry& Entry, const TText& Target) {
+  if (FolderOf(Target).size() + std::string_view(SetupConfig.StagingName).size() >= WindowsMaxPath) return false;
   const TText Work = WorkPathBeside(Target);
   HANDLE File = CreateWorkFile(Work);
   if (File == INVALID_HANDLE_VALUE) return false;

@@ -22,13 +22,17 @@ namespace {
 bool IsOpen(HANDLE File) { return File != nullptr && File != INVALID_HANDLE_VALUE; }
 
 // A fresh image replaces an old one; when that is refused, an old file that can still be written is
-// written over (the split's cut removes whatever it held beyond the new image).
+// written over (the split's cut removes whatever it held beyond the new image). When neither works, the
+// last error is the first refusal's: why the file could not be made.
 HANDLE CreateImage(const TText& Path) {
   HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (File != INVALID_HANDLE_VALUE) return File;
-  return CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+  const DWORD Refused = GetLastError();
+  File = CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File == INVALID_HANDLE_VALUE) SetLastError(Refused);
+  return File;
 }
 
 void CloseStageFiles() {
@@ -132,9 +136,13 @@ void UnpackWork(HWND) {
   if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests) DigestBegin(Unpack.ImageDigest);
   Unpack.ImageHandle = CreateImage(ImagePath());
   if (!IsOpen(Unpack.ImageHandle)) {
+    // Nobody cancelled: the box says why, and the staging file goes first, as the abort would have removed it.
+    const DWORD Refused = GetLastError();
     DigestRelease(Unpack.ImageDigest);
-    RunFlag = 0;   // an abort: the staging file is left to the abort clean-up
-    return;
+    Unpack.ImageHandle = nullptr;
+    DeleteFileA(StagingPath().c_str());
+    SetLastError(Refused);
+    RaiseLastFileError(__builtin_return_address(0));
   }
   Unpack.ReadPos = 1;
   Unpack.ReadFill = 0;

@@ -24,11 +24,12 @@ extern TUnpackState Unpack;
 
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 
-// The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. Clears RunFlag when the
-// image can be neither created nor opened; every other file failure raises EInOutError. A decode that
-// needed bits beyond the staging file's end, or whose image is not the one the integrity block describes
-// (its length, CRC-32 or SHA-256), raises EDamagedDistribution before the split, with the image and the
-// staging file deleted. A system without SHA-256 raises ENoDigest before the image is created.
+// The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. An image that can be
+// neither created nor opened raises EInOutError with the system's reason, the staging file deleted first;
+// so does every other file failure. A decode that needed bits beyond the staging file's end, or whose image
+// is not the one the integrity block describes (its length, CRC-32 or SHA-256), raises EDamagedDistribution
+// before the split, with the image and the staging file deleted. A system without SHA-256 raises ENoDigest
+// before the image is created.
 void UnpackWork(HWND Dialog);
 
 // The decoder's byte source over the staging file: serves up to Count bytes from SetupState.ReadBuffer,

@@ -6,7 +6,13 @@
 // MAX_PATH: the longest path the ANSI file calls take, its terminating zero included.
 constexpr size_t WindowsMaxPath = 260;
 
-// At least two characters, an upper-case letter A..Z first and a colon second, and short enough that the
-// longest path the install makes in it (the folder, a backslash unless it ends in one, and a name of the
-// trailer's 19 characters at most) fits in WindowsMaxPath. Nothing else is examined.
-bool DestinationFormOk(std::string_view Text);
+// The longest name the install writes into the destination: an entry's (at most the trailer's 19
+// characters), the main program's or the staging file's. The trailer is not read when the folder is
+// chosen, so every entry counts as long as an entry can be.
+size_t LongestDestinationName(std::string_view MainExeName, std::string_view StagingName);
+
+// A drive and an absolute path: an upper-case letter A..Z, a colon and a backslash first ("C:" alone and
+// "C:Glimmerix" name a drive's current folder, not a folder); and short enough that the longest path the
+// install makes in it (the folder, a backslash unless it ends in one, and a name of LongestName
+// characters) fits in WindowsMaxPath. Nothing else is examined.
+bool DestinationFormOk(std::string_view Text, size_t LongestName);

@@ -41,10 +41,11 @@ static void InitMain(HWND Dialog) {
   SetFocus(GetDlgItem(Dialog, IDC_DEST_EDIT));
 }
 
-// A text of the wrong form beeps; a folder that cannot be entered keeps the dialog open without a sound.
+// A text of the wrong form beeps (one without room for the longest name this product writes there too);
+// a folder that cannot be entered keeps the dialog open without a sound.
 static void AcceptDestination(HWND Dialog) {
   const TText Text = FieldText(Dialog, IDC_DEST_EDIT);
-  if (!DestinationFormOk(Text)) {
+  if (!DestinationFormOk(Text, LongestDestinationName(SetupConfig.MainExeName, SetupConfig.StagingName))) {
     MessageBeep(0);
     return;
   }
@@ -69,13 +70,17 @@ static INT_PTR MainMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
   return FALSE;
 }
 
-// The licence viewer is made here, not in the template: a sunken multi-line edit that wraps the text.
+// The licence viewer is made here, not in the template: a sunken multi-line edit that wraps the text. Its
+// text comes after its limit is raised: an edit takes 32767 characters unless told more, and refuses a
+// longer window text at its creation altogether.
 static void InitLicense(HWND Dialog) {
   RECT Client;
   GetClientRect(Dialog, &Client);
-  CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", ProductLicenseText(), WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
-                  ViewerMargin, ViewerMargin, Client.right - 2 * ViewerMargin, Client.bottom - ViewerSpareHeight,
-                  Dialog, nullptr, SetupState.Instance, nullptr);
+  HWND Viewer = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+                                ViewerMargin, ViewerMargin, Client.right - 2 * ViewerMargin,
+                                Client.bottom - ViewerSpareHeight, Dialog, nullptr, SetupState.Instance, nullptr);
+  SendMessageA(Viewer, EM_SETLIMITTEXT, ProductLicenseLimit, 0);
+  SetWindowTextA(Viewer, ProductLicenseText());
   SetWindowTextA(Dialog, ProductText(FieldLicenseCaption));
   SetProductText(Dialog, IDC_LICENSE_HEAD, FieldLicenseHeading);
   SetProductText(Dialog, IDC_LICENSE_NOTE, FieldLicenseNote);

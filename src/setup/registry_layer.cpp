@@ -21,7 +21,7 @@ void RegistryWriteString(HKEY Key, TCString Name, TCString Value) {
 }
 
 // Reads the value's bytes; the key is open here and closed by the caller.
-static TText ReadOpenKeyString(HKEY Key, const char* Name) {
+static TText ReadOpenKeyString(HKEY Key, const char* Name, bool& TooLong) {
   // Zero-filled and one longer than the size passed: a value stored without its zero still ends.
   char Data[TextCapacity + 2] = "";
   DWORD Type = 0, Size = TextCapacity + 1;
@@ -29,15 +29,17 @@ static TText ReadOpenKeyString(HKEY Key, const char* Name) {
   if (Status != ERROR_SUCCESS && Status != ERROR_MORE_DATA) return TText();
   if (Type != REG_SZ && Type != REG_EXPAND_SZ)
     Raise(ERegistryError(TText("Invalid data type for '") + Name + "'", __builtin_return_address(0)));
-  if (Status == ERROR_MORE_DATA) RaiseTextTooLong(__builtin_return_address(0));
+  TooLong = Status == ERROR_MORE_DATA;
+  if (TooLong) return TText();
   return TText(Data);   // stops at the first zero byte
 }
 
-TText RegistryReadString(HKEY Root, TCString KeyPath, TCString Name) {
+TText RegistryReadString(HKEY Root, TCString KeyPath, TCString Name, bool& TooLong) {
+  TooLong = false;
   HKEY Key = nullptr;
   if (RegOpenKeyExA(Root, KeyPath.Chars, 0, KEY_READ, &Key) != ERROR_SUCCESS) return TText();
   TCloseKeyOnError Closer = {Key};
-  const TText Value = ReadOpenKeyString(Key, Name.Chars);
+  const TText Value = ReadOpenKeyString(Key, Name.Chars, TooLong);
   Closer.Dismiss();
   RegCloseKey(Key);
   return Value;

@@ -10,9 +10,9 @@ HKEY RegistryCreateKey(HKEY Parent, TCString SubKey);
 void RegistryWriteString(HKEY Key, TCString Name, TCString Value);
 // Reads a string value of Root\KeyPath: the empty text when the key or value is missing or empty;
 // REG_SZ and REG_EXPAND_SZ as stored, cut at the first zero byte; any other type raises
-// "Invalid data type for '%s'", a value longer than a text raises I/O error 206. The key is closed before
-// it returns.
-TText RegistryReadString(HKEY Root, TCString KeyPath, TCString Name);
+// "Invalid data type for '%s'". A value longer than a text comes back empty with TooLong set (it is false
+// otherwise): the caller decides what a value it cannot hold means. The key is closed before it returns.
+TText RegistryReadString(HKEY Root, TCString KeyPath, TCString Name, bool& TooLong);
 void RegistryCloseKey(HKEY Key);
 
 // Closes Key when it goes out of scope, unless dismissed first: where errors are thrown, an error on its way

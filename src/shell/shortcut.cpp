@@ -31,11 +31,15 @@ void WidenLinkPath(const TText& Path, WCHAR (&Wide)[MaxLinkPathChars + 1]) {
 }
 
 // Names the link file and saves it. Neither the setters' results nor the save's are looked at: the run
-// does not depend on the shortcut.
-void SaveLink(IPersistFile* File, const TText& ProgramsDir) {
+// does not depend on the shortcut. A Programs folder too long for a path (FolderFits false, or too long
+// with the name) saves under the empty name, which fails like any path that does not fit.
+void SaveLink(IPersistFile* File, const TText& ProgramsDir, bool FolderFits) {
   SetupConfig.ShortcutName += LinkExtension;
-  WCHAR WidePath[MaxLinkPathChars + 1];
-  WidenLinkPath(PathJoin(ProgramsDir, SetupConfig.ShortcutName), WidePath);
+  WCHAR WidePath[MaxLinkPathChars + 1] = {0};
+  const std::string_view Folder = ProgramsDir;
+  const size_t Separator = Folder.empty() || Folder.back() == '\\' ? 0 : 1;   // as PathJoin puts one
+  if (FolderFits && ProgramsDir.size() + Separator + SetupConfig.ShortcutName.size() <= MaxLinkPathChars)
+    WidenLinkPath(PathJoin(ProgramsDir, SetupConfig.ShortcutName), WidePath);
   File->Save(WidePath, FALSE);
 }
 
@@ -44,7 +48,8 @@ void SaveLink(IPersistFile* File, const TText& ProgramsDir) {
 void CreateProgramShortcut() {
   // An empty folder leaves the bare file name, which lands in the current folder: the destination.
   // A value of the wrong type raises here, before COM is started.
-  const TText ProgramsDir = RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue);
+  bool TooLong = false;
+  const TText ProgramsDir = RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue, TooLong);
 
   // Whatever CoInitialize says, the link object is asked for; only a start it made is undone.
   const bool ComStarted = SUCCEEDED(CoInitialize(nullptr));
@@ -56,7 +61,7 @@ void CreateProgramShortcut() {
     Link->SetShowCmd(SW_SHOWNORMAL);
     IPersistFile* File = nullptr;
     if (SUCCEEDED(Link->QueryInterface(PersistFileInterface, reinterpret_cast<void**>(&File)))) {
-      SaveLink(File, ProgramsDir);
+      SaveLink(File, ProgramsDir, !TooLong);
       File->Release();
     }
     Link->Release();

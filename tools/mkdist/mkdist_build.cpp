@@ -112,8 +112,8 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
   if (Options.Volumes != 0 && Options.DiskSize != 0) throw TUsageError{"give --volumes or --disk-size, not both"};
   if (Options.Volumes > MaxVolumes)
     throw TToolError{std::to_string(Options.Volumes) + " volumes asked for; the setup program reads at most 3"};
-  if (!IsBareFileName(Options.VolumeName))
-    throw TToolError{"--volume-name: \"" + Printable(Options.VolumeName) + "\" is not a bare file name"};
+  const std::string Problem = NameOptionProblem("--volume-name", Options.VolumeName, FieldVolumeName);
+  if (!Problem.empty()) throw TToolError{Problem};
   return Options;
 }
 
@@ -303,6 +303,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   if (!Options.Product.empty()) Product = ReadProductFile(Options.Product, &Warnings);
   for (const std::string& Warning : Warnings) std::fprintf(stderr, "mkdist build: warning: %s\n", Warning.c_str());
   Options.VolumeName = ProductVolumeName(Product, Options.VolumeName);
+  CheckProductNames(Product, Options.VolumeName, Options.Product);
   const TOwnFileNames Own = ProductOwnNames(Product);
   CheckNames(Options.Files, Own);
   std::vector<uint8_t> Program = LoadSetupProgram(Options.Setup, Options.ReplaceTrailer);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include "archive/placement_rules.h"
+#include "archive/product_block.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,12 @@ std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own) 
   TNameFault Fault = InstallableNameFault(Name, Own);
   if (Fault == NameFine) return "";
   return "the name \"" + Printable(Name) + "\" " + NameFaultText(Fault, Name, Own).c_str();
+}
+
+std::string NameOptionProblem(const std::string& Option, const std::string& Name, int Field) {
+  const std::string Problem = ProductValueProblem(ProductFields[Field - 1], 0, Name).c_str();
+  if (Problem.empty()) return "";
+  return Option + ": \"" + Printable(Name) + "\" " + Problem;
 }
 
 std::string Printable(const std::string& Text) {

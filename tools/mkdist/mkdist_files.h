@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "archive/distribution_names.h"
 #include "archive/installable_name.h"
 #include "archive/trailer_layout.h"
 #include "setup/setup_config.h"
@@ -20,7 +21,7 @@ struct TUsageError {
 };
 
 // The names without a product block are the compiled-in record's (SetupConfig, which mkdist links).
-constexpr const char* SetupFileName = "SETUP.EXE";
+constexpr const char* SetupFileName = SetupProgramName;
 
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& Path);
 void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, size_t Count);
@@ -28,6 +29,10 @@ void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, siz
 // Why Name cannot be an entry (the installable-name rule, with the setup program's own files Own), as
 // "the name ... has ...", or empty.
 std::string EntryNameProblem(const std::string& Name, const TOwnFileNames& Own);
+
+// Why Name, given on the command line as Option (--volume-name, --main-name), cannot be the product
+// file's Field: the same rule as the product file's, as "--volume-name: \"nul.001\" names ...", or empty.
+std::string NameOptionProblem(const std::string& Option, const std::string& Name, int Field);
 
 // Text safe for a terminal: control characters and bytes above 126 as \xNN.
 std::string Printable(const std::string& Text);

@@ -82,10 +82,9 @@ TVerifyOptions ParseVerifyOptions(const std::vector<std::string>& Arguments) {
     else throw TUsageError{"one distribution folder only"};
   }
   if (Options.Dir.empty()) throw TUsageError{"DIR is missing"};
-  if (!IsBareFileName(Options.VolumeName))
-    throw TToolError{"--volume-name: \"" + Printable(Options.VolumeName) + "\" is not a bare file name"};
-  if (!IsBareFileName(Options.MainName))
-    throw TToolError{"--main-name: \"" + Printable(Options.MainName) + "\" is not a bare file name"};
+  for (const std::string& Problem : {NameOptionProblem("--volume-name", Options.VolumeName, FieldVolumeName),
+                                     NameOptionProblem("--main-name", Options.MainName, FieldMainExeName)})
+    if (!Problem.empty()) throw TToolError{Problem};
   return Options;
 }
 

@@ -282,6 +282,17 @@ TProductSettings ReadProductFile(const std::string& Path, std::vector<std::strin
                                                              Printable(Name) + "\" names the staging file and " +
                                                              "the main program alike")};
   }
+  // Names that cannot go together, blamed on the line of the field that set the last of them.
+  int Blamed = 0;
+  const TProductValue& Volume = Reading.Settings.Values[FieldVolumeName];
+  const std::string VolumeName = Volume.Present ? Volume.Bytes : std::string(SetupConfig.VolumeName);
+  const std::string Clash = Printable(ProductNamesClash(ProductNamesOf(Reading.Settings, VolumeName), Blamed).c_str());
+  if (!Clash.empty()) {
+    int Line = Reading.Lines[Blamed];
+    for (int Name : {FieldMainExeName, FieldVolumeName, FieldStagingName, FieldDefaultDestDir})
+      if (Line == 0) Line = Reading.Lines[Name];
+    throw TToolError{Located(Path, Line, Clash)};
+  }
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Value = Reading.Settings.Values[Field.Number];
     const std::string Problem = Value.Present ? TextFitProblem(Field.Number, Value.Bytes) : "";
@@ -345,6 +356,23 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
     throw TToolError{"--volume-name " + Printable(Given) + " differs from the product file's VolumeName " +
                      Printable(Own.Bytes)};
   return Own.Bytes;
+}
+
+TProductNames ProductNamesOf(const TProductSettings& Product, const std::string& VolumeName) {
+  const TProductValue* Values = Product.Values;
+  auto Name = [&](TProductFieldNumber Field, std::string_view Compiled) {
+    return Values[Field].Present ? std::string_view(Values[Field].Bytes) : Compiled;
+  };
+  return {Name(FieldMainExeName, SetupConfig.MainExeName), Name(FieldStagingName, SetupConfig.StagingName),
+          VolumeName, Name(FieldDefaultDestDir, SetupConfig.DefaultDestDir)};
+}
+
+void CheckProductNames(const TProductSettings& Product, const std::string& VolumeName, const std::string& ProductFile) {
+  int Field = 0;
+  const std::string Clash = Printable(ProductNamesClash(ProductNamesOf(Product, VolumeName), Field).c_str());
+  if (Clash.empty()) return;
+  if (ProductFile.empty() || !Product.Values[Field].Present) throw TToolError{"--volume-name: " + Clash};
+  throw TToolError{ProductFile + ": " + Clash};
 }
 
 TOwnFileNames ProductOwnNames(const TProductSettings& Product) {

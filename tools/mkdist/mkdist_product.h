@@ -39,6 +39,15 @@ std::string ProductVolumeName(const TProductSettings& Product, const std::string
 // StagingName, or the compiled-in ones where it sets none.
 TOwnFileNames ProductOwnNames(const TProductSettings& Product);
 
+// The names the setup program will go by with Product applied, volume 1 called VolumeName. The views point
+// into Product and VolumeName.
+TProductNames ProductNamesOf(const TProductSettings& Product, const std::string& VolumeName);
+
+// Refuses names of the product (with volume 1 called VolumeName) that cannot work together
+// (ProductNamesClash), as "OPTION: ..." for names from the command line alone (Product empty: no product
+// file), else as the product file's problem.
+void CheckProductNames(const TProductSettings& Product, const std::string& VolumeName, const std::string& ProductFile);
+
 // For verify: the name the setup program will use for Field (VolumeName, MainExeName) when Given is the
 // compiled-in one: the product block's when it has one.
 std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given);

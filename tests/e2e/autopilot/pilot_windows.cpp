@@ -80,13 +80,18 @@ bool ProgramHasCaption(DWORD ProcessId, const std::string& CaptionPattern) {
 }
 
 std::string WindowText(HWND Window) {
-  char Text[4096] = "";
+  // WM_GETTEXT goes to the other process's thread: never wait for a busy one forever. The whole text, a
+  // licence viewer's too.
   DWORD_PTR Length = 0;
-  // WM_GETTEXT goes to the other process's thread: never wait for a busy one forever.
-  if (!SendMessageTimeoutA(Window, WM_GETTEXT, sizeof Text, reinterpret_cast<LPARAM>(Text), SMTO_ABORTIFHUNG,
-                           CrossProcessTimeoutMs, &Length))
+  if (!SendMessageTimeoutA(Window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, CrossProcessTimeoutMs, &Length))
     return "<no answer>";
-  return std::string(Text, Length < sizeof Text ? Length : sizeof Text - 1);
+  std::string Text(Length + 1, '\0');
+  DWORD_PTR Copied = 0;
+  if (!SendMessageTimeoutA(Window, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(&Text[0]), SMTO_ABORTIFHUNG,
+                           CrossProcessTimeoutMs, &Copied))
+    return "<no answer>";
+  Text.resize(Copied < Length ? Copied : Length);
+  return Text;
 }
 
 std::string CaptionText(HWND Window) {

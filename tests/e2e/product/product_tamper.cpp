@@ -4,6 +4,7 @@
 //   product_tamper SETUP.EXE         BannerTitle becomes 300 characters long, more than the block allows
 //   product_tamper SETUP.EXE names   MainExeName becomes the block's StagingName in capitals, each field
 //                                    sound on its own
+//   product_tamper SETUP.EXE entry   MainExeName becomes the trailer's last entry's name in small letters
 // Exit code 0 when done, 1 (with the reason on stderr) when the file has no product block or cannot be
 // rewritten.
 #include <cstdio>
@@ -26,8 +27,9 @@ int Fail(const std::string& Why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool Names = argc == 3 && std::string(argv[2]) == "names";
-  if (argc != 2 && !Names) return Fail("usage: product_tamper SETUP.EXE [names]");
+  const std::string Mode = argc == 3 ? argv[2] : "";
+  if (argc < 2 || argc > 3 || (argc == 3 && Mode != "names" && Mode != "entry"))
+    return Fail("usage: product_tamper SETUP.EXE [names|entry]");
   // Empty when missing; an empty file is no setup file either.
   const TBytes File = ReadFileBytes(argv[1]);
   if (File.empty()) return Fail(std::string(argv[1]) + " cannot be read");
@@ -36,7 +38,12 @@ int main(int argc, char** argv) {
   if (!Problem.empty()) return Fail(Problem);
   if (!Layout.HasProduct) return Fail(std::string(argv[1]) + " has no product block");
 
-  if (Names) {
+  if (Mode == "entry") {
+    std::string Name(Layout.Trailer.Entries[Layout.Trailer.Count - 1].Name);
+    for (char& C : Name)
+      if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+    Layout.Product.Values[FieldMainExeName] = {true, 0, Name};
+  } else if (Mode == "names") {
     const TProductValue& Staging = Layout.Product.Values[FieldStagingName];
     if (!Staging.Present) return Fail(std::string(argv[1]) + "'s product block sets no StagingName");
     Layout.Product.Values[FieldMainExeName] = {true, 0, UpperAscii(Staging.Bytes).c_str()};

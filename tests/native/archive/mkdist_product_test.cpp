@@ -45,6 +45,12 @@ struct TBadFile {
 };
 
 const std::string Long256 = std::string(256, 'x');
+// A main program of 64 characters and a default folder with room for 19 but not for it.
+const std::string LongMainInShortRoom =
+    "MainExeName = \"" + std::string(60, 'm') + ".Exe\"\nDefaultDestDir = 'C:\\" + std::string(230, 'f') + "'\n";
+const std::string NoRoomMessage = "2: DefaultDestDir 'C:\\" + std::string(230, 'f') +
+                                  "' leaves no room for a name of 64 characters (the longest of the main program's, "
+                                  "the staging file's and an entry's) within 259 characters";
 
 const TBadFile BadFiles[] = {
     {"UnknownKey", "ProductName = \"Lark\"\nColour = \"#FFFFFF\"\n", {},
@@ -75,9 +81,26 @@ const TBadFile BadFiles[] = {
     {"StagingIsTheMainProgram", "MainExeName = \"Lark.Exe\"\n\nStagingName = \"LARK.EXE\"\n", {},
      "3: StagingName \"LARK.EXE\" names the staging file and the main program alike"},
     {"NoDrive", "DefaultDestDir = 'Program Files\\Lark'\n", {},
-     "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z and a colon first, "
-     "and room for a 19-character name in it within 259 characters"},
+     "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z, a colon and a "
+     "backslash first, and room for a 19-character name in it within 259 characters"},
     {"LicenseMissing", "License = \"none.txt\"\n", {}, "1: License names p/none.txt, which is not there"},
+    {"LicenseLongerThanTheViewer", "License = \"big.txt\"\n", {{"big.txt", std::string(32768, '\n')}},
+     "1: License big.txt is longer than 65535 characters, each line break counted as two (CR LF), as the licence "
+     "viewer holds it"},
+    {"DriveAlone", "DefaultDestDir = 'C:'\n", {},
+     "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z, a colon and a "
+     "backslash first, and room for a 19-character name in it within 259 characters"},
+    {"DriveRelative", "DefaultDestDir = 'C:Glimmerix'\n", {},
+     "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z, a colon and a "
+     "backslash first, and room for a 19-character name in it within 259 characters"},
+    {"NoRoomForTheMainProgram", LongMainInShortRoom.c_str(), {}, NoRoomMessage.c_str()},
+    {"ConsoleAsStaging", "StagingName = \"CONOUT$\"\n", {}, "1: StagingName names the Windows device CONOUT$"},
+    {"VolumeIsTheSetupProgram", "VolumeName = \"Setup.exe\"\n", {},
+     "1: VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (Setup.exe)"},
+    {"Volume1IsVolume2", "VolumeName = \"Lark.002\"\n", {},
+     "1: VolumeName \"Lark.002\" gives volume 1 and volume 2 one name (Lark.002)"},
+    {"StagingIsVolume1", "VolumeName = \"Lark.001\"\nStagingName = \"LARK.001\"\n", {},
+     "2: StagingName \"LARK.001\" gives volume 1 and the staging file one name (LARK.001)"},
     {"LogoWrongSize", "\nLogo = \"small.bmp\"\n", {{"small.bmp", BmpBytes(200, 66, 8)}},
      "2: Logo small.bmp is 200 x 66 pixels; the background shows a logo of 204 x 66"},
     {"LogoWrongKind", "Logo = \"deep.bmp\"\n", {{"deep.bmp", BmpBytes(204, 66, 32)}},

@@ -332,6 +332,23 @@ const TRefusal Refusals[] = {
      "in/none.exe: cannot be read"},
     {"FolderAsFile", [](const fs::path& Root) { fs::create_directories(Root / "in/folder.txt"); },
      "build --setup in/setup.exe --main in/main.exe --out dist in/folder.txt", "in/folder.txt: cannot be read"},
+    {"ConsoleAsEntry", [](const fs::path& Root) { WriteFile(Root / "in/CONOUT$", {1}); },
+     "build --setup in/setup.exe --main in/main.exe --out dist 'in/CONOUT$'",
+     "the name \"CONOUT$\" names the Windows device CONOUT$"},
+    {"DeviceAsVolumeName", Nothing,
+     "build --setup in/setup.exe --main in/main.exe --out dist --volume-name nul.001 in/guide.hlp",
+     "mkdist build: --volume-name: \"nul.001\" names the Windows device NUL"},
+    {"ConsoleAsVolumeName", Nothing,
+     "build --setup in/setup.exe --main in/main.exe --out dist --volume-name 'CONIN$.001' in/guide.hlp",
+     "--volume-name: \"CONIN$.001\" names the Windows device CONIN$"},
+    {"SetupProgramAsVolumeName", Nothing,
+     "build --setup in/setup.exe --main in/main.exe --out dist --volume-name Setup.exe in/guide.hlp",
+     "--volume-name: VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (Setup.exe)"},
+    {"StagingAsVolumeName", Nothing,
+     "build --setup in/setup.exe --main in/main.exe --out dist --volume-name glimmeri._ca in/guide.hlp",
+     "--volume-name: StagingName \"Glimmeri._CA\" gives volume 1 and the staging file one name (Glimmeri._CA)"},
+    {"DeviceAsMainName", Nothing, "verify dist --main-name 'clock$.exe'",
+     "mkdist verify: --main-name: \"clock$.exe\" names the Windows device CLOCK$"},
 };
 
 class MkdistRefusal : public Mkdist, public testing::WithParamInterface<TRefusal> {};

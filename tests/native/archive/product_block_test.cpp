@@ -37,6 +37,9 @@ std::string With(std::string Dib, size_t At, uint32_t Value) {
   return Dib;
 }
 
+const std::string Long64(64, 'm');
+const std::string Folder233 = "C:\\" + std::string(230, 'f');
+
 TEST(ProductBlock, BytesFollowTheLayout) {
   TProductSettings Settings{};
   Settings.Values[FieldTitleColor] = {true, 0x00123456, ""};
@@ -116,14 +119,62 @@ TEST(ProductBlock, WhatIsLeftOutKeepsTheRecordsValue) {
   EXPECT_FALSE(Read.Values[FieldLicense].Present);
 }
 
+// Names that are each sound but cannot work together, as a block applied over the record gives them.
+struct TClash {
+  const char* Label;
+  TProductNames Names;
+  int Field;
+  const char* Words;
+};
+
+const TClash Clashes[] = {
+    {"Sound", {"Glimmerix.Exe", "Glimmeri._CA", "Glimmeri.001", "C:\\Program Files\\Glimmerix"}, 0, ""},
+    {"VolumeIsTheSetupProgram", {"Lark.Exe", "Lark._CA", "Setup.exe", "C:\\Lark"}, FieldVolumeName,
+     "VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (Setup.exe)"},
+    {"Volume2IsTheSetupProgram", {"Lark.Exe", "Lark._CA", "setup.001", "C:\\Lark"}, 0, ""},
+    {"Volume1IsVolume2", {"Lark.Exe", "Lark._CA", "Lark.002", "C:\\Lark"}, FieldVolumeName,
+     "VolumeName \"Lark.002\" gives volume 1 and volume 2 one name (Lark.002)"},
+    {"Volume3AnyCase", {"Lark.Exe", "Lark._CA", "Lark.003", "C:\\Lark"}, FieldVolumeName,
+     "VolumeName \"Lark.003\" gives volume 1 and volume 3 one name (Lark.003)"},
+    {"StagingIsTheSetupProgram", {"Lark.Exe", "setup.EXE", "Lark.001", "C:\\Lark"}, FieldStagingName,
+     "StagingName \"setup.EXE\" gives the setup program and the staging file one name (setup.EXE)"},
+    {"StagingIsVolume2", {"Lark.Exe", "LARK.002", "Lark.001", "C:\\Lark"}, FieldStagingName,
+     "StagingName \"LARK.002\" gives volume 2 and the staging file one name (LARK.002)"},
+    {"NoRoomForTheMainProgram", {std::string_view(Long64), "Lark._CA", "Lark.001", Folder233}, FieldDefaultDestDir,
+     " leaves no room for a name of 64 characters (the longest of the main "
+     "program's, the staging file's and an entry's) within 259 characters"},
+    {"RoomForTheMainProgram", {std::string_view(Long64), "Lark._CA", "Lark.001", "C:\\Lark"}, 0, ""},
+};
+
+class ProductNames : public testing::TestWithParam<TClash> {};
+
+TEST_P(ProductNames, GoTogetherOrNameTheFieldToBlame) {
+  const TClash& Case = GetParam();
+  int Field = -1;
+  const std::string Words(ProductNamesClash(Case.Names, Field));
+  EXPECT_EQ(Field, Case.Field);
+  // A folder too long to write out in the table is quoted before the words.
+  const std::string Folder = Case.Field == FieldDefaultDestDir ? "DefaultDestDir '" + std::string(Case.Names.DefaultDestDir) + "'" : "";
+  EXPECT_EQ(Words, Folder + Case.Words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProductNames, testing::ValuesIn(Clashes),
+                         [](const testing::TestParamInfo<TClash>& Info) { return Info.param.Label; });
+
 TEST(ProductBlock, AMainProgramNamedLikeTheStagingFileCannotRun) {
   TSetupConfig Config{};
   Config.MainExeName = "Glimmerix.Exe";
   Config.StagingName = "Glimmeri._CA";
+  Config.VolumeName = "Glimmeri.001";
+  Config.DefaultDestDir = "C:\\Program Files\\Glimmerix";
   EXPECT_EQ(AppliedNamesProblem(Config), "");
   Config.MainExeName = "GLIMMERI._ca";
   EXPECT_EQ(AppliedNamesProblem(Config), "The setup file is damaged: its product configuration names the staging "
                                          "file and the main program alike (Glimmeri._CA).");
+  Config.MainExeName = "Glimmerix.Exe";
+  Config.VolumeName = "SETUP.EXE";
+  EXPECT_EQ(AppliedNamesProblem(Config), "The setup file is damaged: its product configuration's VolumeName "
+                                         "\"SETUP.EXE\" gives the setup program and volume 1 one name (SETUP.EXE).");
 }
 
 TEST(ProductBlock, LogosOfEachKindAreTaken) {
@@ -153,8 +204,8 @@ TEST_P(MalformedProduct, IsRefusedWithItsReason) {
 
 const std::string Long256(256, 'x');
 #define DEST_REFUSED \
-  "is not a folder the destination dialog takes: a drive letter A to Z and a colon first, and room for a " \
-  "19-character name in it within 259 characters."
+  "is not a folder the destination dialog takes: a drive letter A to Z, a colon and a backslash first, and " \
+  "room for a 19-character name in it within 259 characters."
 
 const TMalformed Malformed[] = {
     {"TornHeader", {6, 0, 4}, "configuration ends inside a field's header."},
@@ -197,6 +248,9 @@ const TMalformed Malformed[] = {
      "configuration's ShortcutName has a character outside printable ASCII."},
     {"NoDrive", Field(9, "\\Lark"), "configuration's DefaultDestDir " DEST_REFUSED},
     {"LowerDrive", Field(9, "c:\\Lark"), "configuration's DefaultDestDir " DEST_REFUSED},
+    {"DriveAlone", Field(9, "C:"), "configuration's DefaultDestDir " DEST_REFUSED},
+    {"DriveRelative", Field(9, "C:Glimmerix"), "configuration's DefaultDestDir " DEST_REFUSED},
+    {"ConsoleAsVolume", Field(7, "CONIN$.001"), "configuration's VolumeName names the Windows device CONIN$."},
     {"FolderTooLongForANameInIt", Field(9, "C:\\" + std::string(237, 'f')),
      "configuration's DefaultDestDir " DEST_REFUSED},
     {"LoneLineFeed", Field(14, "Wrong disk.\nAgain"),

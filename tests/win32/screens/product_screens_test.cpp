@@ -141,17 +141,24 @@ TEST_F(ProductScreens, EveryWordOfEachDialogComesFromTheBlockOrIsCompiledIn) {
   }
 }
 
+// Up to the longest licence a block holds: an edit takes 32767 characters unless its limit is raised.
 TEST_F(ProductScreens, TheViewerShowsTheBlocksLicence) {
-  for (bool WithBlock : {false, true}) {
+  std::string Longest;
+  while (Longest.size() + 64 <= ProductLicenseLimit) Longest += std::string(62, 'a' + Longest.size() / 64 % 26) + "\r\n";
+  Longest += std::string(ProductLicenseLimit - Longest.size() - 4, 'z') + " END";
+  const std::string Cases[] = {"", "LARKSPUR LICENCE\r\n\r\nUse it well.", std::string(32767, 'x') + "y", Longest};
+  for (const std::string& License : Cases) {
     AppliedProduct = TDecodedProduct{};
-    if (WithBlock) Set(FieldLicense, "LARKSPUR LICENCE\r\n\r\nUse it well.");
+    if (!License.empty()) Set(FieldLicense, License);
     std::string Seen;
     RunDialog("License", LicenseDlgProc, {
         Expect("License Agreement", [&](HWND Window) { Seen = TextOf(GetDlgItem(Window, 0)); }),
         Press("License Agreement", IDOK),
     });
-    EXPECT_EQ(Seen, WithBlock ? "LARKSPUR LICENCE\r\n\r\nUse it well." : LicenseText);
+    EXPECT_EQ(Seen.size(), License.empty() ? std::string(LicenseText).size() : License.size());
+    EXPECT_TRUE(Seen == (License.empty() ? std::string(LicenseText) : License)) << License.size();
   }
+  EXPECT_EQ(Longest.size(), ProductLicenseLimit);
 }
 
 // Both progress dialogs go through the one protocol; the stage names its template's field. The caption

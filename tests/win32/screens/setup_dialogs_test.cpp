@@ -99,6 +99,7 @@ struct TBadForm {
 
 const TBadForm BadForms[] = {
     {"Empty", ""}, {"OneLetter", "C"}, {"Digit", "1:\\APPS"}, {"Network", "\\\\SERVER\\SHARE"}, {"NoColon", "CD\\APPS"},
+    {"DriveAlone", "C:"}, {"DriveRelative", "C:Glimmerix"},
 };
 
 class MainBadFormTest : public DialogTest, public testing::WithParamInterface<TBadForm> {};
@@ -120,6 +121,23 @@ TEST_P(MainBadFormTest, BeepsAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, MainBadFormTest, testing::ValuesIn(BadForms),
                          [](const testing::TestParamInfo<TBadForm>& Info) { return std::string(Info.param.Name); });
+
+// The room the dialog keeps follows the product's own names: a main program of 64 characters needs it.
+TEST_F(DialogTest, MainKeepsRoomForTheLongestNameTheProductWrites) {
+  const TText Kept = SetupConfig.MainExeName;
+  SetupConfig.MainExeName = TText(std::string(64, 'm'));
+  const std::string Folder = "C:\\" + std::string(200, 'F');   // room for 19 characters, not for 64
+  INT_PTR Result = RunDialog("Main", MainDlgProc, {
+      SetField(MainTitle, IDC_DEST_EDIT, Folder.c_str()),
+      Press(MainTitle, IDOK),
+      Expect(MainTitle, [](HWND) { EXPECT_EQ(Beeps, 1); }),
+      Press(MainTitle, IDCANCEL),
+      Answer(ExitTitle, ExitText, IDYES),
+  });
+  SetupConfig.MainExeName = Kept;
+  EXPECT_EQ(Result, 0);
+  EXPECT_EQ(GetFileAttributesA(Folder.c_str()), INVALID_FILE_ATTRIBUTES);
+}
 
 struct TAccepted {
   const char* Name;

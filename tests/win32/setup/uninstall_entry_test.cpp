@@ -107,12 +107,21 @@ TEST(RegistryReadStringTest, MissingValuesAreEmptyAndOtherTypesRaise) {
   RegistryWriteString(Key, "Text", "C:\\Programs");
   DWORD Number = 7;
   RegSetValueExA(Key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Number), sizeof Number);
+
+  RegistryWriteString(Key, "Longest", std::string(TextCapacity, 'p').c_str());
+  RegistryWriteString(Key, "Long", std::string(TextCapacity + 1, 'p').c_str());
   RegistryCloseKey(Key);
 
-  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Text"), "C:\\Programs");
-  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Absent"), "");
-  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, "Software\\GlimmerixNoSuchKey", "Text"), "");
-  ExpectRaises<ERegistryError>([&] { RegistryReadString(HKEY_CURRENT_USER, Path, "Number"); },
+  bool TooLong = true;
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Text", TooLong), "C:\\Programs");
+  EXPECT_FALSE(TooLong);
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Absent", TooLong), "");
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, "Software\\GlimmerixNoSuchKey", "Text", TooLong), "");
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Longest", TooLong), std::string(TextCapacity, 'p'));
+  EXPECT_FALSE(TooLong);
+  EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, Path, "Long", TooLong), "");
+  EXPECT_TRUE(TooLong) << "a value longer than a text is told, not raised";
+  ExpectRaises<ERegistryError>([&] { RegistryReadString(HKEY_CURRENT_USER, Path, "Number", TooLong); },
                                "Invalid data type for 'Number'");
   RegDeleteKeyA(HKEY_CURRENT_USER, Path);
 }

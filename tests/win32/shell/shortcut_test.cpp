@@ -169,6 +169,19 @@ const TPathLength PathLengths[] = {
     {"FolderMissing", 60, "", false, false},
 };
 
+// A Programs folder too long for any path (the registry value as long as a text holds, and longer): no
+// link, and the run goes on as after any save that fails.
+TEST_F(Shortcut, AProgramsFolderTooLongForAPathSkipsTheLink) {
+  for (size_t Length : {size_t(300), TextCapacity, TextCapacity + 1, size_t(700)}) {
+    SetupConfig.ShortcutName = "Glimmerix";
+    SetProgramsValue(REG_SZ, Root + "\\" + std::string(Length - Root.size() - 1, 'p'));
+    CreateProgramShortcut();
+    EXPECT_EQ(SetupConfig.ShortcutName, "Glimmerix.LNK") << Length;
+    EXPECT_TRUE(FolderEntries(Programs).empty()) << Length;
+    EXPECT_EQ(FolderEntries(Dest), std::vector<std::string>{MainExe}) << Length;
+  }
+}
+
 void PrintTo(const TPathLength& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class ShortcutPathLength : public Shortcut, public testing::WithParamInterface<TPathLength> {};

@@ -143,14 +143,16 @@ TEST_P(WorkDamaged, RaisesBeforeTheSplitAndLeavesNoImage) {
 INSTANTIATE_TEST_SUITE_P(Image, WorkDamaged, testing::ValuesIn(DamageCases),
                          [](const testing::TestParamInfo<TDamage>& Info) { return Info.param.Label; });
 
-TEST_F(Work, AnImageThatCannotBeMadeAbortsAndLeavesTheStagingFile) {
+// Nobody cancelled: the run must not end in the aborted message. The box says why; the staging file goes.
+TEST_F(Work, AnImageThatCannotBeMadeRaisesWhy) {
   CreateDirectoryA(InDest("Glimmerix.Exe").c_str(), nullptr);
   WriteFileBytes(InDest("Glimmeri._CA"), Pattern(10, 1));
   SetFileDirectory({{"data.bin", 3000, 2000}});
-  UnpackWork(nullptr);
-  EXPECT_EQ(RunFlag, 0);
-  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmeri._CA")), Pattern(10, 1)));
+  ExpectRaises<EInOutError>([] { UnpackWork(nullptr); }, "File access denied");
+  EXPECT_EQ(RunFlag, 1);
+  EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(Unpack.ImageHandle, nullptr);
 }
 
 // Without its staging file there is nothing to decode: the work raises rather than split an empty image.
