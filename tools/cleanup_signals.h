@@ -1,11 +1,12 @@
-// SIGINT and SIGTERM for the tools that leave temporary files behind them: a handler that removes them,
-// and a hold on the two signals while the handler's record of what to remove is written. Header only.
+// SIGINT, SIGTERM and SIGHUP (a closed terminal) for the tools that leave temporary files behind them: a
+// handler that removes them, and a hold on the signals while the handler's record of what to remove is
+// written. Header only.
 #pragma once
 #include <signal.h>
 
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM};
+constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// Holds SIGINT and SIGTERM back for its lifetime; one that arrives meanwhile is handled at the end, so
+// Holds the cleanup signals back for its lifetime; one that arrives meanwhile is handled at the end, so
 // the handler sees no half-written record.
 struct TSignalsHeld {
   sigset_t Before;
@@ -18,7 +19,7 @@ struct TSignalsHeld {
   ~TSignalsHeld() { pthread_sigmask(SIG_SETMASK, &Before, nullptr); }
 };
 
-// Handler runs on either signal, the other one held meanwhile; it ends with EndBySignal.
+// Handler runs on any of the signals, the others held meanwhile; it ends with EndBySignal.
 inline void CatchCleanupSignals(void (*Handler)(int)) {
   struct sigaction Action = {};
   Action.sa_handler = Handler;

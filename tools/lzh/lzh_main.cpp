@@ -82,8 +82,8 @@ struct TOutput {
   FILE* File;
 };
 
-// The temporary output's name for the signal handler; "" while there is none. Written only while SIGINT
-// and SIGTERM are blocked.
+// The temporary output's name for the signal handler; "" while there is none. Written only while the
+// cleanup signals are blocked.
 char SignalPartial[PATH_MAX];
 
 void OnSignal(int Signal) {

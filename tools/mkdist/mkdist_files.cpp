@@ -9,9 +9,19 @@
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> ReadWholeFile(const fs::path& Path) {
+std::string NotAFileProblem(const fs::path& Path) {
   std::error_code Error;
-  if (fs::is_directory(Path, Error)) throw TToolError{Path.string() + ": is a folder, not a file"};
+  const fs::file_status Status = fs::status(Path, Error);
+  if (Status.type() == fs::file_type::directory) return "is a folder, not a file";
+  // Opening a FIFO would wait for a writer for ever; a device never ends.
+  if (fs::exists(Status) && Status.type() != fs::file_type::regular)
+    return "is not a plain file (a FIFO, a device or a socket)";
+  return "";
+}
+
+std::vector<uint8_t> ReadWholeFile(const fs::path& Path) {
+  const std::string NotAFile = NotAFileProblem(Path);
+  if (!NotAFile.empty()) throw TToolError{Path.string() + ": " + NotAFile};
   std::ifstream In(Path, std::ios::binary);
   if (!In) throw TToolError{Path.string() + ": cannot be read: " + std::strerror(errno)};
   std::vector<uint8_t> Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());

@@ -23,6 +23,10 @@ struct TUsageError {
 // The names without a product block are the compiled-in record's (SetupConfig, which mkdist links).
 constexpr const char* SetupFileName = SetupProgramName;
 
+// Why Path, which exists, cannot be read as a file: "is a folder, not a file", "is not a plain file (a
+// FIFO, ...)"; empty for a plain file and for nothing there.
+std::string NotAFileProblem(const std::filesystem::path& Path);
+// A plain file's bytes; anything else is refused with its own one line, never waited for.
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& Path);
 void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, size_t Count);
 

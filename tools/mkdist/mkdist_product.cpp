@@ -219,6 +219,8 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
   if (Field->Kind == LogoKind || Field->Number == FieldLicense) {
     const fs::path Path = Reading.Folder / Written;
     std::error_code Error;
+    const std::string NotAFile = NotAFileProblem(Path);
+    if (!NotAFile.empty()) return Located(Reading.File, Line, Key + " names " + Path.string() + ", which " + NotAFile);
     if (!fs::is_regular_file(Path, Error))
       return Located(Reading.File, Line, Key + " names " + Path.string() + ", which is not there");
     if (Field->Number == FieldLicense) {

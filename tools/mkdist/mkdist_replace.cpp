@@ -61,13 +61,48 @@ void OnCleanedSignal(int Signal) {
 
 std::string ErrorText(int Error) { return std::strerror(Error); }
 
+// A temporary folder is named .mkdist-PID-XXXXXX after the process that made it.
+const std::string StagingPrefix = ".mkdist-";
+const std::string AsidePrefix = "earlier-";
+
+// The process id in a temporary folder's name, or 0 when the name is not one of ours.
+pid_t StagingOwner(const std::string& Name) {
+  if (Name.compare(0, StagingPrefix.size(), StagingPrefix) != 0) return 0;
+  const char* Digits = Name.c_str() + StagingPrefix.size();
+  char* End = nullptr;
+  const long Pid = std::strtol(Digits, &End, 10);
+  if (End == Digits || *End != '-' || Pid <= 0) return 0;
+  return static_cast<pid_t>(Pid);
+}
+
+// Earlier files that a failed replace could not put back are the vendor's: their folder stays.
+bool HoldsEarlierFiles(const fs::path& Folder) {
+  std::error_code Error;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Folder, Error))
+    if (Entry.path().filename().string().compare(0, AsidePrefix.size(), AsidePrefix) == 0) return true;
+  return false;
+}
+
+// Removes the temporary folders in Out that a build killed beyond its handler's reach (SIGKILL, a power
+// cut) left: ours by their name, their process gone. Anything else there is left alone.
+void RemoveStaleStagings(const fs::path& Out) {
+  std::error_code Error;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Out, Error)) {
+    const pid_t Owner = StagingOwner(Entry.path().filename().string());
+    if (Owner == 0 || !Entry.is_directory(Error) || Entry.is_symlink(Error)) continue;
+    if (kill(Owner, 0) == 0 || errno != ESRCH) continue;   // still running, or not ours to judge
+    if (HoldsEarlierFiles(Entry.path())) continue;
+    fs::remove_all(Entry.path(), Error);
+  }
+}
+
 // One step of the replace: a file moved from From to To, which a failure later moves back.
 struct TMove {
   fs::path From;
   fs::path To;
 };
 
-fs::path AsideName(const TStaging& Staging, const std::string& Name) { return Staging.Folder / ("earlier-" + Name); }
+fs::path AsideName(const TStaging& Staging, const std::string& Name) { return Staging.Folder / (AsidePrefix + Name); }
 
 // A file of DIR that the replace will change must be a file (a link counts as one: the move replaces the
 // link) that may be changed. Returns whether it is there at all.
@@ -120,7 +155,8 @@ void MakeStaging(TStaging& Staging, const std::string& Out) {
     Staging.MadeOut = true;
     Remember(SignalOut, Staging.Out);
   }
-  std::string Template = (Staging.Out / ".mkdist-XXXXXX").string();
+  RemoveStaleStagings(Staging.Out);
+  std::string Template = (Staging.Out / (StagingPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
   if (!mkdtemp(&Template[0])) throw TToolError{Out + ": cannot write into it: " + ErrorText(errno)};
   Staging.Folder = Template;
   Remember(SignalFolder, Staging.Folder);

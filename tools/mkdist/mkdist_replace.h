@@ -1,6 +1,6 @@
 // Where mkdist build writes and how the result reaches DIR: a temporary folder of its own inside DIR, then
-// one move of everything into place that either completes or puts back what was there. SIGINT and SIGTERM
-// remove the temporary folder (and DIR, when this run made it) on their way.
+// one move of everything into place that either completes or puts back what was there. SIGINT, SIGTERM
+// and SIGHUP remove the temporary folder (and DIR, when this run made it) on their way.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -20,15 +20,17 @@ struct TStaging {
   ~TStaging();
 };
 
-// Makes DIR when it is missing and a fresh temporary folder in it; from here on SIGINT and SIGTERM remove
-// both before the process ends.
+// Makes DIR when it is missing and a fresh temporary folder in it (.mkdist-PID-XXXXXX), after removing the
+// ones of earlier builds whose process is gone (killed by SIGKILL, say) unless they hold earlier files
+// that a failed replace could not put back; from here on SIGINT, SIGTERM and SIGHUP remove both before
+// the process ends.
 void MakeStaging(TStaging& Staging, const std::string& Out);
 
 // Moves Names (the files written into the temporary folder) into DIR, replacing the files of those names,
 // and removes the Stale files of DIR (volumes of an earlier build with more volumes, which the setup
 // program would take for part of this one). Everything is checked before the first move: a folder in the
 // way, a file or DIR that cannot be changed, refused with TToolError and DIR untouched. A move that fails
-// all the same puts the earlier files back before TToolError is raised. SIGINT and SIGTERM wait until the
+// all the same puts the earlier files back before TToolError is raised. SIGINT, SIGTERM and SIGHUP wait until the
 // moves are over. Returns the stale files removed.
 std::vector<std::string> ReplaceDistribution(TStaging& Staging, const std::vector<std::string>& Names,
                                              const std::vector<std::string>& Stale, TRenameFile Rename);

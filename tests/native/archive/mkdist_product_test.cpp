@@ -2,6 +2,7 @@
 // and every way a product file can be wrong, each a single line naming the file and the line, exit 1,
 // nothing written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -128,6 +129,42 @@ TEST_P(ProductFileRefusal, IsOneLineNamingFileAndLineAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProductFileRefusal, testing::ValuesIn(BadFiles),
                          [](const testing::TestParamInfo<TBadFile>& Info) { return Info.param.Label; });
+
+// A product file, licence or logo that is no plain file: its own line at once, never a wait for a writer.
+TEST_F(ProductFile, FilesThatAreNoPlainFilesAreRefusedAtOnce) {
+  const struct {
+    const char* Label;
+    const char* Product;   // written into p/product.toml unless null (p/product.toml is then a FIFO)
+    const char* Odd;       // made in p/ as a FIFO, or as a folder when it ends in "/"
+    const char* Message;
+  } Cases[] = {
+      {"ProductFileIsAFifo", nullptr, "product.toml",
+       "mkdist build: p/product.toml: is not a plain file (a FIFO, a device or a socket)\n"},
+      {"LicenseIsAFolder", "License = \"lic/\"\n", "lic/",
+       "mkdist build: p/product.toml:1: License names p/lic/, which is a folder, not a file\n"},
+      {"LicenseIsAFifo", "License = \"lic.txt\"\n", "lic.txt",
+       "mkdist build: p/product.toml:1: License names p/lic.txt, which is not a plain file (a FIFO, a device or a "
+       "socket)\n"},
+      {"LogoIsAFifo", "\nLogo = \"logo.bmp\"\n", "logo.bmp",
+       "mkdist build: p/product.toml:2: Logo names p/logo.bmp, which is not a plain file (a FIFO, a device or a "
+       "socket)\n"},
+  };
+  for (const auto& Case : Cases) {
+    fs::remove_all(Root / "p");
+    fs::create_directories(Root / "p");
+    if (Case.Product) WriteText(Root / "p/product.toml", Case.Product);
+    const std::string Odd = Case.Odd;
+    if (Odd.back() == '/') {
+      fs::create_directories(Root / "p" / Odd);
+    } else {
+      ASSERT_EQ(mkfifo((Root / "p" / Odd).c_str(), 0600), 0) << Case.Label;
+    }
+    TRun Built = Build("--product p/product.toml");
+    EXPECT_EQ(Built.ExitCode, 1) << Case.Label;
+    EXPECT_EQ(Built.Output, Case.Message) << Case.Label;
+    EXPECT_FALSE(fs::exists(Root / "dist")) << Case.Label;
+  }
+}
 
 // The licence's own problems name the licence file and its line.
 TEST_F(ProductFile, LicenseProblemsNameTheLicenseFileAndItsLine) {

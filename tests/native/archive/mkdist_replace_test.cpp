@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -234,6 +235,7 @@ const TSignalCase SignalCases[] = {
     {"TermWhileWritingIntoANewFolder", false, SIGTERM, 0},
     {"IntWhileWritingOverAnEarlierBuild", true, SIGINT, 0},
     {"TermWhileMoving", true, SIGTERM, 3},
+    {"HangUpWhileWritingOverAnEarlierBuild", true, SIGHUP, 0},
 };
 
 class MkdistReplaceSignal : public MkdistReplace, public testing::WithParamInterface<TSignalCase> {};
@@ -260,5 +262,46 @@ TEST_P(MkdistReplaceSignal, LeavesNoTemporaryFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, MkdistReplaceSignal, testing::ValuesIn(SignalCases),
                          [](const testing::TestParamInfo<TSignalCase>& Info) { return Info.param.Label; });
+
+// Killed beyond any handler (SIGKILL): the temporary folder stays, whole, until the next build in DIR,
+// which removes it once its process is gone; a running build's folder, one holding earlier files a failed
+// replace could not put back, and folders not of mkdist's naming stay.
+TEST_F(MkdistReplace, ANextBuildRemovesTheFoldersOfKilledOnes) {
+  WriteEarlier();
+  pid_t Killed = fork();
+  if (Killed == 0) {
+    TStaging Staging;
+    WriteNew(Staging);
+    raise(SIGKILL);
+  }
+  int Status = 0;
+  waitpid(Killed, &Status, 0);
+  ASSERT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL);
+  const std::string Left = ".mkdist-" + std::to_string(Killed) + "-";
+  auto Hidden = [&] {
+    std::vector<std::string> Names;
+    for (const fs::directory_entry& Entry : fs::directory_iterator(Out))
+      if (Entry.path().filename().string()[0] == '.') Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+  };
+  ASSERT_EQ(Hidden().size(), 1u);
+  EXPECT_EQ(Hidden()[0].compare(0, Left.size(), Left), 0) << Hidden()[0];
+  const std::string Running = ".mkdist-" + std::to_string(getpid()) + "-abcdef";
+  const std::string Kept = ".mkdist-" + std::to_string(Killed) + "-kept00";
+  fs::create_directories(Out / Running);
+  fs::create_directories(Out / Kept);
+  WriteText(Out / Kept / "earlier-SETUP.EXE", "the vendor's");
+  fs::create_directories(Out / ".mkdist-notes");
+
+  TStaging Next;
+  MakeStaging(Next, Out.string());
+  std::vector<std::string> Names = Hidden();
+  Names.erase(std::remove(Names.begin(), Names.end(), Next.Folder.filename().string()), Names.end());
+  std::vector<std::string> Staying = {Kept, Running, ".mkdist-notes"};
+  std::sort(Staying.begin(), Staying.end());
+  EXPECT_EQ(Names, Staying);
+  for (const auto& [Name, Text] : Earlier) EXPECT_EQ(ReadText(Out / Name), Text) << "the distribution is not touched";
+}
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(LzhCommandTest, TemporaryOutputNeverTakesAnExistingFile) {
 
 // Interrupted while it waits for its input: the temporary file goes, an existing output stays.
 TEST_F(LzhCommandTest, SignalsRemoveTheTemporaryOutput) {
-  for (int Signal : {SIGTERM, SIGINT}) {
+  for (int Signal : {SIGTERM, SIGINT, SIGHUP}) {
     Spit(Dir + "out", "was here");
     int Pipe[2];
     ASSERT_EQ(pipe(Pipe), 0);
