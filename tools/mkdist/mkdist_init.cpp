@@ -5,18 +5,24 @@
 #include "mkdist_code_page.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
+#include "mkdist_languages.h"
 #include "mkdist_product.h"
 
 namespace fs = std::filesystem;
 
 const char* const InitHelp =
-    "Usage: mkdist init DIR\n"
+    "Usage: mkdist init DIR [--language CODE]\n"
     "\n"
     "Writes a starting product file, DIR/product.toml, with the values SETUP.EXE has\n"
     "compiled in (Glimmerix's) and a line on each key, and beside it the licence\n"
     "DIR/license.txt and the logo DIR/logo.bmp. Edit them, then make the distribution with\n"
     "'mkdist build --product DIR/product.toml ...'. DIR is made when missing; init\n"
-    "refuses to write over any of the three files.\n";
+    "refuses to write over any of the three files.\n"
+    "\n"
+    "  --language CODE  every text of the dialogs and boxes, the messages, the banner and\n"
+    "                   the licence in that language, with its CodePage: de (German),\n"
+    "                   es (Spanish), fr (French), pl (Polish, 1250), ru (Russian, 1251);\n"
+    "                   en (English, the compiled-in texts) is the default\n";
 
 namespace {
 
@@ -31,7 +37,23 @@ const char* const Heading =
     "# \\n in a text is a line break; %1 and %2 stand for what SETUP.EXE fills in. DiskCount is not\n"
     "# set here: mkdist build writes the number of volumes it cuts.\n";
 
+// Glimmerix's values with every text of Language in its place, in its code page.
+TProductSettings TranslatedProduct(const TLanguage& Language) {
+  TProductSettings Product = CompiledInProduct();
+  Product.Values[FieldCodePage].Color = Language.CodePage;
+  auto Convert = [&](const char* Utf8, std::string& Text) {
+    size_t Bad = 0;
+    const std::string Problem = ToSetupText(Utf8, Language.CodePage, Text, Bad);
+    if (!Problem.empty()) throw TToolError{std::string("the ") + Language.Name + " texts " + Problem};
+  };
+  for (size_t I = 0; I < Language.TextCount; ++I)
+    Convert(Language.Texts[I].Text, Product.Values[Language.Texts[I].Field].Bytes);
+  Convert(Language.License, Product.Values[FieldLicense].Bytes);
+  return Product;
+}
+
 std::string ProductFileText(const TProductSettings& Defaults) {
+  const uint32_t CodePage = Defaults.Values[FieldCodePage].Color;
   std::string Text = Heading;
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Value = Defaults.Values[Field.Number];
@@ -39,7 +61,7 @@ std::string ProductFileText(const TProductSettings& Defaults) {
                           : Field.Kind == CodePageKind ? std::to_string(Value.Color)
                           : Field.Number == FieldLicense ? std::string("\"") + LicenseFileName + "\""
                           : Field.Number == FieldLogo    ? std::string("\"") + LogoFileName + "\""
-                                                         : TomlString(FromSetupText(Value.Bytes, DefaultCodePage));
+                                                         : TomlString(FromSetupText(Value.Bytes, CodePage));
     Text += "\n# " + std::string(ProductKeyNote(Field.Number)) + "\n" + Field.Name + " = " + Written + "\n";
   }
   return Text;
@@ -52,8 +74,24 @@ void WriteText(const fs::path& Path, const std::string& Text) {
 }  // namespace
 
 int InitCommand(const std::vector<std::string>& Arguments) {
-  if (Arguments.size() != 1) throw TUsageError{"give one folder"};
-  const fs::path Dir = Arguments[0];
+  std::vector<std::string> Folders;
+  std::string Code = "en";
+  for (size_t I = 0; I < Arguments.size(); ++I) {
+    if (Arguments[I] != "--language") {
+      Folders.push_back(Arguments[I]);
+      continue;
+    }
+    if (++I == Arguments.size()) throw TUsageError{"--language needs a language code"};
+    Code = Arguments[I];
+  }
+  if (Folders.size() != 1) throw TUsageError{"give one folder"};
+  const TLanguage* Language = Code == "en" ? nullptr : FindLanguage(Code.c_str());
+  if (Code != "en" && !Language) {
+    std::string Known = "en";
+    for (size_t I = 0; I < LanguageCount; ++I) Known += std::string(", ") + Languages[I].Code;
+    throw TUsageError{"--language " + Code + " is not one init knows (" + Known + ")"};
+  }
+  const fs::path Dir = Folders[0];
   const fs::path Files[] = {Dir / ProductFileName, Dir / LicenseFileName, Dir / LogoFileName};
   std::error_code Error;
   if (fs::exists(Dir, Error) && !fs::is_directory(Dir, Error))
@@ -63,9 +101,9 @@ int InitCommand(const std::vector<std::string>& Arguments) {
   fs::create_directories(Dir, Error);
   if (Error) throw TToolError{Dir.string() + ": cannot be made: " + Error.message()};
 
-  const TProductSettings Defaults = CompiledInProduct();
+  const TProductSettings Defaults = Language ? TranslatedProduct(*Language) : CompiledInProduct();
   try {
-    WriteText(Files[1], FromSetupText(Defaults.Values[FieldLicense].Bytes, DefaultCodePage));
+    WriteText(Files[1], FromSetupText(Defaults.Values[FieldLicense].Bytes, Defaults.Values[FieldCodePage].Color));
     WriteText(Files[2], CompiledInLogoFile());
     WriteText(Files[0], ProductFileText(Defaults));
   } catch (...) {

@@ -247,6 +247,71 @@ TEST_F(ProductFile, EachCodePageTakesItsLettersAndRefusesOthersByName) {
   }
 }
 
+// init --language writes every text translated, in the language's code page: built back, each text of
+// the block is the translation (none left in English but what reads the same), the licence too, none too
+// long for its control, and list shows them in UTF-8 again.
+struct TLanguageCase {
+  const char* Code;
+  int CodePage;
+  const char* MainCaption;    // UTF-8
+  const char* CancelButton;   // UTF-8, in the block's code page below
+  const char* CancelBytes;
+  const char* LicenseStart;   // the licence's first line, UTF-8
+};
+
+const TLanguageCase LanguageCases[] = {
+    {"de", 1252, "Zielverzeichnis", "Abbrechen", "Abbrechen", "LIZENZVERTRAG F\xC3\x9CR DIE SOFTWARE GLIMMERIX"},
+    {"es", 1252, "Carpeta de destino", "Cancelar", "Cancelar", "CONTRATO DE LICENCIA DEL SOFTWARE GLIMMERIX"},
+    {"fr", 1252, "Dossier de destination", "Annuler", "Annuler", "CONTRAT DE LICENCE DU LOGICIEL GLIMMERIX"},
+    {"pl", 1250, "Folder docelowy", "Anuluj", "Anuluj", "UMOWA LICENCYJNA NA OPROGRAMOWANIE GLIMMERIX"},
+    {"ru", 1251, "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0 \xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB8",
+     "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0", "\xCE\xF2\xEC\xE5\xED\xE0",
+     "\xD0\x9B\xD0\x98\xD0\xA6\xD0\x95\xD0\x9D\xD0\x97\xD0\x98\xD0\x9E\xD0\x9D\xD0\x9D\xD0\x9E\xD0\x95"},
+};
+
+TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
+  const TProductSettings English = [&] {
+    EXPECT_EQ(Run("init en --language en").ExitCode, 0);
+    EXPECT_EQ(Build("--product en/product.toml").ExitCode, 0);
+    TProductSettings Values = LayoutOf(Root / "dist/SETUP.EXE").Product;
+    fs::remove_all(Root / "dist");
+    return Values;
+  }();
+  for (const TLanguageCase& Case : LanguageCases) {
+    const std::string Dir = Case.Code;
+    TRun Made = Run("init " + Dir + " --language " + Case.Code);
+    ASSERT_EQ(Made.ExitCode, 0) << Made.Output;
+    EXPECT_EQ(ReadText(Root / Dir / "license.txt").rfind(Case.LicenseStart, 0), 0u) << Case.Code;
+    TRun Built = Build("--product " + Dir + "/product.toml");
+    ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+    EXPECT_EQ(Built.Output.find("warning"), std::string::npos) << Case.Code << "\n" << Built.Output;
+    const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+    const TProductValue* Values = Layout.Product.Values;
+    EXPECT_EQ(Values[FieldCodePage].Color, static_cast<uint32_t>(Case.CodePage)) << Case.Code;
+    EXPECT_EQ(Values[FieldCancelButton].Bytes, Case.CancelBytes) << Case.Code;
+    // Every text is the language's; only names and what reads the same in it stay.
+    for (const TProductField& Field : ProductFields) {
+      const bool Kept = Field.Kind == FileNameKind || Field.Kind == ProductNameKind || Field.Kind == FolderKind ||
+                        Field.Kind == ColorKind || Field.Kind == LogoKind || Field.Kind == CodePageKind ||
+                        Field.Number == FieldCopyrightLine || Field.Number == FieldOkButton;
+      if (!Kept) EXPECT_NE(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
+      else if (Field.Kind != CodePageKind && Field.Number != FieldOkButton)
+        EXPECT_EQ(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
+    }
+    TRun Listed = Run("list dist/SETUP.EXE");
+    for (const std::string Line : {"  product file  MainCaption      \"" + std::string(Case.MainCaption) + "\"\n",
+                                   "  product file  CancelButton     \"" + std::string(Case.CancelButton) + "\"\n",
+                                   "beginning \"" + std::string(Case.LicenseStart)})
+      EXPECT_NE(Listed.Output.find(Line), std::string::npos) << Line << "in:\n" << Listed.Output;
+    fs::remove_all(Root / "dist");
+  }
+  TRun Unknown = Run("init xx --language xx");
+  EXPECT_EQ(Unknown.ExitCode, 2);
+  EXPECT_EQ(Unknown.Output, "mkdist init: --language xx is not one init knows (en, de, es, fr, pl, ru) (see 'mkdist "
+                            "init --help')\n");
+  EXPECT_FALSE(fs::exists(Root / "xx"));
+}
+
 // What init writes is what SETUP.EXE has compiled in: built back, the block holds exactly those values.
 TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
   TRun Made = Run("init p");

@@ -1,0 +1,28 @@
+// The languages mkdist init can write a product file in: every text of the dialogs and boxes, the
+// messages, the banner and the licence, each translated from Glimmerix's English, in UTF-8, with the
+// code page the language is shown in.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include "archive/product_block.h"
+
+struct TTranslation {
+  TProductFieldNumber Field;
+  const char* Text;   // UTF-8; \n for a line break
+};
+
+struct TLanguage {
+  const char* Code;     // as --language takes it: "de"
+  const char* Name;     // "German"
+  uint32_t CodePage;
+  const TTranslation* Texts;
+  size_t TextCount;
+  const char* License;  // UTF-8, lines ending in \n
+};
+
+// Every language but English, which is what SETUP.EXE has compiled in.
+extern const TLanguage Languages[];
+extern const size_t LanguageCount;
+
+// The language Code names, or null.
+const TLanguage* FindLanguage(const char* Code);
