@@ -2,6 +2,7 @@
 // the logo and the notice. The painter repaints everything from the configuration on every WM_PAINT.
 #include "screens/background.h"
 #include "screens/background_colors.h"
+#include "screens/product_screens.h"
 #include "setup/fatal_error.h"
 #include "setup/setup_state.h"
 
@@ -12,14 +13,12 @@ static const char TitleFace[] = "Times New Roman";
 static const char NoticeFace[] = "Small";
 static const POINT ShadowAt = {24, 28};
 static const POINT TitleAt = {22, 25};
-static const int LogoWidth = 204;
-static const int LogoHeight = 66;
 static const int LogoBottomGap = 72;       // the logo's top lies this far above the screen's bottom
 static const int NoticeFromRight = 250;
 static const int NoticeFromBottom = 20;
 
 static HFONT CreatePlainFont(int Height, BOOL Italic, const char* Face) {
-  return CreateFontA(Height, 0, 0, 0, HeavyWeight, Italic, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, Face);
+  return CreateFontA(Height, 0, 0, 0, HeavyWeight, Italic, FALSE, FALSE, ProductCharSet(), 0, 0, 0, 0, Face);
 }
 
 static void FillRow(HDC DC, int Top, int Bottom, int Width, uint32_t Color) {

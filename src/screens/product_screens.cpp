@@ -8,6 +8,8 @@ const char* ProductLicenseText() {
   return License.Present ? License.Bytes.data() : LicenseText;
 }
 
+BYTE ProductCharSet() { return AppliedProduct.Values[FieldCodePage].Present ? DEFAULT_CHARSET : ANSI_CHARSET; }
+
 bool HasProductLogo() { return AppliedProduct.Values[FieldLogo].Present; }
 
 // The start-up checked the bytes (LogoProblem); the result is not looked at, like the LOGO resource's load.

@@ -7,6 +7,10 @@
 // The licence for the viewer: the block's, or the built-in LicenseText.
 const char* ProductLicenseText();
 
+// The character set of the background's fonts: the system's own for a block that names its code page
+// (its texts were turned into the system's code page at start-up), ANSI_CHARSET otherwise, as always.
+BYTE ProductCharSet();
+
 bool HasProductLogo();
 // The block's logo as a bitmap for the screen, made from its bytes; kept for the whole run.
 HBITMAP ProductLogoBitmap();

@@ -49,6 +49,22 @@ bool ReadText(const char* Path, std::string& Text) {
   return true;
 }
 
+// A scenario is UTF-8; the windows it looks at answer in the system's ANSI code page, so its texts are
+// taken in that one (a letter the code page lacks becomes its nearest or "?", as the program's would).
+bool InAnsiCodePage(std::string& Text) {
+  if (Text.empty()) return true;
+  const int Length = static_cast<int>(Text.size());
+  const int WideLength = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Text.data(), Length, nullptr, 0);
+  if (WideLength == 0) return false;
+  std::wstring Wide(static_cast<size_t>(WideLength), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, Text.data(), Length, &Wide[0], WideLength);
+  const int AnsiLength = WideCharToMultiByte(CP_ACP, 0, Wide.data(), WideLength, nullptr, 0, nullptr, nullptr);
+  std::string Ansi(static_cast<size_t>(AnsiLength), '\0');
+  WideCharToMultiByte(CP_ACP, 0, Wide.data(), WideLength, &Ansi[0], AnsiLength, nullptr, nullptr);
+  Text = Ansi;
+  return true;
+}
+
 // What the screen showed when a step failed, beside the scenario's own screenshots.
 void SaveFailureScreenshot(int Line) {
   char Folder[MAX_PATH];
@@ -101,6 +117,10 @@ int main(int argc, char** argv) {
   std::string Text, Error;
   if (!ReadText(Path, Text)) {
     std::printf("autopilot: cannot read scenario %s\n", Path);
+    return ExitUsage;
+  }
+  if (!InAnsiCodePage(Text)) {
+    std::printf("autopilot: scenario %s is not UTF-8\n", Path);
     return ExitUsage;
   }
   const char* Slash = std::strrchr(Path, '/');
