@@ -36,7 +36,7 @@ const TTranslation GermanTexts[] = {
     {FieldDisk2Prompt, "Bitte legen Sie Diskette 2 ein"},
     {FieldDisk3Prompt, "Bitte legen Sie Diskette 3 ein"},
     {FieldExitCaption, "%1 beenden"},
-    {FieldDiskSpaceText, "Datenträger voll: Die Installation braucht %1 Bytes auf dem Ziellaufwerk, frei sind %2"},
+    {FieldDiskSpaceText, "Datenträger voll: Die Installation benötigt %1 Bytes auf dem Ziellaufwerk, frei sind %2"},
     {FieldDamagedText, "Die Installationsdateien sind beschädigt: %1."},
     {FieldErrorCaption, "Anwendungsfehler"},
 };
