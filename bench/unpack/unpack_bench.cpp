@@ -104,11 +104,11 @@ uint32_t BlockCrc(const uint8_t* Bytes, size_t Size) {
 }
 
 // The system's SHA-256 as the stages take it: block by block over Size bytes.
-void BlockDigest(const uint8_t* Bytes, size_t Size) {
+void BlockDigest(const uint8_t* Bytes, size_t Size, size_t Block = TransferBlockSize) {
   TDigest Digest;
   DigestBegin(Digest);
-  for (size_t At = 0; At < Size; At += TransferBlockSize)
-    DigestAdd(Digest, Bytes + At, static_cast<uint32_t>(Size - At < TransferBlockSize ? Size - At : TransferBlockSize));
+  for (size_t At = 0; At < Size; At += Block)
+    DigestAdd(Digest, Bytes + At, static_cast<uint32_t>(Size - At < Block ? Size - At : Block));
   uint8_t Value[DigestSize];
   DigestEnd(Digest, Value);
 }
@@ -121,13 +121,26 @@ void GatherVolume(const std::string& VolumePath, const std::string& StagingPath)
   HANDLE Staging = CreateFileA(StagingPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                CREATE_ALWAYS, 0, nullptr);
   int32_t Copied = 0;
-  const std::string Problem = AppendVolume(Volume, Staging, 1, Copied, DrawAlways).c_str();
+  const std::string Problem = AppendVolume(Volume, Staging, 1, Copied, DrawOnNewPicture).c_str();
   CloseHandle(Volume);
   CloseHandle(Staging);
   if (!Problem.empty()) {
     std::fprintf(stderr, "unpack_bench: %s\n", Problem.c_str());
     std::exit(1);
   }
+}
+
+// The same copy bare: the 2048-byte reads and writes and nothing else.
+void CopyVolumeBare(const std::string& VolumePath, const std::string& StagingPath) {
+  HANDLE Volume =
+      CreateFileA(VolumePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE Staging = CreateFileA(StagingPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                               CREATE_ALWAYS, 0, nullptr);
+  uint8_t Block[TransferBlockSize];
+  DWORD Got = 0, Put = 0;
+  while (ReadFile(Volume, Block, TransferBlockSize, &Got, nullptr) && Got > 0) WriteFile(Staging, Block, Got, &Put, nullptr);
+  CloseHandle(Volume);
+  CloseHandle(Staging);
 }
 
 }  // namespace
@@ -168,7 +181,7 @@ int main(int argc, char** argv) {
   SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
 
   std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
-  std::vector<double> WholeNoDigest, GatherNoDigest, VolumeDigest, ImageDigest;
+  std::vector<double> WholeNoDigest, GatherNoDigest, VolumeDigest, ImageDigest, GatherBare, ImageDigestLarge;
   const bool Digests = SetupExtension.Integrity.HasDigests;
   long long PumpsPerRun = 0;
   const int32_t Flushes = (Trailer.TotalSize - 1) / TransferBlockSize;   // block writes while decoding
@@ -185,6 +198,9 @@ int main(int argc, char** argv) {
     GatherStart = Now();
     GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
     GatherNoDigest.push_back(Now() - GatherStart);
+    GatherStart = Now();
+    CopyVolumeBare(Dist + "\\Glimmeri.001", StagingPath);
+    GatherBare.push_back(Now() - GatherStart);
     WriteFileBytes(StagingPath, Stream);
     LoadDirectory();
     RunFlag = 1;
@@ -287,6 +303,9 @@ int main(int argc, char** argv) {
     Start = Now();
     BlockDigest(Image.data(), static_cast<size_t>(Trailer.TotalSize));
     ImageDigest.push_back(Now() - Start);
+    Start = Now();
+    BlockDigest(Image.data(), static_cast<size_t>(Trailer.TotalSize), 65536);
+    ImageDigestLarge.push_back(Now() - Start);
   }
 
   const double W = Median(Whole), N = Median(NoPump), D = Median(Decoder), Src = Median(Source);
@@ -295,7 +314,8 @@ int main(int argc, char** argv) {
   const double G = Median(Gather), CV = Median(VolumeCrc), CI = Median(ImageCrc);
   const double Drains = static_cast<double>(PumpsPerRun) * P;
   const double WD = Median(WholeNoDigest), GD = Median(GatherNoDigest);
-  const double DV = Median(VolumeDigest), DI = Median(ImageDigest);
+  const double DV = Median(VolumeDigest), DI = Median(ImageDigest), GB = Median(GatherBare);
+  const double DL = Median(ImageDigestLarge);
   auto Row = [W](const char* What, double Seconds) {
     std::printf("  %-48s %9.4f  %5.1f%%\n", What, Seconds, Seconds / W * 100);
   };
@@ -321,6 +341,8 @@ int main(int argc, char** argv) {
   const char* Block = SetupExtension.HasIntegrity ? "with an integrity block" : "no integrity block: not compared";
   std::printf("integrity checks (%s), seconds\n", Block);
   std::printf("  %-44s %9.4f\n", "gathering stage, volume copied to staging", G);
+  std::printf("  %-44s %9.4f\n", "  the same copy bare (2 KB reads and writes)", GB);
+  std::printf("  %-44s %9.4f\n", "  its per-block work (CRC, digest, meter, drain)", G - GB);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the volume alone", CV, Stream.size() / CV / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "CRC-32 of the image alone", CI, Trailer.TotalSize / CI / 1e6);
   std::printf("  shares: the volume's CRC %.1f%% of the gathering stage; the image's CRC %.2f%% of the whole "
@@ -331,6 +353,7 @@ int main(int argc, char** argv) {
   std::printf("  %-44s %9.4f\n", "unpack stage without the SHA-256 check", WD);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the volume alone", DV, Stream.size() / DV / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the image alone", DI, Trailer.TotalSize / DI / 1e6);
+  std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "  the same in 64 KB pieces", DL, Trailer.TotalSize / DL / 1e6);
   std::printf("  shares: the volume's SHA-256 %.1f%% of the gathering stage; the image's SHA-256 %.1f%% of the "
               "unpack stage\n",
               DV / G * 100, DI / W * 100);

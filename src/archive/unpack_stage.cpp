@@ -169,6 +169,14 @@ void UnpackWork(HWND) {
 }
 
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  // The decoder's every call: one byte, and one left in the block.
+  if (Count == 1 && Unpack.ReadPos <= Unpack.ReadFill && RunFlag != 0) {
+    *Buffer = SetupState.ReadBuffer[Unpack.ReadPos - 1];
+    ++Unpack.ReadPos;
+    Done = 1;
+    DrainOnTick();
+    return;
+  }
   if (RunFlag == 0) {
     Done = 0;
     return;
@@ -193,6 +201,13 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
 }
 
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  // The decoder's every call: one byte, and room for it in the block.
+  if (Count == 1 && Unpack.WritePos <= TransferBlockSize && RunFlag != 0) {
+    SetupState.WriteBuffer[Unpack.WritePos - 1] = *Buffer;
+    ++Unpack.WritePos;
+    Done = 1;
+    return;
+  }
   if (RunFlag == 0) {
     Done = 0;
     return;

@@ -14,13 +14,6 @@ void PumpMessages() {
   }
 }
 
-void PumpMessagesOnTick(DWORD& LastTick) {
-  const DWORD Now = GetTickCount();
-  if (Now == LastTick) return;
-  LastTick = Now;
-  PumpMessages();
-}
-
 void CenterOnScreen(HWND Dialog) {
   RECT Frame;
   GetWindowRect(Dialog, &Frame);
