@@ -52,7 +52,7 @@ const char* const BuildHelp =
     "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer and extension area\n"
     "                      are replaced\n"
     "  --no-verify         skip decoding the written volumes and comparing them with the image\n"
-    "                      (nothing is checked then: the build takes about half the time)\n"
+    "                      (nothing is checked then: the build takes about two thirds of the time)\n"
     "\n"
     "Each FILE's name (without its folder) becomes its entry: 1 to 19 characters, a bare\n"
     "Windows file name, unique regardless of letter case; at least 1 and at most 255 files.\n"
