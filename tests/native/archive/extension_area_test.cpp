@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "archive/byte_order.h"
 #include "archive/crc32.h"
 #include "archive/extension_area.h"
 #include "archive/setup_file_end.h"
@@ -317,7 +318,7 @@ TSample SampleSetupFile(bool Signed) {
   TSample Sample;
   Sample.Trailer = TrailerOf(30, {{5, "a.txt", 20, 10}});
   TBytes Trailer = EncodeTrailer(Sample.Trailer);
-  TIntegrity Integrity = SampleIntegrity();
+  TIntegrity Integrity = SampleDigestIntegrity();
   Integrity.ImageSize = 30;
   Integrity.TrailerCrc = Crc32(0, Trailer.data(), Trailer.size());
   TBytes Program = PeHeader(0, 0);
@@ -346,8 +347,96 @@ TEST(SetupLayout, FindsTrailerAndAreaInPlainAndSignedFiles) {
     EXPECT_TRUE(Layout.HasArea);
     EXPECT_TRUE(Layout.HasIntegrity);
     EXPECT_EQ(Layout.Integrity.VolumeCount, 2);
+    EXPECT_TRUE(Layout.Integrity.HasDigests);
     EXPECT_EQ(Layout.AreaStart, 0x200u);
   }
+}
+
+// A program larger than the reader's bounded tail: only the last SetupTailSpan bytes are looked at, and
+// what it reports are still the file's own positions.
+TEST(SetupLayout, ReadsALargeFileThroughItsBoundedTail) {
+  TSample Sample = SampleSetupFile(false);
+  const size_t More = SetupTailSpan + 4096;
+  TBytes Large(Sample.File.begin(), Sample.File.begin() + 0x200);
+  Large.insert(Large.end(), More, 0xCC);
+  Large.insert(Large.end(), Sample.File.begin() + 0x200, Sample.File.end());
+  TSetupLayout Layout;
+  ASSERT_EQ(ReadSetupLayout(Large.data(), Large.size(), Layout), "");
+  EXPECT_GT(SetupTailStart(Layout.LogicalEnd), 0u);
+  EXPECT_EQ(Layout.AreaStart, 0x200u + More);
+  EXPECT_EQ(Layout.TrailerStart, Large.size() - 33);
+  EXPECT_TRUE(Layout.HasIntegrity);
+  EXPECT_EQ(Layout.Trailer.Entries[0].Name, "a.txt");
+}
+
+// The sample's area CRC made to fit again after a change under it, so that what is refused is the change.
+void RefitAreaCrc(TBytes& File) {
+  const size_t Footer = File.size() - 33 - ExtensionFooterSize;
+  const uint32_t Length = Get32(File.data() + Footer);
+  const uint32_t Crc = Crc32(Crc32(0, File.data() + Footer - Length, Length), File.data() + Footer, 8);
+  Put32(File.data() + Footer + 8, Crc);
+}
+
+// The one reader over a whole setup file damaged one way at a time: each refusal with its reason, before
+// anything else is looked at. Offsets count from the area's first byte (0x200): the integrity block's header,
+// its payload at 8; the footer at the trailer's start minus 20.
+struct TDamagedFile {
+  const char* Label;
+  void (*Damage)(TBytes& File);
+  const char* Problem;
+};
+
+const size_t FooterFromEnd = 33 + ExtensionFooterSize;
+
+const TDamagedFile DamagedFiles[] = {
+    {"AreaCrcWrong", [](TBytes& File) { File[0x200 + 8 + 5] ^= 1; }, "its extension area fails its CRC check."},
+    {"FooterReservedNotZero", [](TBytes& File) { File[File.size() - FooterFromEnd + 7] = 1; },
+     "its extension area has a nonzero reserved field in its footer."},
+    {"NewerFormat", [](TBytes& File) { File[File.size() - FooterFromEnd + 4] = 2; },
+     "its extension area has format version 2, newer than this setup program reads (1)."},
+    {"BlockHeaderReservedNotZero",
+     [](TBytes& File) {
+       File[0x200 + 3] = 0x40;
+       RefitAreaCrc(File);
+     },
+     "its extension area has a block header whose reserved field is not zero."},
+    {"IntegrityReservedNotZero",
+     [](TBytes& File) {
+       File[0x200 + 8 + 30] = 1;
+       RefitAreaCrc(File);
+     },
+     "its extension area has an integrity block whose reserved bytes are not zero."},
+    {"IntegrityVolumeCountWrong",
+     [](TBytes& File) {
+       File[0x200 + 8 + 28] = 3;   // three volumes: the block is now too short for their digests
+       RefitAreaCrc(File);
+     },
+     "its extension area has an integrity block whose digests are cut short."},
+    {"TrailerChanged", [](TBytes& File) { File[File.size() - 1] ^= 0x40; },
+     "its trailer is not the one its integrity block was made for."},
+};
+
+class DamagedFile : public testing::TestWithParam<TDamagedFile> {};
+
+TEST_P(DamagedFile, IsRefusedWithItsReason) {
+  TBytes File = SampleSetupFile(false).File;
+  TSetupLayout Layout;
+  ASSERT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "");
+  GetParam().Damage(File);
+  EXPECT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), std::string("The setup file is damaged: ") + GetParam().Problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, testing::ValuesIn(DamagedFiles),
+                         [](const testing::TestParamInfo<TDamagedFile>& Info) { return Info.param.Label; });
+
+TEST(SetupLayout, TrailerLongerThanTheFileHasNoTrailer) {
+  TBytes File = SampleSetupFile(false).File;
+  File[File.size() - 5] = 255;
+  TSetupLayout Layout;
+  EXPECT_EQ(ReadSetupLayout(File.data(), File.size(), Layout),
+            "the file is shorter than the trailer of 255 entries it announces");
+  EXPECT_FALSE(Layout.HasTrailer);
+  EXPECT_FALSE(Layout.HasArea);
 }
 
 TEST(SetupLayout, TamperedTrailerIsRefusedByTheIntegrityBlock) {

@@ -5,6 +5,7 @@
 #include "archive/file_directory.h"
 #include "archive/product_extension.h"
 #include "archive/setup_extension.h"
+#include "archive/setup_tail.h"
 #include "archive/trailer_layout.h"
 #include "expect_raises.h"
 #include "pe_header.h"
@@ -85,7 +86,23 @@ TEST_F(SetupExtensionRead, DamageIsRefusedBeforeAnythingElse) {
   ExpectRaises<EDamagedSetup>(
       [&] { ReadSetupExtensionFrom(Path); },
       "The setup file is damaged: its trailer is not the one its integrity block was made for.");
+  TBytes Reserved = SetupFile(false);
+  Reserved[Reserved.size() - TrailerSize(1) - ExtensionFooterSize + 7] = 1;   // the footer's zero field
+  WriteFileBytes(Path, Reserved);
+  ExpectRaises<EDamagedSetup>([&] { ReadSetupExtensionFrom(Path); },
+                              "The setup file is damaged: its extension area has a nonzero reserved field in its footer.");
   EXPECT_TRUE(DeleteFileA(Path.c_str())) << "the reader let go of the file";
+}
+
+// A program larger than the bounded tail the reader holds: the blocks are found all the same.
+TEST_F(SetupExtensionRead, LargeFileIsReadThroughItsTail) {
+  TBytes File = SetupFile(false);
+  File.insert(File.begin() + 0x200, SetupTailSpan + 1000, 0xCC);
+  WriteFileBytes(Path, File);
+  ReadSetupExtensionFrom(Path);
+  ASSERT_TRUE(SetupExtension.HasIntegrity);
+  EXPECT_EQ(SetupExtension.Integrity.VolumeSize[1], 200u);
+  EXPECT_EQ(ExtensionBlocksOf(SetupExtension.Area).size(), 2u);
 }
 
 }  // namespace
