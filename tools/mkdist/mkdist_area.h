@@ -64,11 +64,13 @@ std::string HexText(const uint8_t* Bytes, size_t Count);
 // The distribution's identity as 32 hex digits.
 std::string IdentityText(const TIntegrity& Integrity);
 
-// The paths of volumes 1 to Integrity.VolumeCount of DIR, each read and held against its size and CRC in the
-// block; prints a line for each. Throws TToolError naming the first volume that is missing, of the wrong
-// size or of another content.
+// The paths of volumes 1 to Integrity.VolumeCount of DIR, each read and held against its size, CRC and (when
+// the block carries them) SHA-256, then all of them joined against the identity; prints a line for each.
+// Throws TToolError naming the first volume that is missing, of the wrong size or of another content, or
+// the identity that the volumes do not give.
 std::vector<std::filesystem::path> CheckVolumes(const std::filesystem::path& Dir, const std::string& VolumeName,
                                                 const TIntegrity& Integrity);
 
-// What is wrong when the decoded image, of CRC-32 Crc, is not the one the block was made for, or empty.
-std::string ImageProblem(const TIntegrity& Integrity, uint32_t Crc);
+// What is wrong when the decoded image, whose CRC-32 and SHA-256 are Image, is not the one the block was made
+// for, or empty.
+std::string ImageProblem(const TIntegrity& Integrity, const TBytesCheck& Image);

@@ -1,6 +1,8 @@
 // mkdist list's and verify's side of the extension area: a setup file read at its logical end (before a
-// signature), the area shown, and each volume and the decoded image held against the integrity block.
+// signature), the area shown, and each volume, the identity and the decoded image held against the
+// integrity block.
 #include <cstdio>
+#include <cstring>
 #include "archive/distribution_names.h"
 #include "mkdist_area.h"
 #include "mkdist_stream.h"
@@ -126,6 +128,11 @@ std::vector<fs::path> CheckVolumes(const fs::path& Dir, const std::string& Volum
     } else if (Crc != Integrity.VolumeCrc[Number - 1]) {
       Problems.push_back(Path + " does not match its CRC: damaged, or from another distribution");
       Verdict = "should have CRC " + Hex32(Integrity.VolumeCrc[Number - 1]);
+    } else if (Integrity.HasDigests &&
+               std::memcmp(Volume.Bytes.Digest, Integrity.VolumeDigest[Number - 1], DigestSize) != 0) {
+      // The right length and CRC with other bytes: made to pass the CRC, as nothing else does by chance.
+      Problems.push_back(Path + " does not match its SHA-256: forged, or from another distribution");
+      Verdict = "its SHA-256 differs";
     }
     std::printf("Volume %d: %s, %llu bytes, CRC %s: %s\n", Number, Path.c_str(),
                 static_cast<unsigned long long>(Volume.Size), Hex32(Crc).c_str(), Verdict.c_str());
@@ -143,11 +150,29 @@ std::vector<fs::path> CheckVolumes(const fs::path& Dir, const std::string& Volum
   if (Problems.size() == 1) throw TToolError{Problems.front()};
   if (Problems.size() > 1)
     throw TToolError{Problems.front() + " (and " + std::to_string(Problems.size() - 1) + " more, listed above)"};
+  // The identity is what names the distribution: the volumes joined must give it back.
+  TFileChain Chain;
+  OpenChain(Chain, Volumes, std::vector<uint64_t>(Integrity.VolumeSize, Integrity.VolumeSize + Integrity.VolumeCount),
+            true);
+  std::vector<uint8_t> Piece(size_t(1) << 16);
+  while (ReadChain(Chain, Piece.data(), Piece.size()) > 0) {
+  }
+  CloseChain(Chain);
+  uint8_t Digest[DigestSize];
+  ShaEnd(Chain.Sha, Digest);
+  const std::string Joined = HexText(Digest, DistributionIdSize);
+  if (Joined != IdentityText(Integrity))
+    throw TToolError{(Dir / SetupFileName).string() + ": its integrity block names distribution " +
+                     IdentityText(Integrity) + ", but the volumes joined are " + Joined};
+  std::printf("Identity: the volumes joined are distribution %s\n", Joined.c_str());
   return Volumes;
 }
 
-std::string ImageProblem(const TIntegrity& Integrity, uint32_t Crc) {
-  if (Crc == Integrity.ImageCrc) return "";
-  return "the volumes decode to an image that does not match its CRC (" + Hex32(Crc) + ", it should be " +
-         Hex32(Integrity.ImageCrc) + ")";
+std::string ImageProblem(const TIntegrity& Integrity, const TBytesCheck& Image) {
+  if (Image.Crc != Integrity.ImageCrc)
+    return "the volumes decode to an image that does not match its CRC (" + Hex32(Image.Crc) + ", it should be " +
+           Hex32(Integrity.ImageCrc) + ")";
+  if (Integrity.HasDigests && std::memcmp(Image.Digest, Integrity.ImageDigest, DigestSize) != 0)
+    return "the volumes decode to an image that does not match its SHA-256: forged, or from another distribution";
+  return "";
 }

@@ -28,15 +28,17 @@ namespace fs = std::filesystem;
 
 const char* const BuildHelp =
     "Usage: mkdist build --setup PROGRAM --main FILE --out DIR [FILE...]\n"
-    "                    [--volumes N | --disk-size BYTES] [--volume-name NAME]\n"
+    "                    [--volumes N | --disk-size BYTES [--signature-room BYTES]]\n"
+    "                    [--volume-name NAME]\n"
     "                    [--product FILE] [--replace-trailer] [--no-verify]\n"
     "\n"
     "Packs FILE (the product's main program) and the other FILEs, in the order given, into\n"
     "one compressed stream and writes DIR/SETUP.EXE (PROGRAM, then the extension area with\n"
-    "the integrity block: the distribution's identity and each volume's size and CRC-32,\n"
-    "then the trailer) and the volumes DIR/Glimmeri.001, .002, .003. The same inputs give\n"
-    "the same files, byte for byte. SETUP.EXE's length is a multiple of 8, so a signing tool\n"
-    "adds nothing before its signature: sign SETUP.EXE after building, never PROGRAM before.\n"
+    "the integrity block: the distribution's identity, the image's and each volume's size,\n"
+    "CRC-32 and SHA-256, then the trailer) and the volumes DIR/Glimmeri.001, .002, .003.\n"
+    "The same inputs give the same files, byte for byte. SETUP.EXE's length is a multiple of\n"
+    "8, so a signing tool adds nothing before its signature: sign SETUP.EXE after building,\n"
+    "never PROGRAM before.\n"
     "\n"
     "  --setup PROGRAM     the setup program as built, without a trailer and unsigned\n"
     "  --main FILE         the product's main program; the setup program installs it under\n"
@@ -45,6 +47,10 @@ const char* const BuildHelp =
     "  --volumes N         cut the stream into N near-equal volumes (1 to 3; default 1)\n"
     "  --disk-size BYTES   fill each disk up to BYTES, disk 1 holding SETUP.EXE too; files are\n"
     "                      counted in whole 512-byte sectors (1457664 is a 1.44 MB floppy)\n"
+    "  --signature-room BYTES\n"
+    "                      with --disk-size: leave BYTES on disk 1 for the signature that\n"
+    "                      SETUP.EXE gets after the build (default 16384, enough for a\n"
+    "                      usual code-signing chain with a time stamp; 0 for none)\n"
     "  --volume-name NAME  the name of volume 1 (default Glimmeri.001); it must equal the\n"
     "                      setup program's configured VolumeName\n"
     "  --product FILE      the product file (see 'mkdist init'): its values go into SETUP.EXE,\n"
@@ -61,8 +67,10 @@ const char* const BuildHelp =
 
 namespace {
 
-constexpr int64_t Sector = 512;
 constexpr int64_t ImageLimit = int64_t(1) << 31;   // TotalSize is a signed 32-bit value
+// What a signing tool appends to SETUP.EXE, with room to spare: 12,400 bytes were measured for a 3072-bit
+// leaf, a 4096-bit intermediate and the root, with a time stamp whose 4096-bit signer sent its chain too.
+constexpr int64_t DefaultSignatureRoom = 16384;
 
 struct TBuildOptions {
   std::string Setup;
@@ -71,20 +79,12 @@ struct TBuildOptions {
   std::vector<std::string> Files;
   int64_t Volumes = 0;    // 0: not given
   int64_t DiskSize = 0;   // 0: not given
+  int64_t SignatureRoom = -1;   // -1: not given; DefaultSignatureRoom with --disk-size
   std::string VolumeName = SetupConfig.VolumeName.c_str();
   std::string Product;    // empty: no product file
   bool ReplaceTrailer = false;
   bool Verify = true;
 };
-
-int64_t ParseCount(const std::string& Option, const std::string& Text) {
-  char* End = nullptr;
-  errno = 0;
-  long long Value = std::strtoll(Text.c_str(), &End, 10);
-  if (Text.empty() || *End != '\0' || errno != 0 || Value <= 0)
-    throw TUsageError{Option + " needs a positive whole number, not '" + Text + "'"};
-  return Value;
-}
 
 TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
   TBuildOptions Options;
@@ -99,6 +99,7 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
     else if (Argument == "--out") Options.Out = Value();
     else if (Argument == "--volumes") Options.Volumes = ParseCount(Argument, Value());
     else if (Argument == "--disk-size") Options.DiskSize = ParseCount(Argument, Value());
+    else if (Argument == "--signature-room") Options.SignatureRoom = ParseCount(Argument, Value(), true);
     else if (Argument == "--volume-name") Options.VolumeName = Value();
     else if (Argument == "--product") Options.Product = Value();
     else if (Argument == "--replace-trailer") Options.ReplaceTrailer = true;
@@ -110,6 +111,9 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
   if (Options.Main.empty()) throw TUsageError{"--main FILE is missing"};
   if (Options.Out.empty()) throw TUsageError{"--out DIR is missing"};
   if (Options.Volumes != 0 && Options.DiskSize != 0) throw TUsageError{"give --volumes or --disk-size, not both"};
+  if (Options.SignatureRoom >= 0 && Options.DiskSize == 0)
+    throw TUsageError{"--signature-room counts on disk 1 of --disk-size; give --disk-size too"};
+  if (Options.SignatureRoom < 0) Options.SignatureRoom = Options.DiskSize != 0 ? DefaultSignatureRoom : 0;
   if (Options.Volumes > MaxVolumes)
     throw TToolError{std::to_string(Options.Volumes) + " volumes asked for; the setup program reads at most 3"};
   const std::string Problem = NameOptionProblem("--volume-name", Options.VolumeName, FieldVolumeName);
@@ -164,8 +168,6 @@ struct TVolumePlan {
   std::vector<uint64_t> Sizes;
 };
 
-int64_t InSectors(int64_t Bytes) { return (Bytes + Sector - 1) / Sector * Sector; }
-
 TVolumePlan PlanVolumes(const TBuildOptions& Options, uint64_t StreamSize, size_t SetupSize) {
   TVolumePlan Plan;
   if (Options.DiskSize == 0) {
@@ -174,10 +176,12 @@ TVolumePlan PlanVolumes(const TBuildOptions& Options, uint64_t StreamSize, size_
     return Plan;
   }
   int64_t Room = Options.DiskSize / Sector * Sector;
-  int64_t FirstRoom = Room - InSectors(static_cast<int64_t>(SetupSize));
+  // The signature goes onto disk 1 with SETUP.EXE after the build: its room is kept free now.
+  int64_t FirstRoom = Room - InSectors(static_cast<int64_t>(SetupSize) + Options.SignatureRoom);
   if (FirstRoom <= 0)
     throw TToolError{"--disk-size " + std::to_string(Options.DiskSize) + ": SETUP.EXE (" + std::to_string(SetupSize) +
-                     " bytes) leaves no room for volume 1 on disk 1"};
+                     " bytes) and " + std::to_string(Options.SignatureRoom) +
+                     " bytes of signature room leave no room for volume 1 on disk 1"};
   int64_t Left = static_cast<int64_t>(StreamSize);
   Plan.Sizes.push_back(static_cast<uint64_t>(std::min(Left, FirstRoom)));
   Left -= static_cast<int64_t>(Plan.Sizes.back());
@@ -371,7 +375,10 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   std::printf("Volumes: %zu\n", VolumeNames.size());
   for (size_t I = 0; I < VolumeNames.size(); ++I) {
     std::printf("  %-19s  %10llu bytes", VolumeNames[I].c_str(), static_cast<unsigned long long>(Plan.Sizes[I]));
-    if (Options.DiskSize != 0 && I == 0)
+    if (Options.DiskSize != 0 && I == 0 && Options.SignatureRoom != 0)
+      std::printf("  disk 1 with SETUP.EXE (%zu bytes) and room for its signature (%lld bytes)", Setup.size(),
+                  static_cast<long long>(Options.SignatureRoom));
+    else if (Options.DiskSize != 0 && I == 0)
       std::printf("  disk 1 with SETUP.EXE (%zu bytes)", Setup.size());
     else if (Options.DiskSize != 0)
       std::printf("  disk %zu", I + 1);

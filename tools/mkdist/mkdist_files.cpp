@@ -2,6 +2,7 @@
 #include "mkdist_files.h"
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include "archive/placement_rules.h"
@@ -46,6 +47,16 @@ std::string NameOptionProblem(const std::string& Option, const std::string& Name
   const std::string Problem = ProductValueProblem(ProductFields[Field - 1], 0, Name).c_str();
   if (Problem.empty()) return "";
   return Option + ": \"" + Printable(Name) + "\" " + Problem;
+}
+
+int64_t ParseCount(const std::string& Option, const std::string& Text, bool AllowZero) {
+  char* End = nullptr;
+  errno = 0;
+  long long Value = std::strtoll(Text.c_str(), &End, 10);
+  if (Text.empty() || *End != '\0' || errno != 0 || Value < 0 || (Value == 0 && !AllowZero))
+    throw TUsageError{Option + (AllowZero ? " needs a whole number of 0 or more" : " needs a positive whole number") +
+                      ", not '" + Text + "'"};
+  return Value;
 }
 
 std::string Printable(const std::string& Text) {

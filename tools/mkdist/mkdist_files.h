@@ -27,6 +27,14 @@ constexpr const char* SetupFileName = SetupProgramName;
 // FIFO, ...)"; empty for a plain file and for nothing there.
 std::string NotAFileProblem(const std::filesystem::path& Path);
 // A plain file's bytes; anything else is refused with its own one line, never waited for.
+// The whole number Text, given for Option: above 0, or at least 0 with AllowZero; anything else is a
+// TUsageError.
+int64_t ParseCount(const std::string& Option, const std::string& Text, bool AllowZero = false);
+
+// Disks are counted in whole sectors: what a file of Bytes bytes takes of one.
+constexpr int64_t Sector = 512;
+constexpr int64_t InSectors(int64_t Bytes) { return (Bytes + Sector - 1) / Sector * Sector; }
+
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& Path);
 void WriteWholeFile(const std::filesystem::path& Path, const uint8_t* Bytes, size_t Count);
 

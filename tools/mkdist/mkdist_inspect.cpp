@@ -27,22 +27,25 @@ const char* const ListHelp =
     "decoded image) and each entry's name, offset, size and where the setup program puts it;\n"
     "whether the file is signed (the trailer is then read where the signature begins); the\n"
     "extension area's blocks (type, length) and the integrity block's fields: the\n"
-    "distribution's identity, the image's size and CRC-32, the trailer's CRC-32 and each\n"
-    "volume's size and CRC-32; then the configuration the setup program will run with, field\n"
-    "by field, each marked with where it comes from: the product file (mkdist build\n"
-    "--product), the volumes, or compiled in. Exits with 1 when the trailer breaks the rules\n"
-    "the setup program holds it to, or the area is damaged or does not vouch for the trailer.\n";
+    "distribution's identity, the image's size, CRC-32 and SHA-256, the trailer's CRC-32 and\n"
+    "each volume's size, CRC-32 and SHA-256; then the configuration the setup program will\n"
+    "run with, field by field, each marked with where it comes from: the product file (mkdist\n"
+    "build --product), the volumes, or compiled in. Exits with 1 when the trailer breaks the\n"
+    "rules the setup program holds it to, or the area is damaged or does not vouch for the\n"
+    "trailer.\n";
 
 const char* const VerifyHelp =
     "Usage: mkdist verify DIR [--extract TARGET] [--volume-name NAME] [--main-name NAME]\n"
+    "                         [--disk-size BYTES]\n"
     "\n"
     "Checks the distribution in DIR as the setup program will read it: the trailer of\n"
-    "DIR/SETUP.EXE (signed or not) and its rules, the extension area, each volume's size and\n"
-    "CRC-32 against the integrity block (naming a volume that is short, long, damaged or from\n"
-    "another distribution), the joined stream decoding to TotalSize bytes without needing\n"
-    "bits past its end, and the decoded image's CRC-32. A SETUP.EXE without the area (an\n"
-    "older distribution) has its volumes checked by decoding alone. Exits with 0 only when\n"
-    "all of it holds.\n"
+    "DIR/SETUP.EXE (signed or not) and its rules, the extension area, each volume's size,\n"
+    "CRC-32 and SHA-256 against the integrity block (naming a volume that is short, long,\n"
+    "damaged, forged or from another distribution), the volumes joined against the\n"
+    "distribution's identity, the joined stream decoding to TotalSize bytes without needing\n"
+    "bits past its end, and the decoded image's CRC-32 and SHA-256. A SETUP.EXE without the\n"
+    "area (an older distribution) has its volumes checked by decoding alone. Exits with 0\n"
+    "only when all of it holds.\n"
     "\n"
     "  --extract TARGET    also lay the files out in TARGET as an install would: the main\n"
     "                      program, the packed files, help files (.hlp) in TARGET/Help, and\n"
@@ -50,7 +53,10 @@ const char* const VerifyHelp =
     "  --volume-name NAME  the name of volume 1 (default Glimmeri.001, or the VolumeName of\n"
     "                      SETUP.EXE's product block)\n"
     "  --main-name NAME    the name the main program is installed under (default Glimmerix.Exe,\n"
-    "                      or the MainExeName of SETUP.EXE's product block)\n";
+    "                      or the MainExeName of SETUP.EXE's product block)\n"
+    "  --disk-size BYTES   also check that each disk of BYTES still holds its files as they\n"
+    "                      are now, in whole 512-byte sectors: disk 1 SETUP.EXE (signed or\n"
+    "                      not) and volume 1, each later disk its volume\n";
 
 namespace {
 
@@ -64,6 +70,7 @@ struct TVerifyOptions {
   std::string Extract;
   std::string VolumeName = SetupConfig.VolumeName.c_str();
   std::string MainName = SetupConfig.MainExeName.c_str();
+  int64_t DiskSize = 0;   // 0: not checked
 };
 
 TVerifyOptions ParseVerifyOptions(const std::vector<std::string>& Arguments) {
@@ -77,6 +84,7 @@ TVerifyOptions ParseVerifyOptions(const std::vector<std::string>& Arguments) {
     if (Argument == "--extract") Options.Extract = Value();
     else if (Argument == "--volume-name") Options.VolumeName = Value();
     else if (Argument == "--main-name") Options.MainName = Value();
+    else if (Argument == "--disk-size") Options.DiskSize = ParseCount(Argument, Value());
     else if (Argument.size() > 1 && Argument[0] == '-') throw TUsageError{"unknown option '" + Argument + "'"};
     else if (Options.Dir.empty()) Options.Dir = Argument;
     else throw TUsageError{"one distribution folder only"};
@@ -115,10 +123,58 @@ std::vector<fs::path> FindVolumes(const TVerifyOptions& Options) {
   return Volumes;
 }
 
-// The decoded image's CRC-32, taken as it passes.
-void CrcOfImage(void* Context, const uint8_t* Bytes, size_t Count) {
-  uint32_t& Crc = *static_cast<uint32_t*>(Context);
-  Crc = static_cast<uint32_t>(crc32_z(Crc, Bytes, Count));
+// The decoded image's CRC-32 and SHA-256, taken as it passes.
+struct TImageCheck {
+  uint32_t Crc;
+  TSha256 Sha;
+};
+
+void CheckImagePiece(void* Context, const uint8_t* Bytes, size_t Count) {
+  TImageCheck& Check = *static_cast<TImageCheck*>(Context);
+  Check.Crc = static_cast<uint32_t>(crc32_z(Check.Crc, Bytes, Count));
+  ShaAdd(Check.Sha, Bytes, Count);
+}
+
+// How many of volumes 1, 2, 3 are in DIR, counted from 1 up to the first missing one.
+int VolumesIn(const TVerifyOptions& Options) {
+  int Count = 0;
+  std::error_code Error;
+  while (Count < MaxVolumes &&
+         fs::exists(fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Count + 1).c_str(), Error))
+    ++Count;
+  return Count;
+}
+
+// Whether each disk of Options.DiskSize holds its files as they are in DIR now: SETUP.EXE (with a signature
+// added after mkdist build) and volume 1 on disk 1, volume N on disk N. Prints a line for each; throws
+// TToolError naming the first disk that does not.
+void CheckDisks(const TVerifyOptions& Options, int Volumes) {
+  const int64_t Room = Options.DiskSize / Sector * Sector;
+  std::string Problem;
+  for (int Number = 1; Number <= Volumes; ++Number) {
+    std::vector<fs::path> Files;
+    if (Number == 1) Files.push_back(fs::path(Options.Dir) / SetupFileName);
+    Files.push_back(fs::path(Options.Dir) / VolumeFileName(Options.VolumeName, Number).c_str());
+    int64_t Taken = 0;
+    std::string Names;
+    for (const fs::path& File : Files) {
+      std::error_code Error;
+      const uintmax_t Size = fs::file_size(File, Error);
+      if (Error) throw TToolError{File.string() + ": cannot be read: " + Error.message()};
+      Taken += InSectors(static_cast<int64_t>(Size));
+      Names += (Names.empty() ? "" : " and ") + File.filename().string() + " (" + std::to_string(Size) + " bytes)";
+    }
+    const bool Fits = Taken <= Room;
+    std::printf("Disk %d: %s: %lld of its %lld sectors, %s\n", Number, Names.c_str(),
+                static_cast<long long>(Taken / Sector), static_cast<long long>(Room / Sector),
+                Fits ? "fits" : "does not fit");
+    if (!Fits && Problem.empty())
+      Problem = Options.Dir + ": disk " + std::to_string(Number) + " of " + std::to_string(Options.DiskSize) +
+                " bytes does not hold " + Names + ": " + std::to_string(Taken / Sector) + " sectors of " +
+                std::to_string(Room / Sector) +
+                (Number == 1 ? " (build again with --signature-room for a signature added after mkdist build)" : "");
+  }
+  if (!Problem.empty()) throw TToolError{Problem};
 }
 
 // One file the extraction writes: image bytes Offset to Offset + Size - 1.
@@ -249,13 +305,17 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
     std::printf("No integrity block (an older distribution): the volumes are checked by decoding alone\n");
   const std::vector<fs::path> Volumes =
       Vouched ? CheckVolumes(Options.Dir, Options.VolumeName, Read.Layout.Integrity) : FindVolumes(Options);
-  uint32_t ImageCrc = 0;
-  const TVolumesDecoded Decoded = DecodeVolumes(Volumes, Trailer.TotalSize, CrcOfImage, &ImageCrc);
+  TImageCheck Image = {};
+  ShaBegin(Image.Sha);
+  const TVolumesDecoded Decoded = DecodeVolumes(Volumes, Trailer.TotalSize, CheckImagePiece, &Image);
+  TBytesCheck ImageBytes = {Image.Crc, {}};
+  ShaEnd(Image.Sha, ImageBytes.Digest);
   std::string Problem = StreamProblem(Decoded, Trailer.TotalSize);
-  if (Problem.empty() && Vouched) Problem = ImageProblem(Read.Layout.Integrity, ImageCrc);
+  if (Problem.empty() && Vouched) Problem = ImageProblem(Read.Layout.Integrity, ImageBytes);
   if (!Problem.empty()) throw TToolError{Options.Dir + ": " + Problem};
   std::printf("Stream: %llu bytes, decodes to %d bytes\n", static_cast<unsigned long long>(Decoded.StreamSize),
               Trailer.TotalSize);
+  if (Options.DiskSize != 0) CheckDisks(Options, Vouched ? Read.Layout.Integrity.VolumeCount : VolumesIn(Options));
   if (!Options.Extract.empty()) {
     std::printf("Extracting into %s:\n", Options.Extract.c_str());
     Extract(Options.Extract, Options.MainName, Trailer, Volumes);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <random>
@@ -15,6 +16,7 @@
 #include "archive/setup_layout.h"
 #include "archive/trailer_check.h"
 #include "archive/trailer_layout.h"
+#include "crc_forgery.h"
 #include "expect_bytes.h"
 #include "mkdist_run.h"
 #include "pe_header.h"
@@ -82,14 +84,17 @@ struct TCut {
   const char* Label;
   const char* Options;
   size_t Volumes;
-  int64_t DiskSize;   // 0: no disk limit to check
+  int64_t DiskSize;        // 0: no disk limit to check
+  int64_t SignatureRoom;   // what disk 1 keeps free for the signature
 };
 
 const TCut Cuts[] = {
-    {"OneVolume", "", 1, 0},
-    {"TwoVolumes", "--volumes 2", 2, 0},
-    {"ThreeVolumes", "--volumes 3", 3, 0},
-    {"DiskSize", "--disk-size 6144", 3, 6144},
+    {"OneVolume", "", 1, 0, 0},
+    {"TwoVolumes", "--volumes 2", 2, 0, 0},
+    {"ThreeVolumes", "--volumes 3", 3, 0, 0},
+    {"DiskSize", "--disk-size 6144 --signature-room 0", 3, 6144, 0},
+    {"DiskSizeWithSignatureRoom", "--disk-size 22528", 2, 22528, 16384},
+    {"DiskSizeWithSmallSignatureRoom", "--disk-size 6144 --signature-room 1000", 3, 6144, 1000},
 };
 
 class MkdistRoundTrip : public Mkdist, public testing::WithParamInterface<TCut> {};
@@ -181,9 +186,14 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
     EXPECT_TRUE(SameBytes(ReadFile(Root / "again" / Name), ReadFile(Root / "dist" / Name))) << Name;
 
   if (Cut.DiskSize != 0) {
-    EXPECT_LE(InSectors(static_cast<int64_t>(Setup.size())) +
-                  InSectors(static_cast<int64_t>(fs::file_size(Root / "dist/Glimmeri.001"))),
-              Cut.DiskSize);
+    const int64_t Disk1 = InSectors(static_cast<int64_t>(Setup.size()) + Cut.SignatureRoom) +
+                          InSectors(static_cast<int64_t>(fs::file_size(Root / "dist/Glimmeri.001")));
+    EXPECT_LE(Disk1, Cut.DiskSize);
+    EXPECT_GT(Disk1 + 512, Cut.DiskSize) << "volume 1 fills the rest of disk 1";
+    if (Cut.SignatureRoom != 0)
+      EXPECT_NE(Built.Output.find(Text("room for its signature (%lld bytes)", static_cast<long long>(Cut.SignatureRoom))),
+                std::string::npos)
+          << Built.Output;
     for (size_t I = 1; I < Cut.Volumes; ++I)
       EXPECT_LE(InSectors(static_cast<int64_t>(fs::file_size(Root / "dist" / Names[I]))), Cut.DiskSize);
   }
@@ -301,8 +311,12 @@ const TRefusal Refusals[] = {
      [](const fs::path& Root) { fs::resize_file(Root / "in/main.exe", (uintmax_t(1) << 31) - 2100); },
      "build --setup in/setup.exe --main in/main.exe --out dist in/guide.hlp", "below 2147483648 bytes"},
     {"MoreThanThreeDisks", Nothing,
-     "build --setup in/setup.exe --main in/main.exe --out dist --disk-size 4096 in/Glimmerix.dll in/guide.hlp",
+     "build --setup in/setup.exe --main in/main.exe --out dist --disk-size 4096 --signature-room 0 in/Glimmerix.dll "
+     "in/guide.hlp",
      "at most 3 volumes"},
+    {"SignatureRoomFillsTheDisk", Nothing,
+     "build --setup in/setup.exe --main in/main.exe --out dist --disk-size 8192 in/guide.hlp",
+     "and 16384 bytes of signature room leave no room for volume 1 on disk 1"},
     {"SetupFillsTheDisk", Nothing,
      "build --setup in/setup.exe --main in/main.exe --out dist --disk-size 3072 in/guide.hlp", "no room for volume 1"},
     {"FourVolumes", Nothing, "build --setup in/setup.exe --main in/main.exe --out dist --volumes 4 in/guide.hlp",
@@ -494,7 +508,7 @@ TEST_F(Mkdist, OlderDistributionWithoutTheAreaVerifiesAsBefore) {
 
 // Damaged, short, long, swapped and foreign media, as floppies and copied CDs go: verify names the volume and
 // what is wrong with it against the integrity block, or the image that does not decode to its CRC.
-enum TWrong { WrongSize, WrongCrc, WrongImage };
+enum TWrong { WrongSize, WrongCrc, WrongDigest, WrongIdentity, WrongImage, WrongImageDigest };
 
 struct TDamage {
   const char* Label;
@@ -509,13 +523,12 @@ void FlipByte(const fs::path& Path, size_t At) {
   WriteFile(Path, Bytes);
 }
 
-// The image CRC in the integrity block changed, the area's own CRC made right again: only decoding shows it.
-void WrongImageCrc(const fs::path& Root) {
+// The integrity block's payload changed by Change, the area's own CRC made right again.
+void ChangeIntegrity(const fs::path& Root, void (*Change)(uint8_t* Payload)) {
   const fs::path Setup = Root / "dist/SETUP.EXE";
   TBytes File = ReadFile(Setup);
   TSetupLayout Layout = LayoutOf(File);
-  const size_t Integrity = Layout.AreaStart + 8;   // the first block's payload
-  File[Integrity + 20] ^= 0x01;                    // image CRC
+  Change(File.data() + Layout.AreaStart + 8);   // the first block's payload
   const size_t Footer = Layout.TrailerStart - 20;
   const uLong Blocks = crc32(0, File.data() + Layout.AreaStart, static_cast<uInt>(Footer - Layout.AreaStart));
   const uint32_t Crc = static_cast<uint32_t>(crc32(Blocks, File.data() + Footer, 8));
@@ -523,7 +536,13 @@ void WrongImageCrc(const fs::path& Root) {
   WriteFile(Setup, File);
 }
 
-const char* const DamageCut = "--disk-size 6144";   // volume 2 fills its disk, so a foreign one has its size
+// The image CRC in the block changed: only decoding shows it.
+void WrongImageCrc(const fs::path& Root) {
+  ChangeIntegrity(Root, [](uint8_t* Payload) { Payload[20] ^= 0x01; });
+}
+
+// Volume 2 fills its disk, so a foreign one has its size.
+const char* const DamageCut = "--disk-size 6144 --signature-room 0";
 
 const TDamage Damages[] = {
     {"ByteFlippedInVolume2", [](const fs::path& Root) { FlipByte(Root / "dist/Glimmeri.002", 3000); },
@@ -557,6 +576,20 @@ const TDamage Damages[] = {
      },
      "Glimmeri.002", WrongCrc},
     {"ImageCrcWrong", WrongImageCrc, "", WrongImage},
+    // The genuine length and CRC-32 with other bytes: what a forger makes, which only the digests tell.
+    {"Volume2ForgedWithItsCrc",
+     [](const fs::path& Root) {
+       WriteFile(Root / "dist/Glimmeri.002", SameCrcForgery(ReadFile(Root / "dist/Glimmeri.002"), 1000));
+     },
+     "Glimmeri.002", WrongDigest},
+    {"IdentityZeroed",
+     [](const fs::path& Root) { ChangeIntegrity(Root, [](uint8_t* Payload) { std::memset(Payload, 0, 16); }); },
+     "", WrongIdentity},
+    {"ImageDigestWrong",
+     [](const fs::path& Root) {
+       ChangeIntegrity(Root, [](uint8_t* Payload) { Payload[32 + 8 * 3 + 7] ^= 0x01; });   // the image's SHA-256
+     },
+     "", WrongImageDigest},
 };
 
 class MkdistDamagedMedia : public Mkdist, public testing::WithParamInterface<TDamage> {};
@@ -576,8 +609,16 @@ TEST_P(MkdistDamagedMedia, VerifyNamesTheVolumeAndWhatIsWrong) {
   else if (Damage.Wrong == WrongCrc)
     Expected = "mkdist verify: dist/" + std::string(Damage.Volume) +
                " does not match its CRC: damaged, or from another distribution";
-  else
+  else if (Damage.Wrong == WrongDigest)
+    Expected = "mkdist verify: dist/" + std::string(Damage.Volume) +
+               " does not match its SHA-256: forged, or from another distribution";
+  else if (Damage.Wrong == WrongIdentity)
+    Expected = "mkdist verify: dist/SETUP.EXE: its integrity block names distribution 00000000000000000000000000000000, "
+               "but the volumes joined are ";
+  else if (Damage.Wrong == WrongImage)
     Expected = "mkdist verify: dist: the volumes decode to an image that does not match its CRC";
+  else
+    Expected = "mkdist verify: dist: the volumes decode to an image that does not match its SHA-256";
   EXPECT_NE(Verified.Output.find(Expected), std::string::npos) << Expected << "\n" << Verified.Output;
   EXPECT_EQ(Verified.Output.find("sound"), std::string::npos) << Verified.Output;
   EXPECT_FALSE(fs::exists(Root / "target"));
@@ -621,6 +662,38 @@ TEST_F(Mkdist, SignedAfterBuildingStillReadsAndTheSignatureCoversTheTrailer) {
   EXPECT_EQ(Verified.ExitCode, 1) << Verified.Output;
   EXPECT_NE(Verified.Output.find("its trailer is not the one its integrity block was made for"), std::string::npos)
       << Verified.Output;
+}
+
+// Disk 1 as build filled it, then signed: verify --disk-size says whether each disk still holds its files.
+// Without room kept for the signature it no longer fits; with the default room it does.
+TEST_F(Mkdist, VerifyTellsWhetherEachDiskStillHoldsItsFilesOnceSigned) {
+  ASSERT_EQ(Shell(Root, "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=Glimmerix-test "
+                        "-keyout key.pem -out cert.pem").ExitCode, 0);
+  const struct {
+    const char* Build;
+    const char* Verify;
+    bool FitsSigned;
+  } Cases[] = {{"--disk-size 6144 --signature-room 0", "verify dist --disk-size 6144", false},
+               {"--disk-size 22528", "verify dist --disk-size 22528", true}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Build);
+    fs::remove_all(Root / "dist");
+    ASSERT_EQ(Run(Build(Case.Build)).ExitCode, 0);
+    TRun Unsigned = Run(Case.Verify);
+    EXPECT_EQ(Unsigned.ExitCode, 0) << Unsigned.Output;
+    EXPECT_NE(Unsigned.Output.find("Disk 1: SETUP.EXE ("), std::string::npos) << Unsigned.Output;
+    EXPECT_NE(Unsigned.Output.find("Disk 2: Glimmeri.002 ("), std::string::npos) << Unsigned.Output;
+    EXPECT_EQ(Unsigned.Output.find("does not fit"), std::string::npos) << Unsigned.Output;
+    ASSERT_EQ(Shell(Root, "osslsigncode sign -certs cert.pem -key key.pem -in dist/SETUP.EXE -out signed.exe").ExitCode, 0);
+    fs::rename(Root / "signed.exe", Root / "dist/SETUP.EXE");
+    TRun Signed = Run(Case.Verify);
+    EXPECT_EQ(Signed.ExitCode, Case.FitsSigned ? 0 : 1) << Signed.Output;
+    if (!Case.FitsSigned)
+      EXPECT_NE(Signed.Output.find("mkdist verify: dist: disk 1 of 6144 bytes does not hold SETUP.EXE ("),
+                std::string::npos)
+          << Signed.Output;
+    EXPECT_EQ(Run("verify dist").ExitCode, 0) << "without --disk-size nothing is said of disks";
+  }
 }
 
 TEST_F(Mkdist, ListRefusesADamagedTrailerAfterShowingIt) {
