@@ -155,8 +155,7 @@ std::vector<fs::path> CheckVolumes(const fs::path& Dir, const std::string& Volum
   OpenChain(Chain, Volumes, std::vector<uint64_t>(Integrity.VolumeSize, Integrity.VolumeSize + Integrity.VolumeCount),
             true);
   std::vector<uint8_t> Piece(size_t(1) << 16);
-  while (ReadChain(Chain, Piece.data(), Piece.size()) > 0) {
-  }
+  while (ReadChain(Chain, Piece.data(), Piece.size()) > 0) continue;   // the chain digests what it reads
   CloseChain(Chain);
   uint8_t Digest[DigestSize];
   ShaEnd(Chain.Sha, Digest);
