@@ -119,7 +119,7 @@ TEST_F(ProductScreens, EveryWordOfEachDialogComesFromTheBlockOrIsCompiledIn) {
       if (WithBlock) {
         Set(Dialog.Caption, OwnCaption);
         for (const TControlText& Control : Dialog.Controls) Set(Control.Field, "S\xB3owo " + std::to_string(Control.Field));
-        Set(FieldExitCaption, "Zako\xF1czy\xE6 %1?");
+        Set(FieldExitCaption, "Zako\xF1" "czy\xE6 %1?");
       }
       const std::string Caption = WithBlock ? OwnCaption : Dialog.CompiledCaption;
       std::vector<std::string> Seen;
@@ -128,7 +128,7 @@ TEST_F(ProductScreens, EveryWordOfEachDialogComesFromTheBlockOrIsCompiledIn) {
                                       Seen.push_back(TextOf(GetDlgItem(Window, Control.Control)));
                                   }),
                                   Press(Caption.c_str(), IDCANCEL)};
-      const std::string ExitCaption = WithBlock ? "Zako\xF1czy\xE6 Glimmerix?" : ExitTitle;
+      const std::string ExitCaption = WithBlock ? "Zako\xF1" "czy\xE6 Glimmerix?" : ExitTitle;
       if (Dialog.AsksOnCancel) Steps.push_back(Answer(ExitCaption.c_str(), ExitText, IDYES));
       EXPECT_EQ(RunDialog(Dialog.Template, Dialog.Proc, Steps), 0) << Dialog.Template << " " << WithBlock;
       ASSERT_EQ(Seen.size(), Dialog.Controls.size()) << Dialog.Template << " " << WithBlock;
