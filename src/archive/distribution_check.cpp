@@ -14,38 +14,35 @@ TText HexText(uint32_t Value) {
 
 TText DamagedDistributionText(std::string_view What) { return FilledText(ProductText(FieldDamagedText), {What}); }
 
+// Each says what differs in the product block's words, or the compiled-in ones, inside DamagedText's.
+static TText Damaged(TProductFieldNumber Particulars, std::initializer_list<std::string_view> Inserts) {
+  return DamagedDistributionText(FilledText(ProductText(Particulars), Inserts));
+}
+
 TText VolumeSizeProblem(std::string_view Name, uint32_t Size, uint32_t Expected) {
   if (Size == Expected) return TText();
-  return DamagedDistributionText(
-      Joined({Name, " is ", DecimalText(Size), " bytes, it should be ", DecimalText(Expected)}));
+  return Damaged(FieldVolumeSizeText, {Name, DecimalText(Size), DecimalText(Expected)});
 }
 
 TText VolumeCrcProblem(std::string_view Name, uint32_t Crc, uint32_t Expected) {
   if (Crc == Expected) return TText();
-  return DamagedDistributionText(Joined({Name, " has CRC ", HexText(Crc), ", it should be ", HexText(Expected)}));
+  return Damaged(FieldVolumeCrcText, {Name, HexText(Crc), HexText(Expected)});
 }
 
 TText VolumeDigestProblem(std::string_view Name, const uint8_t (&Digest)[DigestSize],
                           const uint8_t (&Expected)[DigestSize]) {
   if (std::memcmp(Digest, Expected, DigestSize) == 0) return TText();
-  return DamagedDistributionText(
-      Joined({Name, " is not the volume this distribution was made with (its SHA-256 differs)"}));
+  return Damaged(FieldVolumeDigestText, {Name});
 }
 
 TText ImageIntegrityProblem(int64_t Size, uint32_t Crc, const uint8_t (&Digest)[DigestSize],
                             const TIntegrity& Integrity) {
   if (Size != Integrity.ImageSize)
-    return DamagedDistributionText(Joined({"the volumes unpack to ", DecimalText(Size), " bytes, the image should be ",
-                                           DecimalText(Integrity.ImageSize)}));
-  if (Crc != Integrity.ImageCrc)
-    return DamagedDistributionText(
-        Joined({"the unpacked image has CRC ", HexText(Crc), ", it should be ", HexText(Integrity.ImageCrc)}));
+    return Damaged(FieldImageSizeText, {DecimalText(Size), DecimalText(Integrity.ImageSize)});
+  if (Crc != Integrity.ImageCrc) return Damaged(FieldImageCrcText, {HexText(Crc), HexText(Integrity.ImageCrc)});
   if (Integrity.HasDigests && std::memcmp(Digest, Integrity.ImageDigest, DigestSize) != 0)
-    return DamagedDistributionText("the unpacked image is not the one this distribution was made with (its SHA-256 differs)");
+    return Damaged(FieldImageDigestText, {});
   return TText();
 }
 
-TText StreamEndedText(int32_t TotalSize) {
-  return DamagedDistributionText(
-      Joined({"the volumes end before the image's ", DecimalText(TotalSize), " bytes are unpacked"}));
-}
+TText StreamEndedText(int32_t TotalSize) { return Damaged(FieldStreamEndText, {DecimalText(TotalSize)}); }

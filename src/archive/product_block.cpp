@@ -17,9 +17,11 @@ constexpr uint16_t NameLimit = ProductNameLimit;
 constexpr uint16_t FolderLimit = 254;      // the Main dialog takes at most 254 characters
 constexpr uint16_t MessageLimit = ProductMessageLimit;
 constexpr uint16_t LicenseLimit = ProductLicenseLimit;
-// Filled in, the texts with inserts fit the error box's message.
+// Filled in, the texts with inserts fit the error box's message: a damaged box's particulars with a name
+// of 255 and its figures, inside its own words.
 constexpr uint16_t DiskSpaceLimit = 255;
-constexpr uint16_t DamagedLimit = 160;
+constexpr uint16_t DamagedLimit = 100;
+constexpr uint16_t ParticularsLimit = 120;
 constexpr uint32_t ColorMask = 0x00FFFFFF;
 constexpr unsigned char Tab = 9, LineFeed = 10, Return = 13;
 
@@ -134,6 +136,13 @@ const TProductField ProductFields[ProductFieldCount] = {
     SCREEN_FIELD(DamagedText, MessageKind, DamagedLimit, DAMAGED_TEXT, 1),
     SCREEN_FIELD(ErrorCaption, LineKind, NameLimit, ERROR_CAPTION, 0),
     EXTRA_FIELD(CodePage, CodePageKind, CodePageSize),
+    SCREEN_FIELD(VolumeSizeText, MessageKind, ParticularsLimit, VOLUME_SIZE_TEXT, 3),
+    SCREEN_FIELD(VolumeCrcText, MessageKind, ParticularsLimit, VOLUME_CRC_TEXT, 3),
+    SCREEN_FIELD(VolumeDigestText, MessageKind, ParticularsLimit, VOLUME_DIGEST_TEXT, 1),
+    SCREEN_FIELD(ImageSizeText, MessageKind, ParticularsLimit, IMAGE_SIZE_TEXT, 2),
+    SCREEN_FIELD(ImageCrcText, MessageKind, ParticularsLimit, IMAGE_CRC_TEXT, 2),
+    SCREEN_FIELD(ImageDigestText, MessageKind, ParticularsLimit, IMAGE_DIGEST_TEXT, 0),
+    SCREEN_FIELD(StreamEndText, MessageKind, ParticularsLimit, STREAM_END_TEXT, 1),
 };
 
 uint32_t ProductCodePage(const TDecodedProduct& Product) {

@@ -52,10 +52,18 @@
 //   33  Disk3Prompt      the prompt for disk 3: message
 //   34  ExitCaption      the exit question's caption, %1 the product's name: line
 //   35  DiskSpaceText    the free-space box, %1 the bytes needed, %2 those free: message of 0 to 255
-//   36  DamagedText      the damaged-distribution box, %1 what is damaged: message of 0 to 160
+//   36  DamagedText      the damaged-distribution box, %1 what is damaged (39 to 45): message of 0 to 100
 //   37  ErrorCaption     the error box's caption: line
 //   38  CodePage         the code page of every text: 2 bytes, little-endian, a single-byte Windows code
 //                        page 1250 to 1258; without it the texts are Windows-1252
+//   39  VolumeSizeText   a volume of the wrong size, %1 its name, %2 its size, %3 the right one: message of
+//                        0 to 120, as 40 to 45
+//   40  VolumeCrcText    a volume of the wrong CRC-32, %1 its name, %2 its CRC, %3 the right one
+//   41  VolumeDigestText a volume of the wrong SHA-256, %1 its name
+//   42  ImageSizeText    an image of the wrong size, %1 its size, %2 the right one
+//   43  ImageCrcText     an image of the wrong CRC-32, %1 its CRC, %2 the right one
+//   44  ImageDigestText  an image of the wrong SHA-256: no insert
+//   45  StreamEndText    compressed data that ends too soon, %1 the image's size
 // A text with inserts holds %1 (and %2) each at least once and no other % and digit 1 to 9.
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
 // of order or twice, a value beyond its limit or not of its form: the whole block is refused.
@@ -78,6 +86,8 @@ enum TProductFieldNumber {
   FieldOkButton, FieldCancelButton, FieldAgreeButton, FieldExitButton, FieldLicenseHeading,
   FieldDisk2Prompt, FieldDisk3Prompt, FieldExitCaption, FieldDiskSpaceText, FieldDamagedText, FieldErrorCaption,
   FieldCodePage,
+  FieldVolumeSizeText, FieldVolumeCrcText, FieldVolumeDigestText, FieldImageSizeText, FieldImageCrcText,
+  FieldImageDigestText, FieldStreamEndText,
   ProductFieldLimit   // one past the last field number
 };
 

@@ -25,3 +25,12 @@
 #define DISK_SPACE_TEXT   "Disk full: the installation needs %1 bytes on the destination's drive, %2 are free"
 #define DAMAGED_TEXT      "The distribution is damaged: %1."
 #define ERROR_CAPTION     "Application Error"
+
+/* What the damaged-distribution box says is wrong, filled into DAMAGED_TEXT's %1. */
+#define VOLUME_SIZE_TEXT   "%1 is %2 bytes, it should be %3"
+#define VOLUME_CRC_TEXT    "%1 has CRC %2, it should be %3"
+#define VOLUME_DIGEST_TEXT "%1 is not the volume this distribution was made with (its SHA-256 differs)"
+#define IMAGE_SIZE_TEXT    "the volumes unpack to %1 bytes, the image should be %2"
+#define IMAGE_CRC_TEXT     "the unpacked image has CRC %1, it should be %2"
+#define IMAGE_DIGEST_TEXT  "the unpacked image is not the one this distribution was made with (its SHA-256 differs)"
+#define STREAM_END_TEXT    "the volumes end before the image's %1 bytes are unpacked"

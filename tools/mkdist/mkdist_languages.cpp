@@ -39,6 +39,15 @@ const TTranslation GermanTexts[] = {
     {FieldDiskSpaceText, "Datenträger voll: Die Installation benötigt %1 Bytes auf dem Ziellaufwerk, frei sind %2"},
     {FieldDamagedText, "Die Installationsdateien sind beschädigt: %1."},
     {FieldErrorCaption, "Anwendungsfehler"},
+    {FieldVolumeSizeText, "%1 ist %2 Bytes groß, sollte aber %3 Bytes groß sein"},
+    {FieldVolumeCrcText, "%1 hat die CRC %2, sollte aber %3 haben"},
+    {FieldVolumeDigestText, "%1 ist nicht die Datei, aus der diese Installation erstellt wurde (ihr SHA-256 weicht"
+                           " ab)"},
+    {FieldImageSizeText, "entpackt ergeben die Dateien %1 Bytes, es sollten %2 sein"},
+    {FieldImageCrcText, "das entpackte Abbild hat die CRC %1, sollte aber %2 haben"},
+    {FieldImageDigestText, "das entpackte Abbild ist nicht das, aus dem diese Installation erstellt wurde (sein "
+                          "SHA-256 weicht ab)"},
+    {FieldStreamEndText, "die Dateien enden, bevor die %1 Bytes des Abbilds entpackt sind"},
 };
 
 const char GermanLicense[] =
@@ -117,6 +126,13 @@ const TTranslation SpanishTexts[] = {
     {FieldDiskSpaceText, "Disco lleno: la instalación necesita %1 bytes en la unidad de destino y hay %2 libres"},
     {FieldDamagedText, "Los archivos de instalación están dañados: %1."},
     {FieldErrorCaption, "Error de la aplicación"},
+    {FieldVolumeSizeText, "%1 tiene %2 bytes y debería tener %3"},
+    {FieldVolumeCrcText, "%1 tiene el CRC %2 y debería tener %3"},
+    {FieldVolumeDigestText, "%1 no es el archivo original de esta instalación (su SHA-256 es distinto)"},
+    {FieldImageSizeText, "los archivos se descomprimen en %1 bytes y la imagen debería tener %2"},
+    {FieldImageCrcText, "la imagen descomprimida tiene el CRC %1 y debería tener %2"},
+    {FieldImageDigestText, "la imagen descomprimida no es la original (su SHA-256 es distinto)"},
+    {FieldStreamEndText, "los archivos terminan antes de descomprimir los %1 bytes de la imagen"},
 };
 
 const char SpanishLicense[] =
@@ -195,6 +211,13 @@ const TTranslation FrenchTexts[] = {
                         "sont libres"},
     {FieldDamagedText, "Les fichiers d'installation sont endommagés\u00A0: %1."},
     {FieldErrorCaption, "Erreur de l'application"},
+    {FieldVolumeSizeText, "%1 fait %2 octets au lieu de %3"},
+    {FieldVolumeCrcText, "%1 a le CRC %2 au lieu de %3"},
+    {FieldVolumeDigestText, "%1 n'est pas le fichier d'origine de cette installation (son SHA-256 diffère)"},
+    {FieldImageSizeText, "les fichiers se décompressent en %1 octets au lieu de %2"},
+    {FieldImageCrcText, "l'image décompressée a le CRC %1 au lieu de %2"},
+    {FieldImageDigestText, "l'image décompressée n'est pas celle d'origine (son SHA-256 diffère)"},
+    {FieldStreamEndText, "les fichiers s'arrêtent avant que les %1 octets de l'image soient décompressés"},
 };
 
 const char FrenchLicense[] =
@@ -273,6 +296,13 @@ const TTranslation PolishTexts[] = {
     {FieldDiskSpaceText, "Dysk pełny: instalacja potrzebuje %1 bajtów na dysku docelowym, wolnych jest %2"},
     {FieldDamagedText, "Pliki instalacyjne są uszkodzone: %1."},
     {FieldErrorCaption, "Błąd aplikacji"},
+    {FieldVolumeSizeText, "%1 ma %2 bajtów, a powinien mieć %3"},
+    {FieldVolumeCrcText, "%1 ma sumę CRC %2, a powinien mieć %3"},
+    {FieldVolumeDigestText, "%1 nie jest oryginalnym plikiem tej instalacji (jego SHA-256 się różni)"},
+    {FieldImageSizeText, "po rozpakowaniu pliki dają %1 bajtów, a obraz powinien mieć %2"},
+    {FieldImageCrcText, "rozpakowany obraz ma sumę CRC %1, a powinien mieć %2"},
+    {FieldImageDigestText, "rozpakowany obraz nie jest oryginalny (jego SHA-256 się różni)"},
+    {FieldStreamEndText, "pliki kończą się, zanim rozpakowano %1 bajtów obrazu"},
 };
 
 const char PolishLicense[] =
@@ -349,6 +379,13 @@ const TTranslation RussianTexts[] = {
     {FieldDiskSpaceText, "Диск заполнен: для установки нужно %1 байт на целевом диске, свободно %2"},
     {FieldDamagedText, "Файлы установки повреждены: %1."},
     {FieldErrorCaption, "Ошибка приложения"},
+    {FieldVolumeSizeText, "размер %1 — %2 байт, а должен быть %3"},
+    {FieldVolumeCrcText, "CRC файла %1 — %2, а должна быть %3"},
+    {FieldVolumeDigestText, "%1 не является исходным файлом этой установки (его SHA-256 отличается)"},
+    {FieldImageSizeText, "после распаковки получается %1 байт, а образ должен занимать %2"},
+    {FieldImageCrcText, "CRC распакованного образа — %1, а должна быть %2"},
+    {FieldImageDigestText, "распакованный образ не является исходным (его SHA-256 отличается)"},
+    {FieldStreamEndText, "файлы заканчиваются раньше, чем распакованы %1 байт образа"},
 };
 
 const char RussianLicense[] =

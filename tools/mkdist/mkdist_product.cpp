@@ -59,12 +59,19 @@ const char* const Notes[ProductFieldLimit] = {
     "The prompt for disk 3.",
     "The caption of the question asked when the user cancels; %1 is the product's name.",
     "The box when the destination's drive has too little room; %1 is the bytes needed, %2 the bytes free.",
-    "The box when a volume or the unpacked files are not what was built; %1 says what differs (in English).",
+    "The box when a volume or the unpacked files are not what was built; %1 says what differs (the texts below).",
     "The caption of the box that ends the setup after an error.",
     "The Windows code page of every text, the licence's too: 1250 (Central European), 1251 (Cyrillic), 1252\n"
     "# (Western), 1253 (Greek), 1254 (Turkish), 1255 (Hebrew), 1256 (Arabic), 1257 (Baltic), 1258 (Vietnamese).\n"
     "# SETUP.EXE shows the texts right on a Windows of that code page; on another it converts them, and a\n"
     "# letter that code page lacks shows as its nearest or as ?.",
+    "What DamagedText says of a volume of the wrong size: %1 its name, %2 its bytes, %3 the bytes it should have.",
+    "What DamagedText says of a volume of the wrong CRC-32: %1 its name, %2 its CRC, %3 the CRC it should have.",
+    "What DamagedText says of a volume whose SHA-256 differs: %1 its name.",
+    "What DamagedText says of unpacked files of the wrong size: %1 their bytes, %2 the bytes they should have.",
+    "What DamagedText says of unpacked files of the wrong CRC-32: %1 their CRC, %2 the CRC they should have.",
+    "What DamagedText says of unpacked files whose SHA-256 differs.",
+    "What DamagedText says when the volumes end too soon: %1 the bytes the unpacked files should have.",
 };
 
 std::string KindOfNode(const toml::node& Node) {

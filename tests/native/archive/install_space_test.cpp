@@ -56,13 +56,19 @@ TEST(InstallSpace, RefusalNamesNeededAndFree) {
 TEST(InstallSpace, BoxTextsTakeTheBlocksWordsAroundTheirFigures) {
   static const char Space[] = "Za ma\xB3o miejsca: potrzeba %1 bajt\xF3w, wolnych jest %2";
   static const char Damaged[] = "Dystrybucja jest uszkodzona: %1.";
+  static const char Size[] = "%1 ma %2 bajt\xF3w, a powinien mie\xE6 %3";
   AppliedProduct.Values[FieldDiskSpaceText] = {true, 0, Space};
   AppliedProduct.Values[FieldDamagedText] = {true, 0, Damaged};
+  AppliedProduct.Values[FieldVolumeSizeText] = {true, 0, Size};
   EXPECT_EQ(NotEnoughSpaceText(1234567, 65536),
             "Za ma\xB3o miejsca: potrzeba 1,234,567 bajt\xF3w, wolnych jest 65,536");
   EXPECT_EQ(VolumeSizeProblem("Glimmeri.001", 50000, 107520),
-            "Dystrybucja jest uszkodzona: Glimmeri.001 is 50000 bytes, it should be 107520.");
+            "Dystrybucja jest uszkodzona: Glimmeri.001 ma 50000 bajt\xF3w, a powinien mie\xE6 107520.");
+  EXPECT_EQ(VolumeCrcProblem("Glimmeri.002", 0x0A1B2C3D, 0x4E5F6071),
+            "Dystrybucja jest uszkodzona: Glimmeri.002 has CRC 0x0A1B2C3D, it should be 0x4E5F6071.")
+      << "a text the block leaves out is the compiled-in one";
   AppliedProduct = TDecodedProduct{};
+  EXPECT_EQ(StreamEndedText(4096), "The distribution is damaged: the volumes end before the image's 4096 bytes are unpacked.");
   EXPECT_EQ(NotEnoughSpaceText(1234567, 65536),
             "Disk full: the installation needs 1,234,567 bytes on the destination's drive, 65,536 are free");
 }
