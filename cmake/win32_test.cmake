@@ -16,9 +16,8 @@ function(add_win32_gtest name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} test_expectations gtest_main)
-  gtest_discover_tests(${name}
+  glx_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 120
     PROPERTIES RESOURCE_LOCK wine TIMEOUT ${A_TIMEOUT} LABELS win32 ${A_PROPERTIES})
 endfunction()
