@@ -27,7 +27,8 @@ TEST(FixedText, HoldsUpToItsCapacityAndRefusesMoreWithoutCutting) {
   EXPECT_EQ(Text, "12345678") << "a refused append leaves the text as it was";
   EXPECT_EQ(CodeRaisedBy([] { TSmall Long("123456789"); }), TextTooLong);
   EXPECT_EQ(CodeRaisedBy([] { TSmall Long(std::string_view("123456789")); }), TextTooLong);
-  const TText Full(std::string(TextCapacity, 'x'));  // exactly the capacity is taken
+  const TText Full(std::string(TextCapacity, 'x'));
+  EXPECT_EQ(Full.size(), TextCapacity) << "exactly the capacity is taken";
   EXPECT_EQ(CodeRaisedBy([] { TText Big(std::string(TextCapacity + 1, 'x')); }), TextTooLong);
 }
 
