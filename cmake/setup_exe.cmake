@@ -10,7 +10,8 @@
 # (setup/errors.h), so neither the unwinder nor the exception runtime is linked. The tests and tools
 # keep their exceptions from the same sources. The tests keep the posix compiler, so every static library
 # that setup_sequence reaches is compiled a second time for SETUP.EXE, as "<library>_exe", with the same
-# sources and settings; the copies are made once every folder has defined its libraries.
+# sources and every property the library and its sources have; the copies are made once every folder has
+# defined its libraries.
 include_guard(GLOBAL)
 
 find_program(GLX_SETUP_CXX i686-w64-mingw32-g++-win32 REQUIRED)
@@ -73,6 +74,30 @@ function(glx_setup_exe_items items out)
   set(${out} "${copied}" PARENT_SCOPE)
 endfunction()
 
+# Every property CMake knows, for targets and for source files, with <CONFIG> and <LANG> written out for
+# each configuration and language: the copy takes all that the library has, so that a property added to
+# a library can never reach the tests and silently not SETUP.EXE.
+execute_process(COMMAND ${CMAKE_COMMAND} --help-property-list OUTPUT_VARIABLE glx_known_properties)
+string(REPLACE "\n" ";" glx_known_properties "${glx_known_properties}")
+set(glx_known_expanded "")
+foreach(property IN LISTS glx_known_properties)
+  if(property MATCHES "<CONFIG>")
+    foreach(config DEBUG RELEASE MINSIZEREL RELWITHDEBINFO)
+      string(REPLACE "<CONFIG>" "${config}" one "${property}")
+      list(APPEND glx_known_expanded "${one}")
+    endforeach()
+  elseif(property MATCHES "<LANG>")
+    foreach(language C CXX RC)
+      string(REPLACE "<LANG>" "${language}" one "${property}")
+      list(APPEND glx_known_expanded "${one}")
+    endforeach()
+  elseif(NOT property MATCHES "<" AND NOT property STREQUAL "")
+    list(APPEND glx_known_expanded "${property}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES glx_known_expanded)
+set(GLX_KNOWN_PROPERTIES "${glx_known_expanded}" CACHE INTERNAL "")
+
 function(glx_setup_exe_library library)
   if(TARGET ${library}_exe)
     return()
@@ -84,19 +109,28 @@ function(glx_setup_exe_library library)
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${folder})
     list(APPEND absolute ${path})
     # Source file properties belong to the folder that set them; the copy lives in the top folder.
-    foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES)
-      get_source_file_property(value ${path} DIRECTORY ${folder} ${property})
-      if(value)
-        set_source_files_properties(${path} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${property} "${value}")
+    foreach(property IN LISTS GLX_KNOWN_PROPERTIES)
+      get_property(value SOURCE ${path} DIRECTORY ${folder} PROPERTY ${property})
+      # CMake answers 0 for GENERATED of every source it was not told about, and refuses it back.
+      if(NOT value STREQUAL "" AND NOT (property STREQUAL "GENERATED" AND NOT value))
+        set_property(SOURCE ${path} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY ${property} "${value}")
       endif()
     endforeach()
   endforeach()
   add_library(${library}_exe STATIC ${absolute})
-  foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES COMPILE_FEATURES
-                   INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS INTERFACE_INCLUDE_DIRECTORIES
-                   INTERFACE_COMPILE_FEATURES INTERFACE_LINK_OPTIONS)
-    get_target_property(value ${library} ${property})
-    if(value)
+  # What the copy does not take as it stands: what CMake keeps of each target itself (its name, folders,
+  # kind, location, the file sets it derives), the sources (taken as absolute paths) and the link items
+  # (each library of the project becomes its copy). The compiler, link-time optimisation and the
+  # no-exceptions options are set on the copy afterwards (glx_setup_exe_build).
+  set(own NAME TYPE BINARY_DIR SOURCE_DIR SOURCES IMPORTED IMPORTED_GLOBAL ALIASED_TARGET ALIAS_GLOBAL
+          LINK_LIBRARIES INTERFACE_LINK_LIBRARIES MANUALLY_ADDED_DEPENDENCIES)
+  foreach(property IN LISTS GLX_KNOWN_PROPERTIES)
+    if(property IN_LIST own OR property MATCHES "LOCATION|_SETS$")
+      continue()
+    endif()
+    get_property(set TARGET ${library} PROPERTY ${property} SET)
+    if(set)
+      get_property(value TARGET ${library} PROPERTY ${property})
       set_property(TARGET ${library}_exe PROPERTY ${property} "${value}")
     endif()
   endforeach()
@@ -107,6 +141,10 @@ function(glx_setup_exe_library library)
       set_property(TARGET ${library}_exe PROPERTY ${property} "${copied}")
     endif()
   endforeach()
+  get_target_property(dependencies ${library} MANUALLY_ADDED_DEPENDENCIES)
+  if(dependencies)
+    add_dependencies(${library}_exe ${dependencies})
+  endif()
   glx_setup_exe_build(${library}_exe)
 endfunction()
 
