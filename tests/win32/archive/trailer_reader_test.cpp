@@ -147,9 +147,6 @@ int RunProbe(const std::string& Program, const std::string& Output) {
 std::string TextOf(const TBytes& Bytes) { return std::string(Bytes.begin(), Bytes.end()); }
 
 TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
-#ifndef ARCHIVE_DIST_DIR
-  GTEST_SKIP() << "no host mkdist at configure time (GLX_NATIVE_BIN)";
-#else
   const std::string Dist = WindowsPath(ARCHIVE_DIST_DIR);
   const std::string Input = WindowsPath(ARCHIVE_DIST_INPUT);
   std::string Expected;
@@ -174,7 +171,6 @@ TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
   EXPECT_EQ(RunProbe(Setup, Output), 1);
   EXPECT_EQ(TextOf(ReadFileBytes(Output)).rfind("EDamagedSetup: The setup file is damaged: entry 4 starts at", 0), 0u)
       << TextOf(ReadFileBytes(Output));
-#endif
 }
 
 }  // namespace
