@@ -76,9 +76,10 @@ static INT_PTR MainMessage(HWND Dialog, UINT Msg, WPARAM wParam) {
 static void InitLicense(HWND Dialog) {
   RECT Client;
   GetClientRect(Dialog, &Client);
-  HWND Viewer = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
-                                ViewerMargin, ViewerMargin, Client.right - 2 * ViewerMargin,
-                                Client.bottom - ViewerSpareHeight, Dialog, nullptr, SetupState.Instance, nullptr);
+  HWND Viewer = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, ViewerMargin,
+                                ViewerMargin, Client.right - 2 * ViewerMargin, Client.bottom - ViewerSpareHeight,
+                                Dialog, nullptr, SetupState.Instance, nullptr);
   SendMessageA(Viewer, EM_SETLIMITTEXT, ProductLicenseLimit, 0);
   SetWindowTextA(Viewer, ProductLicenseText());
   SetWindowTextA(Dialog, ProductText(FieldLicenseCaption));

@@ -30,7 +30,7 @@ void MakeStaging(TStaging& Staging, const std::string& Out);
 // and removes the Stale files of DIR (volumes of an earlier build with more volumes, which the setup
 // program would take for part of this one). Everything is checked before the first move: a folder in the
 // way, a file or DIR that cannot be changed, refused with TToolError and DIR untouched. A move that fails
-// all the same puts the earlier files back before TToolError is raised. SIGINT, SIGTERM and SIGHUP wait until the
-// moves are over. Returns the stale files removed.
+// all the same puts the earlier files back before TToolError is raised. SIGINT, SIGTERM and SIGHUP wait
+// until the moves are over. Returns the stale files removed.
 std::vector<std::string> ReplaceDistribution(TStaging& Staging, const std::vector<std::string>& Names,
                                              const std::vector<std::string>& Stale, TRenameFile Rename);

@@ -167,6 +167,25 @@ TEST_P(HelpRefused, HelpFileGoesToDestDir) {
 INSTANTIATE_TEST_SUITE_P(Split, HelpRefused, testing::Values("NoHelpFolder", "FolderInTheWay"),
                          [](const testing::TestParamInfo<const char*>& Info) { return Info.param; });
 
+// A Windows folder so long that the work file beside the help file would not fit in a path (nor in a text
+// of the program): the help folder refuses the file like any other, and it goes to DestDir.
+TEST_F(Split, AHelpFolderTooLongForTheWorkFileSendsTheHelpFileToDestDir) {
+  const char* KeptStaging = SetupConfig.StagingName;
+  const std::string Staging(251, 's');
+  SetupConfig.StagingName = Staging.c_str();
+  const std::string Dest = "C:\\GL";
+  RemoveTree(Dest);
+  ASSERT_TRUE(CreateDirectoryA(Dest.c_str(), nullptr));
+  UseFolders(Dest, "C:\\" + std::string(sizeof SetupState.WindowsDir - 4, 'w'));
+  Pack("guide.hlp", 100);
+  WriteImage();
+  SplitImage();
+  SetupConfig.StagingName = KeptStaging;
+  EXPECT_TRUE(SameBytes(ReadFileBytes(Dest + "\\guide.hlp"), Payloads[0]));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(Dest + "\\Glimmerix.Exe"), MainProgram()));
+  RemoveTree(Dest);
+}
+
 // Each of these leaves a file of the product missing or short: the split raises, so the run never reaches
 // the success message. Break packs the entries, puts in place what is in the way and gives the number of
 // bytes the image falls short by.
