@@ -6,6 +6,8 @@
 // Every file failure raises through the file layer and ends the run at the dialog's edge; nothing more runs.
 #include "archive/gathering_stage.h"
 
+#include <cstdint>
+
 #include "archive/crc32.h"
 #include "archive/distribution_check.h"
 #include "archive/distribution_names.h"
@@ -57,7 +59,8 @@ uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode M
     Crc = Crc32(Crc, Block, Count);
     if (Digest) DigestAdd(*Digest, Block, Count);
     FileWriteAll(Staging, Block, Count);
-    Copied += static_cast<int32_t>(Count);
+    // Held at the largest count: the volumes of an image near 2^31 - 1 bytes may hold more than that.
+    Copied = Count > static_cast<uint32_t>(INT32_MAX - Copied) ? INT32_MAX : Copied + static_cast<int32_t>(Count);
     MeterUpdate(Copied, Total, Mode);
     // The cancel request is handled in here, nested; RunFlag tells the loop.
     PumpMessagesOnTick(DrainTick);
