@@ -274,7 +274,7 @@ void CopyProductTexts(TDecodedProduct& Product, char* Texts) {
 }
 
 TText ProductNamesClash(const TProductNames& Names, int& Field) {
-  // The files that may share one folder, with what each is; the first two pairs that are one file clash.
+  // The files that may share one folder, with what each is; the first pair of them that is one file clashes.
   const TText Volumes[MaxVolumes] = {VolumeFileName(Names.VolumeName, 1), VolumeFileName(Names.VolumeName, 2),
                                      VolumeFileName(Names.VolumeName, 3)};
   const struct {
