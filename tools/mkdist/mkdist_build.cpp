@@ -2,13 +2,16 @@
 // stream cut into volumes, and SETUP.EXE with its area and trailer. Everything is written into a temporary folder
 // inside DIR, checked there, and only then moved into place all or nothing (mkdist_replace.cpp), so a
 // refusal leaves DIR as it was. The files pass through in pieces (mkdist_stream.cpp): the stream goes to a
-// file as the encoder makes it and is cut into the volumes from there, and the check decodes the volumes
-// from their files against the inputs read again, so memory stays the same for any size of product.
+// file as the encoder makes it and is cut into the volumes from there, and the check decodes that file as
+// it grows against the inputs read again, so memory stays the same for any size of product.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <set>
 #include "archive/distribution_names.h"
@@ -20,6 +23,7 @@
 #include "mkdist_product.h"
 #include "mkdist_replace.h"
 #include "mkdist_stream.h"
+#include "setup/errors.h"
 #include "setup/paths.h"
 #include "archive/trailer_writer.h"
 #include "archive/extension_area_writer.h"
@@ -57,8 +61,8 @@ const char* const BuildHelp =
     "                      which then installs that product; its VolumeName names the volumes\n"
     "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer and extension area\n"
     "                      are replaced\n"
-    "  --no-verify         skip decoding the written volumes and comparing them with the image\n"
-    "                      (nothing is checked then: the build takes about two thirds of the time)\n"
+    "  --no-verify         skip decoding the stream and comparing it with the image, and\n"
+    "                      reading the volumes back: nothing is checked\n"
     "\n"
     "Each FILE's name (without its folder) becomes its entry: 1 to 19 characters, a bare\n"
     "Windows file name, unique regardless of letter case; at least 1 and at most 255 files.\n"
@@ -213,8 +217,98 @@ void CompareWithInputs(void* Context, const uint8_t* Bytes, size_t Count) {
   }
 }
 
-// Reads back what was written and checks it as the setup program will read it.
-void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames, const TInputs& Inputs,
+// The stream file as the encoder writes it, shared with the check that decodes it meanwhile on a thread
+// of its own: decoding takes about half as long as encoding, and so it costs the build no time of its own.
+struct TStreamShare {
+  std::mutex Lock;
+  std::condition_variable Grew;
+  uint64_t Written = 0;     // bytes of the file the check may read
+  bool Ended = false;       // the encoder is done
+  bool Abandoned = false;   // the build failed: the check stops
+};
+
+struct TAbandoned {};
+
+// The check's reader: the stream file as far as it is written, waiting for more until its end.
+struct TStreamFollow {
+  TStreamShare* Share;
+  std::FILE* File;
+  uint64_t Read;
+};
+
+size_t FollowStream(void* Context, uint8_t* Buffer, size_t Count) {
+  TStreamFollow& F = *static_cast<TStreamFollow*>(Context);
+  uint64_t Ready;
+  {
+    std::unique_lock<std::mutex> Hold(F.Share->Lock);
+    F.Share->Grew.wait(Hold, [&] { return F.Share->Abandoned || F.Share->Ended || F.Share->Written > F.Read; });
+    if (F.Share->Abandoned) throw TAbandoned();
+    Ready = F.Share->Written - F.Read;
+  }
+  const size_t Want = static_cast<size_t>(std::min<uint64_t>(Count, Ready));
+  if (Want == 0) return 0;
+  if (std::fread(Buffer, 1, Want, F.File) != Want) throw TToolError{"the stream file cannot be read back"};
+  F.Read += Want;
+  return Want;
+}
+
+// Decodes the stream as it is written and holds the image against the inputs read again; what is wrong
+// goes to Problem (empty when all holds, and when the build gave up).
+void CheckStream(TStreamShare& Share, fs::path Path, const TInputs& Inputs, int32_t TotalSize, std::string& Problem) {
+  try {
+    TStreamFollow Follow = {&Share, std::fopen(Path.c_str(), "rb"), 0};
+    if (!Follow.File) throw TToolError{Path.string() + ": cannot be read back: " + std::strerror(errno)};
+    struct TCloser {
+      TImageCompare Compare;
+      std::FILE* File;
+      ~TCloser() {
+        CloseChain(Compare.Inputs);
+        std::fclose(File);
+      }
+    } Open;
+    Open.File = Follow.File;
+    TImageCompare& Compare = Open.Compare;
+    OpenChain(Compare.Inputs, Inputs.Paths, Inputs.Sizes, false);
+    Compare.Piece.reset(new uint8_t[65536]);
+    Compare.Differs = false;
+    TVolumesDecoded Decoded = DecodeStreamFrom(FollowStream, &Follow, TotalSize, CompareWithInputs, &Compare);
+    {
+      std::unique_lock<std::mutex> Hold(Share.Lock);
+      Share.Grew.wait(Hold, [&] { return Share.Abandoned || Share.Ended; });
+      if (Share.Abandoned) return;
+      Decoded.StreamSize = Share.Written;
+    }
+    Problem = StreamProblem(Decoded, TotalSize);
+    if (Problem.empty() && (Compare.Differs || Compare.Inputs.Total != static_cast<uint64_t>(TotalSize)))
+      Problem = "the stream does not decode to the image";
+  } catch (const TAbandoned&) {
+  } catch (const TToolError& Error) {
+    Problem = Error.Message;
+  } catch (const EProgramError& Error) {
+    Problem = Error.Message.c_str();
+  } catch (const std::exception& Error) {
+    Problem = Error.what();
+  }
+}
+
+// Ends the check on every way out: told to stop when the build failed, waited for in any case.
+struct TCheckThread {
+  TStreamShare& Share;
+  std::thread Thread;
+  ~TCheckThread() {
+    if (!Thread.joinable()) return;
+    {
+      std::lock_guard<std::mutex> Hold(Share.Lock);
+      if (!Share.Ended) Share.Abandoned = true;
+    }
+    Share.Grew.notify_all();
+    Thread.join();
+  }
+};
+
+// Reads back what was written and checks it as the setup program will read it: SETUP.EXE's trailer and
+// area, and each volume against the size, CRC and SHA-256 recorded from the stream that the check decoded.
+void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& VolumeNames, const TIntegrity& Integrity,
                    const TTrailer& Trailer, const TOwnFileNames& Own) {
   std::vector<uint8_t> Setup = ReadWholeFile(Folder / SetupFileName);
   TSetupLayout Layout;
@@ -224,24 +318,12 @@ void VerifyWritten(const fs::path& Folder, const std::vector<std::string>& Volum
   if (!Problem.empty() || !Layout.HasIntegrity || Read.TotalSize != Trailer.TotalSize ||
       Read.Count != Trailer.Count)
     throw TToolError{"verification: the written SETUP.EXE does not read back: " + Problem};
-  std::vector<fs::path> Volumes;
-  for (const std::string& Name : VolumeNames) Volumes.push_back(Folder / Name);
-  TImageCompare Compare;
-  OpenChain(Compare.Inputs, Inputs.Paths, Inputs.Sizes, false);
-  Compare.Piece.reset(new uint8_t[65536]);
-  Compare.Differs = false;
-  TVolumesDecoded Decoded;
-  try {
-    Decoded = DecodeVolumes(Volumes, Trailer.TotalSize, CompareWithInputs, &Compare);
-  } catch (...) {
-    CloseChain(Compare.Inputs);
-    throw;
+  for (size_t I = 0; I < VolumeNames.size(); ++I) {
+    const TFileCheck Volume = CheckFile(Folder / VolumeNames[I]);
+    if (Volume.Size != Integrity.VolumeSize[I] || Volume.Bytes.Crc != Integrity.VolumeCrc[I] ||
+        std::memcmp(Volume.Bytes.Digest, Integrity.VolumeDigest[I], DigestSize) != 0)
+      throw TToolError{"verification: " + VolumeNames[I] + " does not read back as it was written"};
   }
-  CloseChain(Compare.Inputs);
-  Problem = StreamProblem(Decoded, Trailer.TotalSize);
-  if (!Problem.empty()) throw TToolError{"verification: " + Problem};
-  if (Compare.Differs || Compare.Inputs.Total != static_cast<uint64_t>(Trailer.TotalSize))
-    throw TToolError{"verification: the volumes do not decode to the image"};
 }
 
 // The encoder's reader and writer: the inputs chained as the image, the stream into a file with its SHA-256.
@@ -254,20 +336,25 @@ struct TStreamOut {
   std::FILE* File;
   TSha256 Sha;
   uint64_t Size;
+  TStreamShare* Share;   // the check's, or null
 };
 
 void WriteStream(void* Context, const uint8_t* Bytes, size_t Count) {
   TStreamOut& Out = *static_cast<TStreamOut*>(Context);
-  if (std::fwrite(Bytes, 1, Count, Out.File) != Count)
+  if (std::fwrite(Bytes, 1, Count, Out.File) != Count || (Out.Share && std::fflush(Out.File) != 0))
     throw TToolError{Out.Path.string() + ": cannot be written: " + std::strerror(errno)};
   ShaAdd(Out.Sha, Bytes, Count);
   Out.Size += Count;
+  if (!Out.Share) return;
+  {
+    std::lock_guard<std::mutex> Hold(Out.Share->Lock);
+    Out.Share->Written = Out.Size;
+  }
+  Out.Share->Grew.notify_all();
 }
 
-// Encodes the inputs into Out.Path; returns the image's CRC-32 and SHA-256.
+// Encodes the inputs into Out.File, which it closes; returns the image's CRC-32 and SHA-256.
 TBytesCheck EncodeInputs(const TInputs& Inputs, TStreamOut& Out) {
-  Out.File = std::fopen(Out.Path.c_str(), "wb");
-  if (!Out.File) throw TToolError{Out.Path.string() + ": cannot be written: " + std::strerror(errno)};
   ShaBegin(Out.Sha);
   Out.Size = 0;
   TFileChain Chain;
@@ -277,6 +364,7 @@ TBytesCheck EncodeInputs(const TInputs& Inputs, TStreamOut& Out) {
   } catch (...) {
     CloseChain(Chain);
     std::fclose(Out.File);
+    Out.File = nullptr;
     throw;
   }
   CloseChain(Chain);
@@ -332,7 +420,25 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   MakeStaging(Staging, Options.Out);
   TStreamOut Stream;
   Stream.Path = Staging.Folder / "stream.lzh";
+  Stream.File = std::fopen(Stream.Path.c_str(), "wb");
+  if (!Stream.File) throw TToolError{Stream.Path.string() + ": cannot be written: " + std::strerror(errno)};
+  TStreamShare Share;
+  Stream.Share = Options.Verify ? &Share : nullptr;
+  std::string CheckProblem;
+  TCheckThread Check = {Share, {}};
+  if (Options.Verify)
+    Check.Thread = std::thread(CheckStream, std::ref(Share), Stream.Path, std::cref(Inputs), Trailer.TotalSize,
+                               std::ref(CheckProblem));
   const TBytesCheck Image = EncodeInputs(Inputs, Stream);
+  if (Options.Verify) {
+    {
+      std::lock_guard<std::mutex> Hold(Share.Lock);
+      Share.Ended = true;
+    }
+    Share.Grew.notify_all();
+    Check.Thread.join();
+    if (!CheckProblem.empty()) throw TToolError{"verification: " + CheckProblem};
+  }
   uint8_t StreamDigest[DigestSize];
   ShaEnd(Stream.Sha, StreamDigest);
   // SETUP.EXE fills part of disk 1 and its area lists every volume: plan again until the count holds.
@@ -354,7 +460,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   fs::remove(Stream.Path);
   std::vector<uint8_t> Setup = AssembleSetupFile(Program, Integrity, ProductBlocks, TrailerBytes);
   WriteWholeFile(Staging.Folder / SetupFileName, Setup.data(), Setup.size());
-  if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Inputs, Trailer, Own);
+  if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Integrity, Trailer, Own);
 
   std::vector<std::string> Names = {SetupFileName};
   Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());

@@ -133,11 +133,10 @@ namespace {
 constexpr size_t DecodePiece = 65536;
 
 // The decoder's callbacks carry no context: one decoding at a time, through this record.
-struct TVolumeDecoding {
-  const std::vector<fs::path>* Volumes;
-  size_t NextVolume;
-  std::FILE* File;         // the volume being read, or null between volumes
-  uint8_t In[DecodePiece];
+struct TDecoding {
+  TStreamRead Read;
+  void* In;
+  uint8_t InPiece[DecodePiece];
   size_t InPos, InFill;
   uint64_t Consumed;
   uint64_t EmptyCalls;     // source calls after the stream's end, which delivered nothing
@@ -148,43 +147,30 @@ struct TVolumeDecoding {
   void* Context;
 };
 
-TVolumeDecoding* Decoding;
+TDecoding* Decoding;
 
-// Refills the input piece from the volumes in order; false after the last one's end.
-bool RefillFromVolumes(TVolumeDecoding& D) {
-  for (;;) {
-    if (!D.File) {
-      if (D.NextVolume == D.Volumes->size()) return false;
-      D.File = OpenForReading((*D.Volumes)[D.NextVolume++]);
-    }
-    D.InFill = std::fread(D.In, 1, DecodePiece, D.File);
-    D.InPos = 0;
-    if (std::ferror(D.File))
-      throw TToolError{(*D.Volumes)[D.NextVolume - 1].string() + ": read failed: " + std::strerror(errno)};
-    if (D.InFill > 0) return true;
-    std::fclose(D.File);
-    D.File = nullptr;
-  }
-}
-
-void VolumeSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  TVolumeDecoding& D = *Decoding;
+void PieceSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
+  TDecoding& D = *Decoding;
   Done = 0;
   while (Done < Count) {
-    if (D.InPos == D.InFill && !RefillFromVolumes(D)) break;
-    Buffer[Done++] = D.In[D.InPos++];
+    if (D.InPos == D.InFill) {
+      D.InPos = 0;
+      D.InFill = D.Read(D.In, D.InPiece, DecodePiece);
+      if (D.InFill == 0) break;
+    }
+    Buffer[Done++] = D.InPiece[D.InPos++];
     ++D.Consumed;
   }
   if (Done == 0) ++D.EmptyCalls;
 }
 
-void HandOnImage(TVolumeDecoding& D) {
+void HandOnImage(TDecoding& D) {
   if (D.OutFill > 0) D.Take(D.Context, D.Out, D.OutFill);
   D.OutFill = 0;
 }
 
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  TVolumeDecoding& D = *Decoding;
+  TDecoding& D = *Decoding;
   for (uint16_t I = 0; I < Count && D.Wanted > 0; ++I, --D.Wanted) {
     if (D.OutFill == DecodePiece) HandOnImage(D);
     D.Out[D.OutFill++] = Buffer[I];
@@ -192,34 +178,66 @@ void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   Done = Count;
 }
 
+// The volumes' files one after another.
+struct TVolumeFiles {
+  const std::vector<fs::path>* Paths;
+  size_t Next;
+  std::FILE* File;   // the volume being read, or null between volumes
+};
+
+size_t ReadVolumes(void* Context, uint8_t* Buffer, size_t Count) {
+  TVolumeFiles& V = *static_cast<TVolumeFiles*>(Context);
+  for (;;) {
+    if (!V.File) {
+      if (V.Next == V.Paths->size()) return 0;
+      V.File = OpenForReading((*V.Paths)[V.Next++]);
+    }
+    const size_t Got = std::fread(Buffer, 1, Count, V.File);
+    if (std::ferror(V.File))
+      throw TToolError{(*V.Paths)[V.Next - 1].string() + ": read failed: " + std::strerror(errno)};
+    if (Got > 0) return Got;
+    std::fclose(V.File);
+    V.File = nullptr;
+  }
+}
+
 }  // namespace
 
-TVolumesDecoded DecodeVolumes(const std::vector<fs::path>& Volumes, int32_t ExpectedSize, TImageTake Take,
-                              void* Context) {
-  TVolumesDecoded Result = {0, 0, false};
-  for (const fs::path& Volume : Volumes) {
-    std::error_code Error;
-    Result.StreamSize += fs::file_size(Volume, Error);
-    if (Error) throw TToolError{Volume.string() + ": cannot be read: " + Error.message()};
-  }
-  std::unique_ptr<TVolumeDecoding> D(new TVolumeDecoding());
-  D->Volumes = &Volumes;
+TVolumesDecoded DecodeStreamFrom(TStreamRead Read, void* In, int32_t ExpectedSize, TImageTake Take, void* Context) {
+  std::unique_ptr<TDecoding> D(new TDecoding());
+  D->Read = Read;
+  D->In = In;
   D->Wanted = ExpectedSize > 0 ? static_cast<uint64_t>(ExpectedSize) : 0;
   D->Take = Take;
   D->Context = Context;
   Decoding = D.get();
   struct TEnd {
-    TVolumeDecoding& D;
-    ~TEnd() {
-      if (D.File) std::fclose(D.File);
-      Decoding = nullptr;
-    }
-  } End = {*D};
+    ~TEnd() { Decoding = nullptr; }
+  } End;
   RunFlag = 1;
-  LzhDecode(ExpectedSize, VolumeSource, ImageSink);
+  LzhDecode(ExpectedSize, PieceSource, ImageSink);
   HandOnImage(*D);
-  Result.Consumed = D->Consumed;
-  Result.EndsEarly = LzhBitsUsedPastEnd(D->EmptyCalls) > 0;
+  TVolumesDecoded Result = {0, D->Consumed, LzhBitsUsedPastEnd(D->EmptyCalls) > 0};
+  return Result;
+}
+
+TVolumesDecoded DecodeVolumes(const std::vector<fs::path>& Volumes, int32_t ExpectedSize, TImageTake Take,
+                              void* Context) {
+  uint64_t StreamSize = 0;
+  for (const fs::path& Volume : Volumes) {
+    std::error_code Error;
+    StreamSize += fs::file_size(Volume, Error);
+    if (Error) throw TToolError{Volume.string() + ": cannot be read: " + Error.message()};
+  }
+  TVolumeFiles Files = {&Volumes, 0, nullptr};
+  struct TCloser {
+    TVolumeFiles& Files;
+    ~TCloser() {
+      if (Files.File) std::fclose(Files.File);
+    }
+  } Closer = {Files};
+  TVolumesDecoded Result = DecodeStreamFrom(ReadVolumes, &Files, ExpectedSize, Take, Context);
+  Result.StreamSize = StreamSize;
   return Result;
 }
 

@@ -52,8 +52,15 @@ struct TVolumesDecoded {
   bool EndsEarly;        // the decoder used bits after the stream's end
 };
 
-// Decodes the volumes' files joined, as the setup program does (after the last byte its source reports
-// none), handing the first ExpectedSize bytes of the image to Take in pieces.
+// Reads up to Count bytes of a stream into Buffer; 0 only at its end.
+typedef size_t (*TStreamRead)(void* Context, uint8_t* Buffer, size_t Count);
+
+// Decodes the stream that Read gives, as the setup program does (after the last byte its source reports
+// none), handing the first ExpectedSize bytes of the image to Take in pieces. StreamSize is left 0: the
+// caller knows it. One decode at a time in the process (the decoder's callbacks take no context).
+TVolumesDecoded DecodeStreamFrom(TStreamRead Read, void* In, int32_t ExpectedSize, TImageTake Take, void* Context);
+
+// The same over the volumes' files joined.
 TVolumesDecoded DecodeVolumes(const std::vector<std::filesystem::path>& Volumes, int32_t ExpectedSize,
                               TImageTake Take, void* Context);
 
