@@ -258,6 +258,8 @@ void CheckStream(TStreamShare& Share, fs::path Path, const TInputs& Inputs, int3
   try {
     TStreamFollow Follow = {&Share, std::fopen(Path.c_str(), "rb"), 0};
     if (!Follow.File) throw TToolError{Path.string() + ": cannot be read back: " + std::strerror(errno)};
+    // Unbuffered: a read ahead of what is written would meet the file's end and stay there.
+    std::setvbuf(Follow.File, nullptr, _IONBF, 0);
     struct TCloser {
       TImageCompare Compare;
       std::FILE* File;
