@@ -2,11 +2,13 @@
 #                  [SETUP <exe target>] [MEDIUM_FROM <dir>] [MKDIST <mkdist build args>...]
 #                  [RESET_KEYS <key>...] [ENV <NAME=VALUE>...] [TIMEOUT <seconds>]
 #                  [EXPECT_EXIT <n>] [EXPECT_OUTPUT <regex>...] [CHECK_PNG <file> <WxH> <X,Y> <#RRGGBB>]...
-#                  [DEPENDS <target>...])
+#                  [DEPENDS <target>...] [WRAPPER <command>...])
 # One ctest test "e2e.<name>": a fresh work folder with a medium (a copy of the SETUP target's exe, the
 # files of MEDIUM_FROM, or the volumes mkdist makes from the SETUP exe and the MKDIST arguments), and the
 # autopilot walking the scenario inside the Wine session. DEPENDS names the other programs the scenario
-# uses; "e2e_programs" builds them all with the autopilot. See tests/e2e/README.md for the scenario steps.
+# uses; "e2e_programs" builds them all with the autopilot. WRAPPER runs first and is handed the
+# run-scenario command line to finish with (it makes the medium another way). See tests/e2e/README.md for
+# the scenario steps.
 set(GLX_E2E_TIMEOUT 120 CACHE STRING "Default ctest time limit of one end-to-end scenario, in seconds")
 
 # glx_pop_row(<list> <var>...): takes the first items off the list variable <list>, one into each <var>,
@@ -24,7 +26,7 @@ endfunction()
 
 function(add_e2e_scenario name)
   cmake_parse_arguments(A "" "SCENARIO;SETUP;MEDIUM_FROM;TIMEOUT;EXPECT_EXIT"
-                        "MKDIST;RESET_KEYS;ENV;EXPECT_OUTPUT;CHECK_PNG;DEPENDS" ${ARGN})
+                        "MKDIST;RESET_KEYS;ENV;EXPECT_OUTPUT;CHECK_PNG;DEPENDS;WRAPPER" ${ARGN})
   if(NOT A_SCENARIO)
     message(FATAL_ERROR "add_e2e_scenario(${name}): no SCENARIO")
   endif()
@@ -32,7 +34,7 @@ function(add_e2e_scenario name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT ${GLX_E2E_TIMEOUT})
   endif()
-  set(command ${CMAKE_SOURCE_DIR}/tests/e2e/autopilot/run-scenario
+  set(command ${A_WRAPPER} ${CMAKE_SOURCE_DIR}/tests/e2e/autopilot/run-scenario
     --autopilot $<TARGET_FILE:autopilot>
     --scenario ${scenario}
     --work ${CMAKE_BINARY_DIR}/e2e/${name}

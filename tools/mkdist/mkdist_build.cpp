@@ -22,6 +22,7 @@
 #include "mkdist_files.h"
 #include "mkdist_product.h"
 #include "mkdist_replace.h"
+#include "mkdist_setup_program.h"
 #include "mkdist_stream.h"
 #include "setup/errors.h"
 #include "setup/paths.h"
@@ -31,7 +32,7 @@
 namespace fs = std::filesystem;
 
 const char* const BuildHelp =
-    "Usage: mkdist build --setup PROGRAM --main FILE --out DIR [FILE...]\n"
+    "Usage: mkdist build --main FILE --out DIR [FILE...] [--setup PROGRAM]\n"
     "                    [--volumes N | --disk-size BYTES [--signature-room BYTES]]\n"
     "                    [--volume-name NAME]\n"
     "                    [--product FILE] [--replace-trailer] [--no-verify]\n"
@@ -44,7 +45,9 @@ const char* const BuildHelp =
     "8, so a signing tool adds nothing before its signature: sign SETUP.EXE after building,\n"
     "never PROGRAM before.\n"
     "\n"
-    "  --setup PROGRAM     the setup program as built, without a trailer and unsigned\n"
+    "  --setup PROGRAM     the setup program as built, without a trailer and unsigned; by\n"
+    "                      default the SETUP.EXE installed with mkdist\n"
+    "                      (PREFIX/share/glimmerix-tools/), else the build tree's\n"
     "  --main FILE         the product's main program; the setup program installs it under\n"
     "                      its own configured name\n"
     "  --out DIR           the distribution folder (made when missing)\n"
@@ -111,7 +114,6 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
     else if (Argument.size() > 1 && Argument[0] == '-') throw TUsageError{"unknown option '" + Argument + "'"};
     else Options.Files.push_back(Argument);
   }
-  if (Options.Setup.empty()) throw TUsageError{"--setup PROGRAM is missing"};
   if (Options.Main.empty()) throw TUsageError{"--main FILE is missing"};
   if (Options.Out.empty()) throw TUsageError{"--out DIR is missing"};
   if (Options.Volumes != 0 && Options.DiskSize != 0) throw TUsageError{"give --volumes or --disk-size, not both"};
@@ -400,7 +402,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   CheckProductNames(Product, Options.VolumeName, Options.Product);
   const TOwnFileNames Own = ProductOwnNames(Product);
   CheckNames(Options.Files, Own);
-  std::vector<uint8_t> Program = LoadSetupProgram(Options.Setup, Options.ReplaceTrailer);
+  const TSetupProgram Found = FindSetupProgram(Options.Setup);
+  std::vector<uint8_t> Program = LoadSetupProgram(Found.Path, Options.ReplaceTrailer);
 
   const TInputs Inputs = CountInputs(Options);
   TTrailer Trailer{};
@@ -472,6 +475,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
     std::printf("Removed %s, left from an earlier build with more volumes.\n",
                 (fs::path(Options.Out) / Name).string().c_str());
 
+  if (Options.Setup.empty())
+    std::printf("Setup program: %s (%s; --setup names another)\n", Found.Path.c_str(), Found.From);
   std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
   PrintEntries(Trailer, false);
   const uint64_t ImageSize = static_cast<uint64_t>(Trailer.TotalSize);

@@ -1,0 +1,20 @@
+# cmake -DREADME=<README.md> -DOUTPUT=<shipping.md> -P make-shipping-guide.cmake
+# The Shipping guide the package installs: README's "Install the tools" and "Shipping your product"
+# sections as they stand, so that the guide is never a second text to keep.
+file(READ "${README}" text)
+string(FIND "${text}" "\n## Install the tools\n" begin)
+string(FIND "${text}" "\n## Shipping your product\n" shipping)
+if(begin EQUAL -1 OR shipping EQUAL -1 OR shipping LESS begin)
+  message(FATAL_ERROR "${README}: no \"## Install the tools\" followed by \"## Shipping your product\"")
+endif()
+math(EXPR after "${shipping} + 1")
+string(SUBSTRING "${text}" ${after} -1 rest)
+string(FIND "${rest}" "\n## " end)
+math(EXPR begin "${begin} + 1")
+if(end EQUAL -1)
+  string(SUBSTRING "${text}" ${begin} -1 guide)
+else()
+  math(EXPR length "${after} + ${end} + 1 - ${begin}")
+  string(SUBSTRING "${text}" ${begin} ${length} guide)
+endif()
+file(WRITE "${OUTPUT}" "# Glimmerix Setup: shipping your product\n\n${guide}")
