@@ -143,6 +143,8 @@ const TProductField ProductFields[ProductFieldCount] = {
     SCREEN_FIELD(ImageCrcText, MessageKind, ParticularsLimit, IMAGE_CRC_TEXT, 2),
     SCREEN_FIELD(ImageDigestText, MessageKind, ParticularsLimit, IMAGE_DIGEST_TEXT, 0),
     SCREEN_FIELD(StreamEndText, MessageKind, ParticularsLimit, STREAM_END_TEXT, 1),
+    TEXT_FIELD(Publisher, LineKind, NameLimit),
+    TEXT_FIELD(DisplayVersion, LineKind, NameLimit),
 };
 
 uint32_t ProductCodePage(const TDecodedProduct& Product) {

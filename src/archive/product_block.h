@@ -64,6 +64,8 @@
 //   43  ImageCrcText     an image of the wrong CRC-32, %1 its CRC, %2 the right one
 //   44  ImageDigestText  an image of the wrong SHA-256: no insert
 //   45  StreamEndText    compressed data that ends too soon, %1 the image's size
+//   46  Publisher        the uninstall entry's publisher: line
+//   47  DisplayVersion   the uninstall entry's version: line
 // A text with inserts holds %1 (and %2) each at least once and no other % and digit 1 to 9.
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
 // of order or twice, a value beyond its limit or not of its form: the whole block is refused.
@@ -88,6 +90,7 @@ enum TProductFieldNumber {
   FieldCodePage,
   FieldVolumeSizeText, FieldVolumeCrcText, FieldVolumeDigestText, FieldImageSizeText, FieldImageCrcText,
   FieldImageDigestText, FieldStreamEndText,
+  FieldPublisher, FieldDisplayVersion,
   ProductFieldLimit   // one past the last field number
 };
 

@@ -32,4 +32,6 @@ TSetupConfig SetupConfig = {
     "The Installation process has been terminated.",
     "This is not the appropriate disk.\r\nPlease insert the correct disk and Press Enter",
     "Glimmerix has been successfully installed.\r\n\r\nDo you wish to run ",
+    "",                                           // Publisher: none
+    "",                                           // DisplayVersion: none
 };

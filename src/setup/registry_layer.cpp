@@ -20,6 +20,12 @@ void RegistryWriteString(HKEY Key, TCString Name, TCString Value) {
     Raise(ERegistryError(TText("Failed to set data for '") + Name.Chars + "'", __builtin_return_address(0)));
 }
 
+void RegistryWriteNumber(HKEY Key, TCString Name, DWORD Value) {
+  LONG Status = RegSetValueExA(Key, Name.Chars, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Value), sizeof Value);
+  if (Status != ERROR_SUCCESS)
+    Raise(ERegistryError(TText("Failed to set data for '") + Name.Chars + "'", __builtin_return_address(0)));
+}
+
 // Reads the value's bytes; the key is open here and closed by the caller.
 static TText ReadOpenKeyString(HKEY Key, const char* Name, bool& TooLong) {
   // Zero-filled and one longer than the size passed: a value stored without its zero still ends.

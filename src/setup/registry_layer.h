@@ -8,6 +8,8 @@
 HKEY RegistryCreateKey(HKEY Parent, TCString SubKey);
 // Writes a REG_SZ value; raises "Failed to set data for '%s'".
 void RegistryWriteString(HKEY Key, TCString Name, TCString Value);
+// Writes a REG_DWORD value; raises as RegistryWriteString.
+void RegistryWriteNumber(HKEY Key, TCString Name, DWORD Value);
 // Reads a string value of Root\KeyPath: the empty text when the key or value is missing or empty;
 // REG_SZ and REG_EXPAND_SZ as stored, cut at the first zero byte; any other type raises
 // "Invalid data type for '%s'". A value longer than a text comes back empty with TooLong set (it is false

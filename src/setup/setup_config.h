@@ -24,6 +24,10 @@ struct TSetupConfig {
   const char* AbortedText;
   const char* WrongDiskText;
   const char* SuccessText;
+  // The uninstall entry's publisher and version; empty ones are not written (the compiled-in product
+  // sets neither, and its entry holds only its name and uninstaller).
+  const char* Publisher;
+  const char* DisplayVersion;
 };
 
 // The one instance, defined with its initial values in product_config.cpp.

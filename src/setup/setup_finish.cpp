@@ -2,6 +2,7 @@
 // installed program.
 #include "setup/setup_sequence.h"
 #include <shellapi.h>
+#include "archive/file_directory.h"
 #include "archive/product_block.h"
 #include "setup/paths.h"
 #include "setup/registry_layer.h"
@@ -18,6 +19,14 @@ void WriteUninstallEntry() {
   TCloseKeyOnError ProductCloser = {Product};
   RegistryWriteString(Product, "DisplayName", SetupConfig.ProductName);
   RegistryWriteString(Product, "UnInstallString", UninstallCommand(SetupState.DestDir));
+  const TUninstallDetails Details = UninstallDetails(SetupConfig, SetupState.DestDir, TotalSize);
+  if (Details.Present) {
+    if (Details.Publisher[0] != '\0') RegistryWriteString(Product, "Publisher", Details.Publisher);
+    if (Details.DisplayVersion[0] != '\0') RegistryWriteString(Product, "DisplayVersion", Details.DisplayVersion);
+    RegistryWriteString(Product, "DisplayIcon", Details.DisplayIcon);
+    RegistryWriteString(Product, "InstallLocation", Details.InstallLocation);
+    RegistryWriteNumber(Product, "EstimatedSize", Details.EstimatedSize);
+  }
   ProductCloser.Dismiss();
   UninstallCloser.Dismiss();
   RegistryCloseKey(Product);

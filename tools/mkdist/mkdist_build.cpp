@@ -4,6 +4,7 @@
 // refusal leaves DIR as it was. The files pass through in pieces (mkdist_stream.cpp): the stream goes to a
 // file as the encoder makes it and is cut into the volumes from there, and the check decodes that file as
 // it grows against the inputs read again, so memory stays the same for any size of product.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,19 +14,21 @@
 #include <mutex>
 #include <thread>
 #include <filesystem>
-#include <set>
+#include <map>
 #include "archive/distribution_names.h"
 #include "archive/trailer_check.h"
 #include "lzh/lzh_encoder.h"
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
+#include "mkdist_leftovers.h"
 #include "mkdist_product.h"
 #include "mkdist_replace.h"
 #include "mkdist_setup_program.h"
 #include "mkdist_stream.h"
 #include "setup/errors.h"
 #include "setup/paths.h"
+#include "setup/uninstall_command.h"
 #include "archive/trailer_writer.h"
 #include "archive/extension_area_writer.h"
 
@@ -133,14 +136,21 @@ void CheckNames(const std::vector<std::string>& Files, const TOwnFileNames& Own)
     throw TToolError{"no files besides the main program: the setup program needs at least one entry"};
   if (Files.size() > TrailerMaxEntries)
     throw TToolError{std::to_string(Files.size()) + " files; a trailer holds at most 255 entries"};
-  std::set<std::string> Seen;
+  std::map<std::string, std::string> Seen;   // each name in capitals, with the file that has it
   for (const std::string& File : Files) {
     std::string Name = fs::path(File).filename().string();
     std::string Problem = EntryNameProblem(Name, Own);
     if (!Problem.empty()) throw TToolError{File + ": " + Problem};
+    auto [Earlier, New] = Seen.emplace(UpperAscii(Name).c_str(), File);
+    if (New) continue;
+    std::error_code Error;
+    if (fs::equivalent(Earlier->second, File, Error))
+      throw TToolError{File + ": a duplicate: this file is given twice, and each file is packed once"};
+    const std::string EarlierName = fs::path(Earlier->second).filename().string();
     // Windows file names ignore letter case: the second file would overwrite the first.
-    if (!Seen.insert(UpperAscii(Name).c_str()).second)
-      throw TToolError{File + ": another file is named \"" + Name + "\" apart from letter case"};
+    throw TToolError{File + ": " + Earlier->second +
+                     (EarlierName == Name ? " has the same name" : " has the same name apart from letter case") +
+                     "; one would overwrite the other in the destination"};
   }
 }
 
@@ -390,6 +400,16 @@ std::vector<std::string> StaleVolumes(const std::string& VolumeName, size_t Coun
 
 double Percent(uint64_t Part, uint64_t Whole) { return Whole == 0 ? 0.0 : 100.0 * Part / Whole; }
 
+void Warn(const std::string& Text) { std::fprintf(stderr, "mkdist build: warning: %s\n", Text.c_str()); }
+
+// The uninstall entry names the uninstaller whether the distribution has one or not.
+void WarnWithoutUninstaller(const std::vector<std::string>& Files) {
+  for (const std::string& File : Files)
+    if (SameFileName(fs::path(File).filename().string(), UninstallerName)) return;
+  Warn(std::string("no ") + UninstallerName + " among the files: the uninstall entry will point at " +
+       UninstallerName + " in the destination folder, which this distribution does not install");
+}
+
 }  // namespace
 
 int BuildCommand(const std::vector<std::string>& Arguments) {
@@ -469,11 +489,17 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
 
   std::vector<std::string> Names = {SetupFileName};
   Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());
-  std::vector<std::string> Removed =
-      ReplaceDistribution(Staging, Names, StaleVolumes(Options.VolumeName, VolumeNames.size()), std::rename);
-  for (const std::string& Name : Removed)
-    std::printf("Removed %s, left from an earlier build with more volumes.\n",
+  // Volumes of an earlier build under another VolumeName go with it when its SETUP.EXE vouches for them.
+  const TOtherVolumes Other = OtherVolumes(Options.Out, Options.VolumeName);
+  std::vector<std::string> Stale = StaleVolumes(Options.VolumeName, VolumeNames.size());
+  Stale.insert(Stale.end(), Other.Vouched.begin(), Other.Vouched.end());
+  std::vector<std::string> Removed = ReplaceDistribution(Staging, Names, Stale, std::rename);
+  for (const std::string& Name : Removed) {
+    const bool Renamed = std::find(Other.Vouched.begin(), Other.Vouched.end(), Name) != Other.Vouched.end();
+    std::printf(Renamed ? "Removed %s, a volume of the earlier build in this folder under another VolumeName.\n"
+                        : "Removed %s, left from an earlier build with more volumes.\n",
                 (fs::path(Options.Out) / Name).string().c_str());
+  }
 
   if (Options.Setup.empty())
     std::printf("Setup program: %s (%s; --setup names another)\n", Found.Path.c_str(), Found.From);
@@ -499,8 +525,17 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   }
   std::printf("Distribution: %s (the stream's SHA-256, first 16 bytes)\n", IdentityText(Integrity).c_str());
   if (!Options.Product.empty()) PrintProductSummary(Options.Product, Product);
+  else
+    std::printf("Product: none given: SETUP.EXE installs the compiled-in product, %s ('mkdist init DIR' writes "
+                "a product file to start from; --product FILE names it)\n", SetupConfig.ProductName);
   std::printf(Options.Verify ? "Verified: the volumes decode to the image.\n" : "Not verified (--no-verify).\n");
   std::printf("DiskCount = %zu: SETUP.EXE asks for exactly these volumes (its integrity block says so).\n",
               VolumeNames.size());
+  // What was built is sound, but the vendor may not have meant it: said after the report, on stderr.
+  std::fflush(stdout);
+  WarnWithoutUninstaller(Options.Files);
+  for (const std::string& Name : Other.Unknown)
+    Warn((fs::path(Options.Out) / Name).string() + " looks like a volume of another distribution (this one's " +
+         "volume 1 is " + Options.VolumeName + "); left as it is: do not copy it to the disks");
   return 0;
 }

@@ -1,6 +1,8 @@
 // Reading the product file: every key checked against the form the setup program holds its value to,
 // texts taken from UTF-8 into the setup program's code page, the licence and the logo read beside it.
 #include "mkdist_product.h"
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr size_t BmpFileHeaderSize = 14;
 constexpr size_t BmpPixelOffsetField = 10;
+// A picture in any format made into a logo mkdist takes: 24 bits a pixel are never compressed.
+const char* const LogoRecipe = "ImageMagick makes one: convert IN -resize '204x66!' -type truecolor BMP3:logo.bmp";
 
 const char* const Notes[ProductFieldLimit] = {
     nullptr,
@@ -72,6 +76,8 @@ const char* const Notes[ProductFieldLimit] = {
     "What DamagedText says of unpacked files of the wrong CRC-32: %1 their CRC, %2 the CRC they should have.",
     "What DamagedText says of unpacked files whose SHA-256 differs.",
     "What DamagedText says when the volumes end too soon: %1 the bytes the unpacked files should have.",
+    "The publisher the list of installed programs shows (empty: none).",
+    "The version the list of installed programs shows (empty: none).",
 };
 
 std::string KindOfNode(const toml::node& Node) {
@@ -86,6 +92,60 @@ std::string KindOfNode(const toml::node& Node) {
     case toml::node_type::date_time: return "a date and time";
     default: return "a string";
   }
+}
+
+// The edit distance of two keys, letter case aside: how many letters to add, drop or change.
+size_t KeyDistance(const std::string& A, const std::string& B) {
+  std::vector<size_t> Row(B.size() + 1);
+  for (size_t J = 0; J <= B.size(); ++J) Row[J] = J;
+  for (size_t I = 1; I <= A.size(); ++I) {
+    size_t Diagonal = Row[0];
+    Row[0] = I;
+    for (size_t J = 1; J <= B.size(); ++J) {
+      const size_t Above = Row[J];
+      const bool Same = std::tolower(static_cast<unsigned char>(A[I - 1])) ==
+                        std::tolower(static_cast<unsigned char>(B[J - 1]));
+      Row[J] = std::min({Row[J] + 1, Row[J - 1] + 1, Diagonal + (Same ? 0 : 1)});
+      Diagonal = Above;
+    }
+  }
+  return Row[B.size()];
+}
+
+// The known key Key was probably meant to be: the nearest, when a slip of a few letters away.
+const char* NearestKey(const std::string& Key) {
+  const char* Nearest = nullptr;
+  size_t Best = std::max<size_t>(2, Key.size() / 4) + 1;
+  for (const TProductField& Field : ProductFields) {
+    const size_t Distance = KeyDistance(Key, Field.Name);
+    if (Distance < Best) {
+      Best = Distance;
+      Nearest = Field.Name;
+    }
+  }
+  return Nearest;
+}
+
+// toml++'s description of a syntax error ("Error while parsing string: encountered end-of-file") in the
+// words of a product file's author.
+std::string SyntaxProblem(std::string_view Description) {
+  auto Has = [&](std::string_view Part) { return Description.find(Part) != std::string_view::npos; };
+  const size_t Quote = Description.find("existing");
+  if (Has("cannot redefine") && Quote != std::string_view::npos) {
+    const size_t Open = Description.find('\'', Quote);
+    const size_t Close = Open == std::string_view::npos ? Open : Description.find('\'', Open + 1);
+    if (Close != std::string_view::npos)
+      return std::string(Description.substr(Open + 1, Close - Open - 1)) + " is given twice";
+  }
+  if (Has("parsing string") || Has("parsing literal string"))
+    return Has("end-of-file") ? "a text in quotes is not closed before the end of the file"
+                              : "a text in quotes is not closed on its line (a line break inside is written \\n)";
+  if (Has("expected '='")) return "a key must be followed by = and its value";
+  if (Has("could not determine value type")) return "a value must be in quotes: a text, a file name or a colour";
+  if (Has("table header") || Has("parsing table")) return "a product file has no [tables]: every key stands alone";
+  const size_t Colon = Description.find(": ");
+  return "this line is not TOML (" +
+         std::string(Colon == std::string_view::npos ? Description : Description.substr(Colon + 2)) + ")";
 }
 
 std::string Located(const std::string& File, int Line, const std::string& Problem) {
@@ -133,8 +193,8 @@ std::string ReadLogo(const fs::path& Path, std::string& Dib) {
     return "is not a BMP file";
   const uint8_t* Info = Bytes.data() + BmpFileHeaderSize;
   if (Get32(Info) != LogoHeaderSize)
-    return "has a " + std::to_string(Get32(Info)) +
-           "-byte header; a logo is a Windows 3.x BMP with the 40-byte one (ImageMagick writes it as BMP3:)";
+    return "has a " + std::to_string(Get32(Info)) + "-byte header; a logo is a Windows 3.x BMP with the 40-byte one (" +
+           LogoRecipe + ")";
   std::string Header(reinterpret_cast<const char*>(Info), LogoHeaderSize);
   const bool TopDown = static_cast<int32_t>(Get32(Info + 8)) < 0;
   if (TopDown) {
@@ -142,7 +202,7 @@ std::string ReadLogo(const fs::path& Path, std::string& Dib) {
     for (int I = 0; I < 4; ++I) Header[8 + I] = static_cast<char>(Height >> (8 * I));
   }
   std::string Problem = LogoHeaderProblem(Header).c_str();
-  if (!Problem.empty()) return Problem;
+  if (!Problem.empty()) return Problem + " (" + LogoRecipe + ")";
   const size_t Table = LogoBitsOffset(Header) - LogoHeaderSize;
   const size_t RowBytes = LogoRowBytes(Header);
   const size_t Pixels = RowBytes * LogoHeight;
@@ -193,7 +253,11 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
   const TProductField* Field = nullptr;
   for (const TProductField& Each : ProductFields)
     if (Key == Each.Name) Field = &Each;
-  if (!Field) return Located(Reading.File, Line, Key + " is not a key of a product file");
+  if (!Field) {
+    const char* Nearest = NearestKey(Key);
+    return Located(Reading.File, Line, Key + " is not a key of a product file" +
+                                           (Nearest ? std::string("; did you mean ") + Nearest + "?" : ""));
+  }
   if (Field->Kind == CodePageKind) {
     TProductValue& Value = Reading.Settings.Values[Field->Number];
     const toml::value<int64_t>* Number = Node.as_integer();
@@ -259,7 +323,7 @@ TProductSettings ReadProductFile(const std::string& Path, std::vector<std::strin
   try {
     Table = toml::parse(Reading.Source, Path);
   } catch (const toml::parse_error& Error) {
-    throw TToolError{Located(Path, static_cast<int>(Error.source().begin.line), std::string(Error.description()))};
+    throw TToolError{Located(Path, static_cast<int>(Error.source().begin.line), SyntaxProblem(Error.description()))};
   }
   // The table comes in key order; the problem reported is the one nearest the top of the file.
   int FirstLine = INT_MAX;

@@ -52,6 +52,7 @@ const std::string LongMainInShortRoom =
 const std::string NoRoomMessage = "2: DefaultDestDir 'C:\\" + std::string(230, 'f') +
                                   "' leaves no room for a name of 64 characters (the longest of the main program's, "
                                   "the staging file's and an entry's) within 259 characters";
+#define LOGO_RECIPE " (ImageMagick makes one: convert IN -resize '204x66!' -type truecolor BMP3:logo.bmp)"
 
 const TBadFile BadFiles[] = {
     {"UnknownKey", "ProductName = \"Lark\"\nColour = \"#FFFFFF\"\n", {},
@@ -68,8 +69,7 @@ const TBadFile BadFiles[] = {
      "1: Logo must be the name of a BMP file in quotes, not a table"},
     {"TopmostProblemFirst", "Zebra = 1\nApple = 2\n", {}, "1: Zebra is not a key of a product file"},
     {"Syntax", "ProductName = \"Lark\n", {},
-     "1: Error while parsing string: unescaped control characters other than TAB (U+0009) are explicitly "
-     "prohibited"},
+     "1: a text in quotes is not closed on its line (a line break inside is written \\n)"},
     {"LongTitle", nullptr, {}, "1: BannerTitle is longer than 255 characters"},
     {"TitleOnTwoLines", "BannerTitle = \"Lark\\nSetup\"\n", {},
      "1: BannerTitle has a line break or another control character; it is one line"},
@@ -103,12 +103,11 @@ const TBadFile BadFiles[] = {
     {"StagingIsVolume1", "VolumeName = \"Lark.001\"\nStagingName = \"LARK.001\"\n", {},
      "2: StagingName \"LARK.001\" gives volume 1 and the staging file one name (LARK.001)"},
     {"LogoWrongSize", "\nLogo = \"small.bmp\"\n", {{"small.bmp", BmpBytes(200, 66, 8)}},
-     "2: Logo small.bmp is 200 x 66 pixels; the background shows a logo of 204 x 66"},
+     "2: Logo small.bmp is 200 x 66 pixels; the background shows a logo of 204 x 66" LOGO_RECIPE},
     {"LogoWrongKind", "Logo = \"deep.bmp\"\n", {{"deep.bmp", BmpBytes(204, 66, 32)}},
-     "1: Logo deep.bmp has 32 bits per pixel; a logo has 4, 8 or 24"},
+     "1: Logo deep.bmp has 32 bits per pixel; a logo has 4, 8 or 24" LOGO_RECIPE},
     {"LogoNewerHeader", "Logo = \"v5.bmp\"\n", {{"v5.bmp", BmpBytes(204, 66, 24, 124)}},
-     "1: Logo v5.bmp has a 124-byte header; a logo is a Windows 3.x BMP with the 40-byte one (ImageMagick "
-     "writes it as BMP3:)"},
+     "1: Logo v5.bmp has a 124-byte header; a logo is a Windows 3.x BMP with the 40-byte one" LOGO_RECIPE},
     {"LogoNotABmp", "Logo = \"logo.png\"\n", {{"logo.png", "\x89PNG\r\n\x1A\n" + std::string(100, '\0')}},
      "1: Logo logo.png is not a BMP file"},
     {"LogoCutShort", "Logo = \"cut.bmp\"\n", {{"cut.bmp", BmpBytes(204, 66, 4).substr(0, 3000)}},

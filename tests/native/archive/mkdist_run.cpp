@@ -42,6 +42,8 @@ TRun RunMkdist(const fs::path& Root, const std::string& Arguments) {
   return Shell(Root, "'" MKDIST_PATH "' " + Arguments);
 }
 
+fs::path MkdistProgram() { return MKDIST_PATH; }
+
 TSetupLayout LayoutOf(const TBytes& File) {
   TSetupLayout Layout;
   EXPECT_EQ(ReadSetupLayout(File.data(), File.size(), Layout), "");

@@ -23,6 +23,8 @@ struct TRun {
 // Runs Command in the folder Root, its standard output and error together.
 TRun Shell(const std::filesystem::path& Root, const std::string& Command);
 TRun RunMkdist(const std::filesystem::path& Root, const std::string& Arguments);
+// The mkdist these tests run.
+std::filesystem::path MkdistProgram();
 
 // The setup file's parts, as the setup program finds them; a file it cannot read fails the test.
 TSetupLayout LayoutOf(const TBytes& File);

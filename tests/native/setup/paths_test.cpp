@@ -1,6 +1,7 @@
 // The path rules every stage builds its paths with: the join, the extension replacement, the folder of
-// the running program and the uninstaller's command line.
+// the running program, the uninstaller's command line and the uninstall entry's other values.
 #include <gtest/gtest.h>
+#include <cstdint>
 #include "setup/paths.h"
 #include "setup/uninstall_command.h"
 
@@ -86,5 +87,47 @@ TEST_P(UninstallCommandTest, QuotesOnlyAPathWithASpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UninstallCommandTest, testing::ValuesIn(UninstallCases));
+
+// The uninstall entry's further values: none without a publisher or a version; with either, the main
+// program as the icon, the destination as given, and the image's bytes in KB rounded up.
+struct TDetailsCase {
+  const char* Name;
+  const char* Publisher;
+  const char* DisplayVersion;
+  const char* DestDir;
+  int32_t ImageSize;
+  bool Present;
+  const char* DisplayIcon;
+  uint32_t EstimatedSize;
+};
+
+const TDetailsCase DetailsCases[] = {
+    {"Neither", "", "", "C:\\Apps", 5000, false, "", 0},
+    {"PublisherOnly", "Larkspur Works", "", "C:\\Larkspur", 1, true, "C:\\Larkspur\\Larkspur.Exe", 1},
+    {"VersionOnly", "", "2.1", "C:\\", 1024, true, "C:\\Larkspur.Exe", 1},
+    {"OneByteOverAKilobyte", "L", "1", "D:\\My Apps\\", 1025, true, "D:\\My Apps\\Larkspur.Exe", 2},
+    {"LargestImage", "L", "1", "C:\\L", INT32_MAX, true, "C:\\L\\Larkspur.Exe", 2097152},
+};
+
+class UninstallDetailsTest : public testing::TestWithParam<TDetailsCase> {};
+
+TEST_P(UninstallDetailsTest, FollowThePublisherAndVersion) {
+  const TDetailsCase& Case = GetParam();
+  TSetupConfig Config{};
+  Config.MainExeName = "Larkspur.Exe";
+  Config.Publisher = Case.Publisher;
+  Config.DisplayVersion = Case.DisplayVersion;
+  const TUninstallDetails Details = UninstallDetails(Config, Case.DestDir, Case.ImageSize);
+  EXPECT_EQ(Details.Present, Case.Present);
+  if (!Case.Present) return;
+  EXPECT_STREQ(Details.Publisher, Case.Publisher);
+  EXPECT_STREQ(Details.DisplayVersion, Case.DisplayVersion);
+  EXPECT_EQ(Details.DisplayIcon, Case.DisplayIcon);
+  EXPECT_EQ(Details.InstallLocation, Case.DestDir);
+  EXPECT_EQ(Details.EstimatedSize, Case.EstimatedSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UninstallDetailsTest, testing::ValuesIn(DetailsCases),
+                         [](const testing::TestParamInfo<TDetailsCase>& Info) { return Info.param.Name; });
 
 }  // namespace

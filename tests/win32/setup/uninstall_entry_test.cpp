@@ -8,6 +8,7 @@
 #include "setup/registry_layer.h"
 #include "setup/setup_sequence.h"
 #include "setup/setup_state.h"
+#include "archive/file_directory.h"
 
 namespace {
 
@@ -82,6 +83,33 @@ TEST_F(UninstallEntryTest, SecondRunOverwritesBothValuesAndLeavesOthersAlone) {
   EXPECT_EQ(ReadString(SetupConfig.ProductName, "DisplayName"), SetupConfig.ProductName);
   EXPECT_EQ(ReadString(SetupConfig.ProductName, "UnInstallString"), "D:\\Second\\UnInstal.Exe");
   EXPECT_EQ(ReadString(SetupConfig.ProductName, "Publisher"), "kept");
+}
+
+// A product that names its publisher or version gets what the list of installed programs shows; one that
+// names neither keeps the entry's two values alone.
+TEST_F(UninstallEntryTest, PublisherAndVersionBringTheIconTheFolderAndTheSize) {
+  SetupState.DestDir = "C:\\Apps\\Lark";
+  TotalSize = 10241;
+  WriteUninstallEntry();
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "UnInstallString"), "C:\\Apps\\Lark\\UnInstal.Exe");
+  DWORD Type;
+  for (const char* Name : {"Publisher", "DisplayVersion", "DisplayIcon", "InstallLocation", "EstimatedSize"})
+    EXPECT_EQ(ReadValue(SetupConfig.ProductName, Name, Type), "(missing)") << Name;
+
+  SetupConfig.Publisher = "Lark Works";
+  SetupConfig.DisplayVersion = "2.1";
+  WriteUninstallEntry();
+  SetupConfig.Publisher = "";
+  SetupConfig.DisplayVersion = "";
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "Publisher"), "Lark Works");
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "DisplayVersion"), "2.1");
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "DisplayIcon"), "C:\\Apps\\Lark\\" + std::string(SetupConfig.MainExeName));
+  EXPECT_EQ(ReadString(SetupConfig.ProductName, "InstallLocation"), "C:\\Apps\\Lark");
+  DWORD Kilobytes = 0xdeadbeef, Size = sizeof Kilobytes;
+  const std::string Path = std::string(UninstallKey) + "\\" + SetupConfig.ProductName;
+  EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, Path.c_str(), "EstimatedSize", RRF_RT_REG_DWORD, nullptr, &Kilobytes,
+                         &Size), ERROR_SUCCESS);
+  EXPECT_EQ(Kilobytes, 11u);   // 10241 bytes, rounded up
 }
 
 TEST_F(UninstallEntryTest, AKeyThatCannotBeCreatedRaisesWithItsName) {
