@@ -417,7 +417,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   TProductSettings Product{};
   std::vector<std::string> Warnings;
   if (!Options.Product.empty()) Product = ReadProductFile(Options.Product, &Warnings);
-  for (const std::string& Warning : Warnings) std::fprintf(stderr, "mkdist build: warning: %s\n", Warning.c_str());
+  for (const std::string& Warning : Warnings) Warn(Warning);
   Options.VolumeName = ProductVolumeName(Product, Options.VolumeName);
   CheckProductNames(Product, Options.VolumeName, Options.Product);
   const TOwnFileNames Own = ProductOwnNames(Product);

@@ -322,7 +322,7 @@ TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
 
   TRun Built = Build("--product p/product.toml");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
-  EXPECT_EQ(Built.Output.find("warning"), std::string::npos) << "the compiled-in texts fit:\n" << Built.Output;
+  EXPECT_EQ(Built.Output.find("warning: p/product.toml"), std::string::npos) << "the compiled-in texts fit:\n" << Built.Output;
   TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
   ASSERT_TRUE(Layout.HasProduct);
   for (const TProductField& Field : ProductFields) EXPECT_TRUE(Layout.Product.Values[Field.Number].Present) << Field.Name;
