@@ -495,8 +495,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   Stale.insert(Stale.end(), Other.Vouched.begin(), Other.Vouched.end());
   std::vector<std::string> Removed = ReplaceDistribution(Staging, Names, Stale, std::rename);
   for (const std::string& Name : Removed) {
-    const bool Renamed = std::find(Other.Vouched.begin(), Other.Vouched.end(), Name) != Other.Vouched.end();
-    std::printf(Renamed ? "Removed %s, a volume of the earlier build in this folder under another VolumeName.\n"
+    const bool OtherName = std::find(Other.Vouched.begin(), Other.Vouched.end(), Name) != Other.Vouched.end();
+    std::printf(OtherName ? "Removed %s, a volume of the earlier build in this folder under another VolumeName.\n"
                         : "Removed %s, left from an earlier build with more volumes.\n",
                 (fs::path(Options.Out) / Name).string().c_str());
   }
