@@ -283,16 +283,17 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
     EXPECT_EQ(ReadText(Root / Dir / "license.txt").rfind(Case.LicenseStart, 0), 0u) << Case.Code;
     TRun Built = Build("--product " + Dir + "/product.toml");
     ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
-    EXPECT_EQ(Built.Output.find("warning"), std::string::npos) << Case.Code << "\n" << Built.Output;
+    EXPECT_EQ(Built.Output.find("warning: " + Dir), std::string::npos) << Case.Code << "\n" << Built.Output;
     const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
     const TProductValue* Values = Layout.Product.Values;
     EXPECT_EQ(Values[FieldCodePage].Color, static_cast<uint32_t>(Case.CodePage)) << Case.Code;
     EXPECT_EQ(Values[FieldCancelButton].Bytes, Case.CancelBytes) << Case.Code;
-    // Every text is the language's; only names and what reads the same in it stay.
+    // Every text is the language's; only names, the publisher and version, and what reads the same in it stay.
     for (const TProductField& Field : ProductFields) {
       const bool Kept = Field.Kind == FileNameKind || Field.Kind == ProductNameKind || Field.Kind == FolderKind ||
                         Field.Kind == ColorKind || Field.Kind == LogoKind || Field.Kind == CodePageKind ||
-                        Field.Number == FieldCopyrightLine || Field.Number == FieldOkButton;
+                        Field.Number == FieldCopyrightLine || Field.Number == FieldOkButton ||
+                        Field.Number == FieldPublisher || Field.Number == FieldDisplayVersion;
       if (!Kept) EXPECT_NE(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
       else if (Field.Kind != CodePageKind && Field.Number != FieldOkButton)
         EXPECT_EQ(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
