@@ -20,8 +20,8 @@
 namespace {
 
 const char* const UsageText =
-    "usage: lzh encode IN OUT\n"
-    "       lzh decode SIZE IN OUT\n"
+    "Usage: lzh encode IN OUT\n"
+    "   or: lzh decode SIZE IN OUT\n"
     "Encodes IN into a headerless LZH stream, or decodes exactly SIZE bytes (0 to 2147483647) of the\n"
     "stream IN. '-' names standard input or output. Encoding prints the sizes and the ratio.\n";
 
