@@ -162,7 +162,7 @@ function(add_setup_exe target)
   cmake_parse_arguments(A "" "OUTPUT_NAME" "DEFINES" ${ARGN})
   add_executable(${target} WIN32
     ${CMAKE_SOURCE_DIR}/src/setup/setup_main.cpp
-    ${CMAKE_SOURCE_DIR}/src/setup/product_config.cpp
+    ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
     ${CMAKE_SOURCE_DIR}/src/resources/setup.rc)
   target_compile_definitions(${target} PRIVATE ${A_DEFINES})
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Os>)

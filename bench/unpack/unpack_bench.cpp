@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "archive/crc32.h"
+#include "format/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/gathering_stage.h"
 #include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
-#include "archive/trailer_layout.h"
+#include "format/trailer_layout.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"

@@ -1,6 +1,6 @@
 // The paths of the volumes, the staging file and the image, from SetupState and SetupConfig.
 #include "archive/distribution_paths.h"
-#include "archive/distribution_names.h"
+#include "format/distribution_names.h"
 #include "setup/paths.h"
 #include "setup/setup_state.h"
 

@@ -5,7 +5,7 @@
 #include <new>
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
-#include "archive/trailer_check.h"
+#include "format/trailer_check.h"
 #include "setup/setup_config.h"
 
 // Built by ReadSetupTrailer (gathering stage), walked and released by the unpack stage's split. A run that

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "archive/trailer_layout.h"
+#include "format/trailer_layout.h"
 #include "setup/errors.h"
 
 struct TFileEntry {

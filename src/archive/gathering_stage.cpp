@@ -8,14 +8,14 @@
 
 #include <cstdint>
 
-#include "archive/crc32.h"
-#include "archive/distribution_check.h"
-#include "archive/distribution_names.h"
+#include "format/crc32.h"
+#include "format/distribution_check.h"
+#include "format/distribution_names.h"
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/platform_digest.h"
-#include "archive/product_block.h"
+#include "format/product_block.h"
 #include "archive/setup_extension.h"
 #include "archive/space_check.h"
 #include "lzh/lzh_decoder.h"

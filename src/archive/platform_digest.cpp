@@ -1,7 +1,7 @@
 // The SHA-256 of the volumes and the image through CryptoAPI: a provider acquired for hashing only (no key
 // container), one hash object for each digest.
 #include "archive/platform_digest.h"
-#include "archive/distribution_check.h"
+#include "format/distribution_check.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <wincrypt.h>
 #include <cstdint>
 #include <string_view>
-#include "archive/extension_area.h"
+#include "format/extension_area.h"
 #include "setup/errors.h"
 
 // The system gives no SHA-256: the distribution cannot be checked, so the run ends here, never unchecked.

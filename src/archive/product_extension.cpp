@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include "archive/file_directory.h"
 #include "archive/setup_extension.h"
-#include "setup/applied_product.h"
+#include "format/applied_product.h"
 
 static bool IsText(const TProductField& Field) {
   return Field.Kind != ColorKind && Field.Kind != LogoKind && Field.Kind != CodePageKind;

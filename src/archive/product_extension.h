@@ -1,7 +1,7 @@
 // The product block of the setup file's extension area, applied at start-up before any window.
 #pragma once
 #include <windows.h>
-#include "archive/product_block.h"
+#include "format/product_block.h"
 
 // Points every text of Product, in the code page From, at a copy in the code page To, made through UTF-16
 // with the system's own conversions; a character To lacks becomes the nearest one To has, or "?". The

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
-#include "archive/setup_file_end.h"
-#include "archive/setup_tail.h"
+#include "format/setup_file_end.h"
+#include "format/setup_tail.h"
 #include "setup/own_module.h"
 
 TSetupExtension SetupExtension;

@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 #include "setup/text.h"
-#include "archive/extension_area.h"
+#include "format/extension_area.h"
 
 struct TSetupExtension {
   bool HasArea;

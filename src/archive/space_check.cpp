@@ -6,9 +6,9 @@
 #include <windows.h>
 #include <algorithm>
 
-#include "archive/distribution_names.h"
+#include "format/distribution_names.h"
 #include "archive/file_directory.h"
-#include "archive/install_space.h"
+#include "format/install_space.h"
 #include "archive/setup_extension.h"
 #include "setup/errors.h"
 #include "setup/paths.h"

@@ -3,8 +3,8 @@
 #include "archive/unpack_stage.h"
 
 #include <cstring>
-#include "archive/crc32.h"
-#include "archive/distribution_check.h"
+#include "format/crc32.h"
+#include "format/distribution_check.h"
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"

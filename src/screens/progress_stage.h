@@ -4,7 +4,7 @@
 // clears RunFlag. Text is the product block's field for the template's line that names the product.
 #pragma once
 #include <windows.h>
-#include "archive/product_block.h"
+#include "format/product_block.h"
 
 // A stage's work, run inside the handling of WM_STAGE_START.
 typedef void (*TStageWork)(HWND Dialog);

@@ -3,7 +3,7 @@
 // it too; the focus each sets at initialisation stays.
 #include "screens/setup_dialogs.h"
 #include "resources/resource_ids.h"
-#include "screens/destination_form.h"
+#include "format/destination_form.h"
 #include "screens/dialog_helpers.h"
 #include "screens/product_screens.h"
 #include "setup/fatal_error.h"

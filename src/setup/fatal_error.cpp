@@ -2,7 +2,7 @@
 // files written so far stay where they are.
 #include "setup/fatal_error.h"
 #include <windows.h>
-#include "archive/product_block.h"
+#include "format/product_block.h"
 #include "setup/own_module.h"
 
 void FatalError(const EProgramError& Error) {

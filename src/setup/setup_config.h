@@ -30,5 +30,5 @@ struct TSetupConfig {
   const char* DisplayVersion;
 };
 
-// The one instance, defined with its initial values in product_config.cpp.
+// The one instance, defined with its initial values in setup_config.cpp.
 extern TSetupConfig SetupConfig;

@@ -3,7 +3,7 @@
 #include "setup/setup_sequence.h"
 #include <shellapi.h>
 #include "archive/file_directory.h"
-#include "archive/product_block.h"
+#include "format/product_block.h"
 #include "setup/paths.h"
 #include "setup/registry_layer.h"
 #include "setup/setup_state.h"

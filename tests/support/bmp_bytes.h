@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "archive/byte_order.h"
+#include "format/byte_order.h"
 
 // The colour table's entries: Colors when given, else a full table for up to 8 bits per pixel.
 inline uint32_t DibTableEntries(int Bits, uint32_t Colors) {

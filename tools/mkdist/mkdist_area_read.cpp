@@ -3,7 +3,7 @@
 // integrity block.
 #include <cstdio>
 #include <cstring>
-#include "archive/distribution_names.h"
+#include "format/distribution_names.h"
 #include "mkdist_area.h"
 #include "mkdist_stream.h"
 #include "mkdist_files.h"

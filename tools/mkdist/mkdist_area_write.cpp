@@ -5,7 +5,7 @@
 #include <zlib.h>
 #include <algorithm>
 #include <cstring>
-#include "archive/trailer_check.h"
+#include "format/trailer_check.h"
 #include "mkdist_area.h"
 #include "mkdist_files.h"
 #include "mkdist_product.h"

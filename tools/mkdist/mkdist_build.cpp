@@ -15,8 +15,8 @@
 #include <thread>
 #include <filesystem>
 #include <map>
-#include "archive/distribution_names.h"
-#include "archive/trailer_check.h"
+#include "format/distribution_names.h"
+#include "format/trailer_check.h"
 #include "lzh/lzh_encoder.h"
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
@@ -29,8 +29,8 @@
 #include "setup/errors.h"
 #include "setup/paths.h"
 #include "setup/uninstall_command.h"
-#include "archive/trailer_writer.h"
-#include "archive/extension_area_writer.h"
+#include "format_tools/trailer_writer.h"
+#include "format_tools/extension_area_writer.h"
 
 namespace fs = std::filesystem;
 

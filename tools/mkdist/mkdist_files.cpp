@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include "archive/placement_rules.h"
-#include "archive/product_block.h"
+#include "format/placement_rules.h"
+#include "format/product_block.h"
 
 namespace fs = std::filesystem;
 

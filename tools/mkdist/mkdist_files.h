@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include "archive/distribution_names.h"
-#include "archive/installable_name.h"
-#include "archive/trailer_layout.h"
+#include "format/distribution_names.h"
+#include "format/installable_name.h"
+#include "format/trailer_layout.h"
 #include "setup/setup_config.h"
 
 // A refusal or failure: one line, naming the file and the problem. Exit code 1.

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include "archive/distribution_names.h"
-#include "archive/placement_rules.h"
-#include "archive/setup_layout.h"
-#include "archive/trailer_check.h"
+#include "format/distribution_names.h"
+#include "format/placement_rules.h"
+#include "format_tools/setup_layout.h"
+#include "format/trailer_check.h"
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
 #include "mkdist_configuration.h"

@@ -1,5 +1,5 @@
 // The translations mkdist init --language writes, each made from Glimmerix's English (dialog_texts.h,
-// product_config.cpp, license_text.cpp) for the same meaning in about the same room: the templates keep
+// setup_config.cpp, license_text.cpp) for the same meaning in about the same room: the templates keep
 // their layout, so a text says what the English says in words that fit its control. The product's name,
 // its file names, its folder and its copyright line stay as they are. The completion question ends with
 // the product's name and "?", so its start is worded to lead into the name.

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include "archive/product_block.h"
+#include "format/product_block.h"
 
 struct TTranslation {
   TProductFieldNumber Field;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 #include <system_error>
-#include "archive/distribution_names.h"
-#include "archive/installable_name.h"
-#include "archive/setup_layout.h"
+#include "format/distribution_names.h"
+#include "format/installable_name.h"
+#include "format_tools/setup_layout.h"
 #include "mkdist_files.h"
 #include "mkdist_product.h"
 #include "setup/paths.h"

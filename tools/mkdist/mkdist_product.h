@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "archive/installable_name.h"
-#include "archive/product_block.h"
-#include "archive/setup_layout.h"
+#include "format/installable_name.h"
+#include "format/product_block.h"
+#include "format_tools/setup_layout.h"
 
 // Reads the product file at Path, with the licence and the logo it names, relative to its folder. Every
 // key is optional. Throws TToolError "FILE:LINE: problem" naming the first problem in the file. Adds to

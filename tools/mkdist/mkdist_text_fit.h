@@ -2,7 +2,7 @@
 // so a translation that is plainly longer than its control is cut or wraps out of sight.
 #pragma once
 #include <string>
-#include "archive/product_settings.h"
+#include "format_tools/product_settings.h"
 
 // Why Text, the value of Field in the setup program's code page, is plainly too long for where it shows
 // in the dialog font ("is about 90 pixels wide; the OK button of the Program Group dialog shows 50"), or

@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "archive/extension_area.h"
-#include "archive/product_block.h"
-#include "archive/setup_layout.h"
-#include "archive/extension_area_writer.h"
+#include "format/extension_area.h"
+#include "format/product_block.h"
+#include "format_tools/setup_layout.h"
+#include "format_tools/extension_area_writer.h"
 #include "setup/paths.h"
 #include "win32_files.h"
 

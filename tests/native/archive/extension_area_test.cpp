@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "archive/byte_order.h"
-#include "archive/crc32.h"
-#include "archive/extension_area.h"
-#include "archive/setup_file_end.h"
-#include "archive/setup_layout.h"
-#include "archive/trailer_layout.h"
+#include "format/byte_order.h"
+#include "format/crc32.h"
+#include "format/extension_area.h"
+#include "format/setup_file_end.h"
+#include "format_tools/setup_layout.h"
+#include "format/trailer_layout.h"
 #include "expect_bytes.h"
 #include "pe_header.h"
-#include "archive/trailer_writer.h"
-#include "archive/extension_area_writer.h"
+#include "format_tools/trailer_writer.h"
+#include "format_tools/extension_area_writer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and names that pass, with the words the refusals use.
 #include <gtest/gtest.h>
 #include <string>
-#include "archive/installable_name.h"
+#include "format/installable_name.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "archive/product_block.h"
-#include "archive/setup_layout.h"
+#include "format/product_block.h"
+#include "format_tools/setup_layout.h"
 #include "bmp_bytes.h"
 #include "dialog_texts.h"
 #include "mkdist_run.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include "archive/setup_layout.h"
+#include "format_tools/setup_layout.h"
 
 using TBytes = std::vector<uint8_t>;
 

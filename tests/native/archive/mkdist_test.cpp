@@ -13,14 +13,14 @@
 #include <random>
 #include <string>
 #include <vector>
-#include "archive/setup_layout.h"
-#include "archive/trailer_check.h"
-#include "archive/trailer_layout.h"
+#include "format_tools/setup_layout.h"
+#include "format/trailer_check.h"
+#include "format/trailer_layout.h"
 #include "crc_forgery.h"
 #include "expect_bytes.h"
 #include "mkdist_run.h"
 #include "pe_header.h"
-#include "archive/trailer_writer.h"
+#include "format_tools/trailer_writer.h"
 
 namespace fs = std::filesystem;
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "archive/extension_area.h"
-#include "archive/product_block.h"
-#include "archive/setup_layout.h"
-#include "archive/trailer_layout.h"
-#include "archive/trailer_writer.h"
-#include "archive/extension_area_writer.h"
+#include "format/extension_area.h"
+#include "format/product_block.h"
+#include "format_tools/setup_layout.h"
+#include "format/trailer_layout.h"
+#include "format_tools/trailer_writer.h"
+#include "format_tools/extension_area_writer.h"
 #include "bmp_bytes.h"
 #include "expect_bytes.h"
 

@@ -1,8 +1,8 @@
 // The trailer's rules: a sound distribution passes, each way of breaking them is named in the text.
 #include <gtest/gtest.h>
 #include <string>
-#include "archive/trailer_check.h"
-#include "archive/trailer_writer.h"
+#include "format/trailer_check.h"
+#include "format_tools/trailer_writer.h"
 
 namespace {
 

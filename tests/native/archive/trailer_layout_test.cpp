@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "archive/trailer_layout.h"
-#include "archive/trailer_writer.h"
+#include "format/trailer_layout.h"
+#include "format_tools/trailer_writer.h"
 #include "expect_bytes.h"
 
 namespace {

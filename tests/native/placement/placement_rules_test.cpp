@@ -1,7 +1,7 @@
 // Where the packed files go: the help folder by extension, DestDir otherwise, and which names an earlier
 // installation keeps; extensions in any ASCII letter case.
 #include <gtest/gtest.h>
-#include "archive/placement_rules.h"
+#include "format/placement_rules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The destination dialog's form check: drive letter, colon and backslash, and room for the longest name in
 // MAX_PATH.
 #include <gtest/gtest.h>
-#include "screens/destination_form.h"
+#include "format/destination_form.h"
 
 namespace {
 

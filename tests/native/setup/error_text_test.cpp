@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <string>
-#include "archive/distribution_names.h"
+#include "format/distribution_names.h"
 #include "setup/errors.h"
 
 namespace {

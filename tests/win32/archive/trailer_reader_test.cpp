@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "archive/file_directory.h"
-#include "archive/trailer_layout.h"
+#include "format/trailer_layout.h"
 #include "expect_raises.h"
 #include "scratch_files.h"
 #include "setup_file_fixture.h"
 #include "setup/errors.h"
-#include "archive/trailer_writer.h"
+#include "format_tools/trailer_writer.h"
 
 namespace {
 

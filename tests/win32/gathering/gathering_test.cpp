@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "archive/crc32.h"
+#include "format/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
-#include "archive/trailer_layout.h"
+#include "format/trailer_layout.h"
 #include "dialog_driver.h"
 #include "expect_bytes.h"
 #include "screens/progress_meter.h"
 #include "scratch_files.h"
 #include "setup/own_module.h"
 #include "setup/setup_state.h"
-#include "archive/trailer_writer.h"
+#include "format_tools/trailer_writer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include <random>
-#include "archive/crc32.h"
+#include "format/crc32.h"
 #include "archive/platform_digest.h"
 #include "crc_forgery.h"
 #include "archive/gathering_stage.h"

@@ -12,7 +12,7 @@
 #include "screens/product_screens.h"
 #include "screens/progress_stage.h"
 #include "screens/setup_dialogs.h"
-#include "setup/applied_product.h"
+#include "format/applied_product.h"
 #include "setup/setup_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "archive/distribution_check.h"
+#include "format/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
 #include "expect_bytes.h"

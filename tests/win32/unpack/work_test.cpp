@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include <cstring>
-#include "archive/crc32.h"
-#include "archive/distribution_check.h"
+#include "format/crc32.h"
+#include "format/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/platform_digest.h"
 #include "crc_forgery.h"

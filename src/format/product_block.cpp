@@ -1,13 +1,13 @@
 // The product block's bytes and the forms of its values. The only code that knows their layout.
-#include "archive/product_block.h"
+#include "format/product_block.h"
 #include <cstring>
-#include "archive/byte_order.h"
-#include "archive/distribution_names.h"
-#include "archive/installable_name.h"
-#include "archive/trailer_check.h"
+#include "format/byte_order.h"
+#include "format/distribution_names.h"
+#include "format/installable_name.h"
+#include "format/trailer_check.h"
 #include "resources/dialog_texts.h"
-#include "screens/destination_form.h"
-#include "setup/applied_product.h"
+#include "format/destination_form.h"
+#include "format/applied_product.h"
 #include "setup/number_text.h"
 
 namespace {

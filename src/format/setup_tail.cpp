@@ -1,5 +1,5 @@
 // The setup file's end, found from its logical end backwards: trailer, footer, blocks, integrity block.
-#include "archive/setup_tail.h"
+#include "format/setup_tail.h"
 
 TText ReadSetupTail(const uint8_t* Tail, uint32_t TailStart, uint32_t LogicalEnd, TSetupEnd& End) {
   End = TSetupEnd{};

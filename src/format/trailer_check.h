@@ -3,8 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
-#include "archive/installable_name.h"
-#include "archive/trailer_layout.h"
+#include "format/installable_name.h"
+#include "format/trailer_layout.h"
 
 // Not empty, no "\", "/" or ":", not "." or "..", no control character: a name that cannot lead the
 // unpack stage out of its folder.

@@ -1,8 +1,8 @@
 // The damaged-distribution texts: a volume or the image held against the integrity block, and the
 // compressed data that ends too soon.
-#include "archive/distribution_check.h"
+#include "format/distribution_check.h"
 #include <cstring>
-#include "archive/product_block.h"
+#include "format/product_block.h"
 #include "setup/number_text.h"
 
 // Written out, as SETUP.EXE links no printf.

@@ -1,6 +1,6 @@
 // The placement rules of the packed files: which folder each name goes to and which names an earlier
 // installation keeps; the split's work file and the sizes of its reads.
-#include "archive/placement_rules.h"
+#include "format/placement_rules.h"
 #include "setup/paths.h"
 
 TText HelpFolderOf(std::string_view WindowsDir) { return PathJoin(WindowsDir, "Help"); }

@@ -1,7 +1,7 @@
 // The tools' side of the product block: settings in strings, encoded in the block's layout and decoded
 // through the setup program's own decoder.
-#include "archive/product_settings.h"
-#include "archive/byte_order.h"
+#include "format_tools/product_settings.h"
+#include "format/byte_order.h"
 
 TText ProductValueProblem(const TProductField& Field, const TProductValue& Value) {
   return ProductValueProblem(Field, Value.Color, Value.Bytes);

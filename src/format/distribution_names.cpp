@@ -1,5 +1,5 @@
 // Volume names: the extension is replaced by ".00k" for every volume after the first.
-#include "archive/distribution_names.h"
+#include "format/distribution_names.h"
 #include "setup/number_text.h"
 #include "setup/paths.h"
 

@@ -1,7 +1,7 @@
 // The trailer's rules: at least one entry, a main program of at least one byte, names that may be
 // installed (one of them per file), entries back to back from the first Offset, and the last one ending at
 // TotalSize.
-#include "archive/trailer_check.h"
+#include "format/trailer_check.h"
 #include "setup/number_text.h"
 
 namespace {

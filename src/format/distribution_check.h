@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "archive/extension_area.h"
+#include "format/extension_area.h"
 #include "setup/errors.h"
 
 // A volume, the image or the compressed data is not what the distribution was made with. Raised where

@@ -5,9 +5,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include "archive/extension_area.h"
-#include "archive/setup_file_end.h"
-#include "archive/trailer_layout.h"
+#include "format/extension_area.h"
+#include "format/setup_file_end.h"
+#include "format/trailer_layout.h"
 
 // The most of a file's end the reader looks at: the largest area, its footer and the largest trailer. A
 // reader holds min(LogicalEnd, SetupTailSpan) bytes, ending at the logical end.

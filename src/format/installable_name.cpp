@@ -1,6 +1,6 @@
 // The installable-name rule: printable ASCII of 1 to 19 characters that Windows keeps as it is, that is no
 // device and that none of the setup program's own files has.
-#include "archive/installable_name.h"
+#include "format/installable_name.h"
 #include "setup/number_text.h"
 #include "setup/paths.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <vector>
-#include "archive/trailer_layout.h"
+#include "format/trailer_layout.h"
 
 // The bytes of a trailer for Trailer: entries, count, TotalSize. Leftover name bytes are zero. The caller
 // keeps names within 19 characters and at most 255 entries; NameLength is taken from Name.

@@ -1,7 +1,7 @@
 // The destination dialog's form check: a drive letter, a colon and a backslash at the start, and room for
 // every name the install puts into the folder.
-#include "screens/destination_form.h"
-#include "archive/installable_name.h"
+#include "format/destination_form.h"
+#include "format/installable_name.h"
 
 size_t LongestDestinationName(std::string_view MainExeName, std::string_view StagingName) {
   size_t Longest = MaxInstallableName;

@@ -1,7 +1,7 @@
 // Writing an extension area's bytes and the integrity block's.
-#include "archive/extension_area_writer.h"
-#include "archive/byte_order.h"
-#include "archive/crc32.h"
+#include "format_tools/extension_area_writer.h"
+#include "format/byte_order.h"
+#include "format/crc32.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The extension area's bytes: the footer, the blocks and the integrity block, read. The only code besides
 // the writer (extension_area_writer.cpp) that knows their byte order.
-#include "archive/extension_area.h"
-#include "archive/byte_order.h"
+#include "format/extension_area.h"
+#include "format/byte_order.h"
 #include <cstring>
-#include "archive/crc32.h"
-#include "archive/trailer_check.h"
+#include "format/crc32.h"
+#include "format/trailer_check.h"
 #include "setup/number_text.h"
 
 namespace {

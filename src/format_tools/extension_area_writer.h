@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-#include "archive/extension_area.h"
+#include "format/extension_area.h"
 
 // A block to be written.
 struct TExtensionBlock {

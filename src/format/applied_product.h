@@ -1,7 +1,7 @@
 // What the setup file's product block set, for the parts of the run that are not fields of the
 // configuration record: the licence, the logo and the texts of the dialogs and boxes.
 #pragma once
-#include "archive/product_block.h"
+#include "format/product_block.h"
 
 // Written once at start-up, before any window, by ApplyProductBlock: every value a zero-terminated copy
 // kept for the run; every field absent when the setup file has no product block. Read by the licence

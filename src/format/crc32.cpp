@@ -1,6 +1,6 @@
 // CRC-32 by slicing-by-8: eight bytes a step through eight 1 KB tables. The tables are built once at
 // start-up into uninitialised data, so they cost the setup file no bytes.
-#include "archive/crc32.h"
+#include "format/crc32.h"
 
 namespace {
 

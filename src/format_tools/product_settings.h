@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "archive/product_block.h"
+#include "format/product_block.h"
 
 struct TProductValue {
   bool Present;

@@ -1,8 +1,8 @@
 // Writing a trailer's bytes in the layout of trailer_layout.h.
-#include "archive/trailer_writer.h"
+#include "format_tools/trailer_writer.h"
 #include <cstring>
 #include <stdexcept>
-#include "archive/byte_order.h"
+#include "format/byte_order.h"
 
 std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer) {
   std::vector<uint8_t> Bytes(TrailerSize(Trailer.Count), 0);

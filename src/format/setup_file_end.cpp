@@ -1,6 +1,6 @@
 // The PE certificate table's place, from the security entry of the optional header's data directories.
-#include "archive/setup_file_end.h"
-#include "archive/byte_order.h"
+#include "format/setup_file_end.h"
+#include "format/byte_order.h"
 
 namespace {
 

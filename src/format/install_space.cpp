@@ -1,8 +1,8 @@
 // The install's peak on the destination's drive: the larger of decoding (staging file and image) and
 // splitting (image and packed files).
-#include "archive/install_space.h"
+#include "format/install_space.h"
 #include <algorithm>
-#include "archive/product_block.h"
+#include "format/product_block.h"
 #include "setup/number_text.h"
 
 namespace {

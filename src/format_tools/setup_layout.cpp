@@ -1,5 +1,5 @@
 // The setup file's parts for the tools: the logical end from the PE header, the end's reader, the product.
-#include "archive/setup_layout.h"
+#include "format_tools/setup_layout.h"
 
 TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout) {
   Layout = TSetupLayout{};

@@ -34,7 +34,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include "archive/distribution_names.h"
+#include "format/distribution_names.h"
 #include "setup/text.h"
 
 constexpr size_t ExtensionFooterSize = 20;
