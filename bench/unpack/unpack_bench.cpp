@@ -22,6 +22,7 @@
 #include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
 #include "format/trailer_layout.h"
+#include "archive/split_image.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"

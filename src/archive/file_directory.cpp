@@ -5,6 +5,7 @@
 #include <new>
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
+#include "format/damaged_setup.h"
 #include "format/trailer_check.h"
 #include "setup/setup_config.h"
 

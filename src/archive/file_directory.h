@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 #include "format/trailer_layout.h"
-#include "setup/errors.h"
 
 struct TFileEntry {
   TEntryName Name;       // at most 19 characters, a bare file name
@@ -20,13 +19,6 @@ struct TFileList {
 
 extern TFileList FileDirectory;   // trailer order
 extern int32_t TotalSize;         // length of the decoded image
-
-// A trailer that breaks the distribution's rules (no entries, a bad name, gaps, a wrong TotalSize). The
-// message says what is wrong, for example "The setup file is damaged: entry 3 has no name.".
-struct EDamagedSetup : EProgramError {
-  EDamagedSetup(std::string_view Message, const void* Address)
-      : EProgramError("EDamagedSetup", Message, Address) {}
-};
 
 // Reads the running program's own trailer into TotalSize and FileDirectory. File failures raise
 // EInOutError, a failed allocation EOutOfMemory; a trailer that breaks the distribution's rules raises

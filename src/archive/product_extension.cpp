@@ -5,6 +5,7 @@
 #include "archive/file_directory.h"
 #include "archive/setup_extension.h"
 #include "format/applied_product.h"
+#include "format/damaged_setup.h"
 
 static bool IsText(const TProductField& Field) {
   return Field.Kind != ColorKind && Field.Kind != LogoKind && Field.Kind != CodePageKind;

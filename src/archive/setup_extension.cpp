@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
+#include "format/damaged_setup.h"
 #include "format/setup_file_end.h"
 #include "format/setup_tail.h"
 #include "setup/own_module.h"

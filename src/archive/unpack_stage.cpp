@@ -9,6 +9,7 @@
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
+#include "archive/split_image.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"

@@ -43,14 +43,3 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 // buffered. Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError. Carries
 // ImageCrc (and ImageDigest, when there is one) over every byte it writes.
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
-
-// Copies every packed file of FileDirectory out of ImageFile to its place, cuts ImageFile back to the main
-// program and releases FileDirectory. Each file is written beside its place under StagingName and renamed
-// into place once whole, so no file is ever there half-written under its own name. Every failure raises
-// EInOutError: a product that could not be put in place is never reported as installed.
-void SplitImage();
-
-// Called after every block the split writes, with the bytes of the current entry written so far. Null in
-// the program; test builds hold there.
-typedef void (*TSplitWatch)(int32_t Written);
-extern TSplitWatch SplitWatch;

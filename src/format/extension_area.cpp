@@ -4,7 +4,7 @@
 #include "format/byte_order.h"
 #include <cstring>
 #include "format/crc32.h"
-#include "format/trailer_check.h"
+#include "format/damaged_setup.h"
 #include "setup/number_text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "format/byte_order.h"
 #include "format/distribution_names.h"
 #include "format/installable_name.h"
-#include "format/trailer_check.h"
+#include "format/damaged_setup.h"
 #include "resources/dialog_texts.h"
 #include "format/destination_form.h"
 #include "format/applied_product.h"

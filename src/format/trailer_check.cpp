@@ -2,6 +2,7 @@
 // installed (one of them per file), entries back to back from the first Offset, and the last one ending at
 // TotalSize.
 #include "format/trailer_check.h"
+#include "format/damaged_setup.h"
 #include "setup/number_text.h"
 
 namespace {
@@ -10,8 +11,6 @@ namespace {
 TText EntryText(size_t Index) { return Joined({"entry ", DecimalText(Index + 1)}); }
 
 }  // namespace
-
-TText DamagedSetupText(std::string_view What) { return Joined({"The setup file is damaged: ", What, "."}); }
 
 bool IsBareFileName(std::string_view Name) {
   if (Name.empty() || Name == "." || Name == "..") return false;

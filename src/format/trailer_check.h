@@ -10,9 +10,6 @@
 // unpack stage out of its folder.
 bool IsBareFileName(std::string_view Name);
 
-// "The setup file is damaged: " What ".": the text of every refusal of the setup file.
-TText DamagedSetupText(std::string_view What);
-
 // The first of the Count names at Names (entries in trailer order) that the installable-name rule refuses,
 // or that is the same file as an earlier one, as the error box's text; empty when every name may be
 // installed.

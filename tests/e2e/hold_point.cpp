@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "archive/setup_extension.h"
+#include "archive/split_image.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"

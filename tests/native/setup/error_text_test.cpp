@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <string>
+#include "format/damaged_setup.h"
 #include "format/distribution_names.h"
 #include "setup/errors.h"
 

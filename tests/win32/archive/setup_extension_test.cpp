@@ -5,6 +5,7 @@
 #include "archive/file_directory.h"
 #include "archive/product_extension.h"
 #include "archive/setup_extension.h"
+#include "format/damaged_setup.h"
 #include "format/setup_tail.h"
 #include "format/trailer_layout.h"
 #include "expect_raises.h"

@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include "archive/file_directory.h"
+#include "archive/split_image.h"
 #include "archive/unpack_stage.h"
 #include "expect_bytes.h"
 #include "expect_raises.h"
+#include "format/damaged_setup.h"
 #include "setup/errors.h"
 #include "setup/paths.h"
 #include "setup/setup_state.h"
