@@ -41,7 +41,7 @@ TFileEntry* NewFileEntry(const void* Address) {
 // entries as read are kept for the rules check.
 void ReadEntries(HANDLE File, TTrailer& Read, const void* Address) {
   // A signature added after the trailer is not part of it: the trailer ends where the signature begins.
-  uint32_t Length = SetupFileLogicalEnd(File);
+  uint32_t Length = ReadSetupLogicalEnd(File);
   uint8_t Field[4];
   FileSeek(File, FromEnd(Length, TotalSizeFromEnd));
   FileReadExactly(File, Field, sizeof Field);

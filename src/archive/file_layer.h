@@ -6,11 +6,6 @@
 #include <cstdint>
 #include "setup/text.h"
 
-// A seek to a negative position: the code the system gives for it.
-constexpr int32_t NegativeSeek = 131;
-// An operation on a handle that was never opened (null or INVALID_HANDLE_VALUE).
-constexpr int32_t FileNotOpen = 103;
-
 // Opens Path with the given CreateFileA access, share mode and disposition (normal attributes); raises
 // EInOutError with the system's error code when it fails.
 HANDLE FileOpen(TCString Path, DWORD Access, DWORD Share, DWORD Disposition);

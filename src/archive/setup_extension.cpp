@@ -11,7 +11,7 @@
 
 TSetupExtension SetupExtension;
 
-uint32_t SetupFileLogicalEnd(HANDLE File) {
+uint32_t ReadSetupLogicalEnd(HANDLE File) {
   uint32_t Length = FileSize(File);
   uint8_t Header[PeHeaderSpan];
   const uint32_t Count = Length < PeHeaderSpan ? Length : PeHeaderSpan;
@@ -35,7 +35,7 @@ void ReadAt(HANDLE File, uint32_t Position, void* Into, uint32_t Count) {
 }
 
 void ReadArea(HANDLE File, const void* Address) {
-  const uint32_t LogicalEnd = SetupFileLogicalEnd(File);
+  const uint32_t LogicalEnd = ReadSetupLogicalEnd(File);
   const uint32_t TailStart = SetupTailStart(LogicalEnd);
   // The tail stays in memory for the run: the blocks, the product block's values among them, are used from
   // there. One byte more, so that an empty file is not taken for a failed allocation.

@@ -23,9 +23,10 @@ void ReadSetupExtension();
 // The same over the file at Path.
 void ReadSetupExtensionFrom(TCString Path);
 
-// The open setup file's logical end: its length, or where a certificate table that ends the file begins
-// (a signature added after mkdist). The trailer is read backwards from here.
-uint32_t SetupFileLogicalEnd(HANDLE File);
+// Reads the open setup file's length and PE header and gives its logical end (SetupLogicalEnd): the length,
+// or where a certificate table that ends the file begins (a signature added after mkdist). The trailer is
+// read backwards from here.
+uint32_t ReadSetupLogicalEnd(HANDLE File);
 
 // The setup file that the extension area and the trailer are read from: OwnModulePath (own_module.h) in
 // the program. A test that runs the gathering stage inside its own process points it at a setup file it

@@ -13,18 +13,20 @@ EInOutError::EInOutError(int32_t Code, std::string_view Message, const void* Add
 
 EOutOfMemory::EOutOfMemory(const void* Address) : EProgramError("EOutOfMemory", "Out of memory", Address) {}
 
+void RaiseTextTooLong(const void* Address) { Raise(EInOutError(TextTooLong, Address)); }
+
 ERegistryError::ERegistryError(std::string_view Message, const void* Address)
     : EProgramError("ERegistryError", Message, Address) {}
 
 TText InOutErrorText(int32_t Code) {
   switch (Code) {
-    case 2: return "File not found";
-    case 3: return "Invalid filename";
-    case 4: return "Too many open files";
-    case 5: return "File access denied";
+    case FileNotFound: return "File not found";
+    case InvalidFileName: return "Invalid filename";
+    case TooManyOpenFiles: return "Too many open files";
+    case FileAccessDenied: return "File access denied";
     case ReadBeyondEndOfFile: return "Read beyond end of file";
     case DiskFull: return "Disk full";
-    case 106: return "Invalid numeric input";
+    case InvalidNumericInput: return "Invalid numeric input";
   }
   return TText("I/O error ") + DecimalText(Code).Text;
 }

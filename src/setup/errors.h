@@ -14,8 +14,8 @@ struct EProgramError {
   EProgramError(const char* Kind, std::string_view Message, const void* Address);
 };
 
-// A failed file operation. Code is the system's error code or the file layer's own 100 (read beyond end of
-// file) and 101 (disk full); the message is the text for the code.
+// A failed file operation. Code is one of the I/O codes below or another code the system gave; the message
+// is the text for the code.
 struct EInOutError : EProgramError {
   int32_t Code;
   EInOutError(int32_t Code, const void* Address);
@@ -32,6 +32,19 @@ struct ERegistryError : EProgramError {
   ERegistryError(std::string_view Message, const void* Address);
 };
 
+// The I/O codes, in one list: the system's codes that have texts of their own, the file layer's own and
+// the system's codes the program raises itself.
+constexpr int32_t FileNotFound = 2;
+constexpr int32_t InvalidFileName = 3;
+constexpr int32_t TooManyOpenFiles = 4;
+constexpr int32_t FileAccessDenied = 5;
+constexpr int32_t ReadBeyondEndOfFile = 100;   // the file layer's: a read that found fewer bytes
+constexpr int32_t DiskFull = 101;              // the file layer's: a write that wrote fewer, or a full disk
+constexpr int32_t FileNotOpen = 103;           // an operation on a handle that was never opened
+constexpr int32_t InvalidNumericInput = 106;
+constexpr int32_t NegativeSeek = 131;          // the system's code for a seek to a negative position
+constexpr int32_t TextTooLong = 206;           // the system's code for a name too long: a fixed text that is full
+
 // The text the error box shows for a file failure: "File not found", ..., "I/O error %d".
 TText InOutErrorText(int32_t Code);
 
@@ -42,10 +55,6 @@ using TErrorBoxText = TFixedText<ErrorBoxTextCapacity>;
 
 // The error box's text: "Exception %s in module %s at %p.\n%s%s".
 TErrorBoxText FatalErrorText(const EProgramError& Error, std::string_view ModuleName);
-
-// The file layer's own codes.
-constexpr int32_t ReadBeyondEndOfFile = 100;
-constexpr int32_t DiskFull = 101;
 
 // Raising an error. Where the build has exceptions (the host tools, the tests) it is thrown, as its own
 // type, for a caller or a test to catch. SETUP.EXE is built without them: nothing there catches an error

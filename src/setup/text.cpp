@@ -1,9 +1,6 @@
 // The fixed texts' one way to grow, and their refusal to be cut.
 #include "setup/text.h"
 #include <cstring>
-#include "setup/errors.h"
-
-void RaiseTextTooLong(const void* Address) { Raise(EInOutError(TextTooLong, Address)); }
 
 void AppendChars(char* Chars, uint16_t& Length, size_t Capacity, const char* More, size_t Count) {
   if (Count > Capacity - Length) RaiseTextTooLong(__builtin_return_address(0));

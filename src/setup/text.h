@@ -10,10 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-// The system's code for a file name or extension that is too long.
-constexpr int32_t TextTooLong = 206;
-
-// Raises EInOutError(TextTooLong) (text.cpp).
+// Raises EInOutError with the code TextTooLong (errors.h, where the error types live).
 [[noreturn]] void RaiseTextTooLong(const void* Address);
 
 // Appends Count characters at More to the Length characters at Chars, which has room for Capacity and a
