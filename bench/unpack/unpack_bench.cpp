@@ -241,9 +241,7 @@ int main(int argc, char** argv) {
     WriteFileBytes(StagingPath, Stream);
     RunFlag = 1;
     PumpOn = false;
-    Unpack.ReadPos = 1;
-    Unpack.ReadFill = 0;
-    Unpack.EmptyCalls = 0;
+    Unpack = FreshUnpack;
     Unpack.StagingHandle = FileOpen(StagingPath, GENERIC_READ, 0, OPEN_EXISTING);
     uint8_t Byte = 0;
     uint16_t Done = 1;
@@ -254,8 +252,7 @@ int main(int argc, char** argv) {
 
     // The byte sink alone: the image byte by byte, its flushes and redraws, and the final flush.
     Meter.LastPercent = 0;
-    Unpack.WritePos = 1;
-    Unpack.WrittenTotal = 0;
+    Unpack = FreshUnpack;
     Unpack.ImageHandle = FileOpen(ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
     Start = Now();
     for (int32_t I = 0; I < Trailer.TotalSize; ++I) ImageSink(&Image[static_cast<size_t>(I)], 1, Done);

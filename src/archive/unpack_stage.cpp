@@ -16,7 +16,7 @@
 #include "setup/setup_state.h"
 
 // Written by UnpackWork, StagingSource and ImageSink only.
-TUnpackState Unpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0, 0, {0, 0}};
+TUnpackState Unpack = FreshUnpack;
 
 namespace {
 
@@ -122,7 +122,6 @@ TText DecodedImageProblem() {
   return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, SetupExtension.Integrity);
 }
 
-
 }  // namespace
 
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) {
@@ -130,9 +129,7 @@ INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lP
 }
 
 void UnpackWork(HWND) {
-  Unpack.StagingHandle = nullptr;
-  Unpack.ImageHandle = nullptr;
-  Unpack.ImageDigest = TDigest{0, 0};
+  Unpack = FreshUnpack;
   // Before the image exists: a system without SHA-256 ends the run with nothing of the product written.
   if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests) DigestBegin(Unpack.ImageDigest);
   Unpack.ImageHandle = CreateImage(ImagePath());
@@ -145,12 +142,6 @@ void UnpackWork(HWND) {
     SetLastError(Refused);
     RaiseLastFileError(__builtin_return_address(0));
   }
-  Unpack.ReadPos = 1;
-  Unpack.ReadFill = 0;
-  Unpack.WritePos = 1;
-  Unpack.EmptyCalls = 0;
-  Unpack.ImageCrc = 0;
-  Unpack.ImageBytes = 0;
   TCloseStageFilesOnError Closer = {true};
   Decode();
   Closer.Armed = false;

@@ -13,7 +13,7 @@ struct TUnpackState {
   uint16_t ReadPos;       // next unread byte of SetupState.ReadBuffer
   int32_t ReadFill;       // valid bytes in SetupState.ReadBuffer; unread are ReadPos..ReadFill
   uint16_t WritePos;      // next free byte of SetupState.WriteBuffer; WritePos - 1 bytes are buffered
-  int32_t WrittenTotal;   // bytes of ImageFile written by flushes during decoding; never reset
+  int32_t WrittenTotal;   // bytes of ImageFile written by flushes during decoding
   uint32_t EmptyCalls;    // StagingSource calls that found the staging file exhausted, this decode
   uint32_t ImageCrc;      // CRC-32 of the bytes written to ImageFile, this decode
   uint32_t ImageBytes;    // bytes written to ImageFile, this decode, the final flush included
@@ -21,6 +21,10 @@ struct TUnpackState {
 };
 
 extern TUnpackState Unpack;
+
+// The record as a decode begins: no file open, both buffers empty, nothing written, counted or digested.
+// The stage starts from it, and so do the tests and the benchmark that drive its parts alone.
+constexpr TUnpackState FreshUnpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0, 0, {0, 0}};
 
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 

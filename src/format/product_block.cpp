@@ -17,6 +17,7 @@ constexpr uint16_t NameLimit = ProductNameLimit;
 constexpr uint16_t FolderLimit = 254;      // the Main dialog takes at most 254 characters
 constexpr uint16_t MessageLimit = ProductMessageLimit;
 constexpr uint16_t LicenseLimit = ProductLicenseLimit;
+constexpr uint16_t LogoLimit = 0xFFFF;   // as much as a field's 16-bit length can say
 // Filled in, the texts with inserts fit the error box's message: a damaged box's particulars with a name
 // of 255 and its figures, inside its own words.
 constexpr uint16_t DiskSpaceLimit = 255;
@@ -114,7 +115,7 @@ const TProductField ProductFields[ProductFieldCount] = {
     TEXT_FIELD(WrongDiskText, MessageKind, MessageLimit),
     TEXT_FIELD(SuccessText, MessageKind, MessageLimit),
     EXTRA_FIELD(License, MessageKind, LicenseLimit),
-    EXTRA_FIELD(Logo, LogoKind, LicenseLimit),
+    EXTRA_FIELD(Logo, LogoKind, LogoLimit),
     SCREEN_FIELD(MainText, MessageKind, MessageLimit, MAIN_TEXT, 0),
     SCREEN_FIELD(LicenseNote, MessageKind, MessageLimit, LICENSE_NOTE, 0),
     SCREEN_FIELD(IProgressText, MessageKind, MessageLimit, IPROGRESS_TEXT, 0),

@@ -4,12 +4,12 @@
 #include <windows.h>
 #include "format/product_block.h"
 #include "setup/own_module.h"
+#include "setup/paths.h"
 
 void FatalError(const EProgramError& Error) {
   const TText Path = OwnModulePath();
-  std::string_view Name = Path;   // the module's file name, without its folder
-  const size_t Cut = Name.find_last_of("\\:");
-  if (Cut != std::string_view::npos) Name.remove_prefix(Cut + 1);
+  std::string_view Name = Path;
+  Name.remove_prefix(FolderOf(Path).size());   // the module's file name, without its folder
   const TErrorBoxText Text = FatalErrorText(Error, Name);
   MessageBoxA(nullptr, Text.c_str(), ProductText(FieldErrorCaption), MB_OK | MB_ICONSTOP);
   ExitProcess(1);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 #include <vector>
+#include "format/product_block.h"   // the logo's size
 #include "pixel_section.h"
 #include "screens/background.h"
 #include "screens/background_colors.h"
@@ -16,7 +17,6 @@ namespace {
 const COLORREF Yellow = RGB(255, 255, 0);
 const COLORREF Black = RGB(0, 0, 0);
 const COLORREF White = RGB(255, 255, 255);
-const int LogoWidth = 204, LogoHeight = 66;
 
 // Pixels of a DC's area, copied once (reading pixel by pixel is slow on Wine).
 struct TCapture {

@@ -35,15 +35,7 @@ void ResetTransfer() {
   SetupState.WriteBuffer = WriteBlock;
   SetupState.ByteSource = StagingSource;
   SetupState.ByteSink = ImageSink;
-  Unpack.ImageHandle = nullptr;
-  Unpack.StagingHandle = nullptr;
-  Unpack.ReadPos = 1;
-  Unpack.ReadFill = 0;
-  Unpack.WritePos = 1;
-  Unpack.WrittenTotal = 0;
-  Unpack.EmptyCalls = 0;
-  Unpack.ImageCrc = 0;
-  Unpack.ImageBytes = 0;
+  Unpack = FreshUnpack;
   RunFlag = 1;
 }
 
