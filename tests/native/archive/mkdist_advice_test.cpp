@@ -21,7 +21,7 @@ void WriteProductFile(const fs::path& Root, const std::string& Text) { WriteText
 // A distribution of an earlier build in dist, its volumes named Other.001 and Other.002.
 void BuildUnderAnotherName(const fs::path& Root) {
   WriteProductFile(Root, "VolumeName = \"Other.001\"\n");
-  TRun Built = RunMkdist(Root, "build --setup in/setup.exe --main in/Lark.Exe --out dist --volumes 2 "
+  TToolRun Built = RunMkdist(Root, "build --setup in/setup.exe --main in/Lark.Exe --out dist --volumes 2 "
                                "--product p/product.toml in/UnInstal.Exe");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
 }
@@ -116,7 +116,7 @@ const TAdvice Advice[] = {
      [](const fs::path& Root) {
        WriteProductFile(Root, "Logo = \"logo.bmp\"\n");
        // The recipe of the logo messages and README, from a picture of another size and a few colours.
-       TRun Made = Shell(Root, "convert -size 300x90 xc:orange -fill navy -draw 'rectangle 0,0 40,40' "
+       TToolRun Made = Shell(Root, "convert -size 300x90 xc:orange -fill navy -draw 'rectangle 0,0 40,40' "
                                "-resize '204x66!' -type truecolor BMP3:p/logo.bmp");
        ASSERT_EQ(Made.ExitCode, 0) << Made.Output;
      },
@@ -145,7 +145,7 @@ TEST_P(MkdistAdvice, SaysWhatTheVendorNeedsToKnow) {
   if (HasFatalFailure()) return;
   std::string Command = Case.Command;
   if (Command.rfind("$MKDIST", 0) == 0) Command.replace(0, 7, "'" + MkdistProgram().string() + "'");
-  const TRun Ran = Shell(Root, Command);
+  const TToolRun Ran = Shell(Root, Command);
   EXPECT_EQ(Ran.ExitCode, Case.ExitCode) << Ran.Output;
   EXPECT_NE(Ran.Output.find(Case.Said), std::string::npos) << Ran.Output;
   if (Case.NotSaid) EXPECT_EQ(Ran.Output.find(Case.NotSaid), std::string::npos) << Ran.Output;

@@ -31,9 +31,9 @@ class ProductFile : public testing::Test {
 
   void TearDown() override { fs::remove_all(Root); }
 
-  TRun Run(const std::string& Arguments) { return RunMkdist(Root, Arguments); }
+  TToolRun Run(const std::string& Arguments) { return RunMkdist(Root, Arguments); }
 
-  TRun Build(const std::string& Extra) {
+  TToolRun Build(const std::string& Extra) {
     return Run("build --setup in/setup.exe --main in/Larkspur.Exe --out dist " + Extra + " in/ReadMe.Txt");
   }
 };
@@ -120,7 +120,7 @@ TEST_P(ProductFileRefusal, IsOneLineNamingFileAndLineAndNothingIsWritten) {
   const TBadFile& Bad = GetParam();
   WriteText(Root / "p/product.toml", Bad.Product ? Bad.Product : "BannerTitle = \"" + Long256 + "\"\n");
   for (const auto& [Name, Bytes] : Bad.Beside) WriteText(Root / "p" / Name, Bytes);
-  TRun Built = Build("--product p/product.toml");
+  TToolRun Built = Build("--product p/product.toml");
   EXPECT_EQ(Built.ExitCode, 1);
   EXPECT_EQ(Built.Output, std::string("mkdist build: p/product.toml:") + Bad.Message + "\n");
   EXPECT_FALSE(fs::exists(Root / "dist"));
@@ -158,7 +158,7 @@ TEST_F(ProductFile, FilesThatAreNoPlainFilesAreRefusedAtOnce) {
     } else {
       ASSERT_EQ(mkfifo((Root / "p" / Odd).c_str(), 0600), 0) << Case.Label;
     }
-    TRun Built = Build("--product p/product.toml");
+    TToolRun Built = Build("--product p/product.toml");
     EXPECT_EQ(Built.ExitCode, 1) << Case.Label;
     EXPECT_EQ(Built.Output, Case.Message) << Case.Label;
     EXPECT_FALSE(fs::exists(Root / "dist")) << Case.Label;
@@ -177,7 +177,7 @@ TEST_F(ProductFile, LicenseProblemsNameTheLicenseFileAndItsLine) {
   WriteText(Root / "p/product.toml", "License = \"lic.txt\"\n");
   for (const auto& Case : Cases) {
     WriteText(Root / "p/lic.txt", Case.Text);
-    TRun Built = Build("--product p/product.toml");
+    TToolRun Built = Build("--product p/product.toml");
     EXPECT_EQ(Built.ExitCode, 1);
     EXPECT_EQ(Built.Output, Case.Message);
     EXPECT_FALSE(fs::exists(Root / "dist"));
@@ -212,14 +212,14 @@ TEST_F(ProductFile, EachCodePageTakesItsLettersAndRefusesOthersByName) {
     WriteText(Root / "p/product.toml", "ProductName = \"Lark " + std::string(Case.Has) + "\"\nCodePage = " + Page +
                                            "\nLicense = \"lic.txt\"\n");
     WriteText(Root / "p/lic.txt", std::string(Case.Has) + "\nline two\r\nend");
-    TRun Built = Build("--product p/product.toml");
+    TToolRun Built = Build("--product p/product.toml");
     ASSERT_EQ(Built.ExitCode, 0) << Page << Built.Output;
     const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
     EXPECT_EQ(Layout.Product.Values[FieldProductName].Bytes, std::string("Lark ") + Case.HasByte) << Page;
     EXPECT_EQ(Layout.Product.Values[FieldLicense].Bytes, std::string(Case.HasByte) + "\r\nline two\r\nend") << Page;
     EXPECT_TRUE(Layout.Product.Values[FieldCodePage].Present);
     EXPECT_EQ(Layout.Product.Values[FieldCodePage].Color, static_cast<uint32_t>(Case.CodePage));
-    TRun Listed = Run("list dist/SETUP.EXE");
+    TToolRun Listed = Run("list dist/SETUP.EXE");
     EXPECT_NE(Listed.Output.find("  product file  ProductName      \"Lark " + std::string(Case.Has) + "\"\n"),
               std::string::npos) << Listed.Output;
     EXPECT_NE(Listed.Output.find("  product file  CodePage         " + Page + " (Windows-" + Page + ")\n"),
@@ -227,7 +227,7 @@ TEST_F(ProductFile, EachCodePageTakesItsLettersAndRefusesOthersByName) {
     fs::remove_all(Root / "dist");
 
     WriteText(Root / "p/product.toml", "CodePage = " + Page + "\n\nBannerTitle = \"Lark " + Case.Lacks + "\"\n");
-    TRun Refused = Build("--product p/product.toml");
+    TToolRun Refused = Build("--product p/product.toml");
     EXPECT_EQ(Refused.ExitCode, 1);
     EXPECT_EQ(Refused.Output, "mkdist build: p/product.toml:3: BannerTitle has the character " +
                                   std::string(Case.LacksName) + ", which the Windows-" + Page + " code page lacks\n");
@@ -240,7 +240,7 @@ TEST_F(ProductFile, EachCodePageTakesItsLettersAndRefusesOthersByName) {
   }
   for (const char* Wrong : {"CodePage = 1249", "CodePage = 65001", "CodePage = \"1250\""}) {
     WriteText(Root / "p/product.toml", std::string("\n") + Wrong + "\n");
-    TRun Refused = Build("--product p/product.toml");
+    TToolRun Refused = Build("--product p/product.toml");
     EXPECT_EQ(Refused.Output, "mkdist build: p/product.toml:2: CodePage must be a Windows code page 1250 to 1258, "
                               "written as a number\n") << Wrong;
   }
@@ -278,10 +278,10 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
   }();
   for (const TLanguageCase& Case : LanguageCases) {
     const std::string Dir = Case.Code;
-    TRun Made = Run("init " + Dir + " --language " + Case.Code);
+    TToolRun Made = Run("init " + Dir + " --language " + Case.Code);
     ASSERT_EQ(Made.ExitCode, 0) << Made.Output;
     EXPECT_EQ(ReadText(Root / Dir / "license.txt").rfind(Case.LicenseStart, 0), 0u) << Case.Code;
-    TRun Built = Build("--product " + Dir + "/product.toml");
+    TToolRun Built = Build("--product " + Dir + "/product.toml");
     ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
     EXPECT_EQ(Built.Output.find("warning: " + Dir), std::string::npos) << Case.Code << "\n" << Built.Output;
     const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
@@ -298,14 +298,14 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
       else if (Field.Kind != CodePageKind && Field.Number != FieldOkButton)
         EXPECT_EQ(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
     }
-    TRun Listed = Run("list dist/SETUP.EXE");
+    TToolRun Listed = Run("list dist/SETUP.EXE");
     for (const std::string Line : {"  product file  MainCaption      \"" + std::string(Case.MainCaption) + "\"\n",
                                    "  product file  CancelButton     \"" + std::string(Case.CancelButton) + "\"\n",
                                    "beginning \"" + std::string(Case.LicenseStart)})
       EXPECT_NE(Listed.Output.find(Line), std::string::npos) << Line << "in:\n" << Listed.Output;
     fs::remove_all(Root / "dist");
   }
-  TRun Unknown = Run("init xx --language xx");
+  TToolRun Unknown = Run("init xx --language xx");
   EXPECT_EQ(Unknown.ExitCode, 2);
   EXPECT_EQ(Unknown.Output, "mkdist init: --language xx is not one init knows (en, de, es, fr, pl, ru) (see 'mkdist "
                             "init --help')\n");
@@ -314,14 +314,14 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
 
 // What init writes is what SETUP.EXE has compiled in: built back, the block holds exactly those values.
 TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
-  TRun Made = Run("init p");
+  TToolRun Made = Run("init p");
   ASSERT_EQ(Made.ExitCode, 0) << Made.Output;
   for (const char* Name : {"p/product.toml", "p/license.txt", "p/logo.bmp"}) EXPECT_TRUE(fs::exists(Root / Name));
-  TRun Again = Run("init p");
+  TToolRun Again = Run("init p");
   EXPECT_EQ(Again.ExitCode, 1);
   EXPECT_EQ(Again.Output, "mkdist init: p/product.toml: is already there; init writes over nothing\n");
 
-  TRun Built = Build("--product p/product.toml");
+  TToolRun Built = Build("--product p/product.toml");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   EXPECT_EQ(Built.Output.find("warning: p/product.toml"), std::string::npos) << "the compiled-in texts fit:\n" << Built.Output;
   TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
@@ -373,7 +373,7 @@ TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
   };
   for (const auto& Case : Cases) {
     WriteText(Root / "p/product.toml", std::string("ProductName = \"Lark\"\n") + Case.Key + " = \"" + Case.Text + "\"\n");
-    TRun Built = Build("--product p/product.toml");
+    TToolRun Built = Build("--product p/product.toml");
     EXPECT_EQ(Built.ExitCode, 0) << Built.Output;
     const std::string Warned = Case.Warning ? std::string("mkdist build: warning: p/product.toml:2: ") + Case.Warning + "\n" : "";
     EXPECT_EQ(Built.Output.substr(0, Built.Output.find("Entries")), Warned) << Case.Key << " " << Case.Text;
@@ -395,7 +395,7 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
             "Logo = \"logo.bmp\"\n");
   WriteText(Root / "p/licence.txt", "LARKSPUR LICENCE\r\n\r\nUse it well.\n");
   WriteText(Root / "p/logo.bmp", BmpBytes(204, -66, 24));
-  TRun Built = Build("--product p/product.toml --volumes 2");
+  TToolRun Built = Build("--product p/product.toml --volumes 2");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   EXPECT_TRUE(fs::exists(Root / "dist/Larkspur.001"));
   EXPECT_TRUE(fs::exists(Root / "dist/Larkspur.002"));
@@ -407,7 +407,7 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
   EXPECT_EQ(Layout.Product.Values[FieldLicense].Bytes, "LARKSPUR LICENCE\r\n\r\nUse it well.\r\n");
   EXPECT_EQ(Layout.Product.Values[FieldLogo].Bytes.size(), 40u + 612 * 66) << "the rows turned bottom-up";
 
-  TRun Listed = Run("list dist/SETUP.EXE");
+  TToolRun Listed = Run("list dist/SETUP.EXE");
   ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
   for (const char* Line : {
            "  product file  GradientFrom     #00A040\n",
@@ -427,12 +427,12 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
     EXPECT_NE(Listed.Output.find(Line), std::string::npos) << Line << "in:\n" << Listed.Output;
 
   // verify reads the volumes and installs the main program under the names the block gives.
-  TRun Verified = Run("verify dist --extract out");
+  TToolRun Verified = Run("verify dist --extract out");
   ASSERT_EQ(Verified.ExitCode, 0) << Verified.Output;
   EXPECT_TRUE(fs::exists(Root / "out/Larkspur.Exe"));
   EXPECT_FALSE(fs::exists(Root / "out/Glimmerix.Exe"));
 
-  TRun Clash = Run("build --setup in/setup.exe --main in/Larkspur.Exe --out other --volume-name Other.001 "
+  TToolRun Clash = Run("build --setup in/setup.exe --main in/Larkspur.Exe --out other --volume-name Other.001 "
                    "--product p/product.toml in/ReadMe.Txt");
   EXPECT_EQ(Clash.ExitCode, 1);
   EXPECT_EQ(Clash.Output, "mkdist build: --volume-name Other.001 differs from the product file's VolumeName "
@@ -443,20 +443,20 @@ TEST_F(ProductFile, ListShowsWhatTheProductFileSetAndWhatIsCompiledIn) {
 TEST_F(ProductFile, EntriesAreHeldAgainstTheProductsOwnFiles) {
   WriteText(Root / "p/product.toml", "MainExeName = \"Lark.Exe\"\nStagingName = \"Lark._CA\"\n");
   WriteText(Root / "in/LARK._CA", "in the way");
-  TRun Refused = Build("--product p/product.toml in/LARK._CA");
+  TToolRun Refused = Build("--product p/product.toml in/LARK._CA");
   EXPECT_EQ(Refused.ExitCode, 1);
   EXPECT_EQ(Refused.Output,
             "mkdist build: in/LARK._CA: the name \"LARK._CA\" is the staging file's name, Lark._CA\n");
   EXPECT_FALSE(fs::exists(Root / "dist"));
   WriteText(Root / "in/Glimmerix.Exe", "a name this product leaves free");
-  TRun Built = Build("--product p/product.toml in/Glimmerix.Exe");
+  TToolRun Built = Build("--product p/product.toml in/Glimmerix.Exe");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   EXPECT_EQ(Run("list dist/SETUP.EXE").ExitCode, 0);
   EXPECT_EQ(Run("verify dist").ExitCode, 0);
   // Built again from that SETUP.EXE: its trailer is recognised under the names its own block gave, so it is
   // cut off with its area rather than kept inside the new program.
   fs::rename(Root / "dist/SETUP.EXE", Root / "in/old-setup.exe");
-  TRun Again = Run("build --setup in/old-setup.exe --main in/Larkspur.Exe --out dist2 --replace-trailer "
+  TToolRun Again = Run("build --setup in/old-setup.exe --main in/Larkspur.Exe --out dist2 --replace-trailer "
                    "--product p/product.toml in/Glimmerix.Exe");
   ASSERT_EQ(Again.ExitCode, 0) << Again.Output;
   EXPECT_EQ(LayoutOf(Root / "dist2/SETUP.EXE").AreaStart, ReadText(Root / "in/setup.exe").size());
@@ -464,7 +464,7 @@ TEST_F(ProductFile, EntriesAreHeldAgainstTheProductsOwnFiles) {
 
 TEST_F(ProductFile, ListOfASetupFileWithoutProductBlockShowsTheCompiledInValues) {
   ASSERT_EQ(Build("").ExitCode, 0);
-  TRun Listed = Run("list dist/SETUP.EXE");
+  TToolRun Listed = Run("list dist/SETUP.EXE");
   ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
   EXPECT_NE(Listed.Output.find("no product block: all compiled in"), std::string::npos) << Listed.Output;
   EXPECT_EQ(Listed.Output.find("product file  "), std::string::npos) << Listed.Output;

@@ -1,10 +1,8 @@
 #include "mkdist_run.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -31,14 +29,9 @@ void WriteText(const fs::path& Path, const std::string& Text) {
   std::ofstream(Path, std::ios::binary) << Text;
 }
 
-TRun Shell(const fs::path& Root, const std::string& Command) {
-  fs::path Output = Root / "output.txt";
-  std::string Line = "cd '" + Root.string() + "' && " + Command + " >'" + Output.string() + "' 2>&1";
-  int Status = std::system(Line.c_str());
-  return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadText(Output)};
-}
+TToolRun Shell(const fs::path& Root, const std::string& Command) { return RunTool(Root, Command, ErrorsWithOutput); }
 
-TRun RunMkdist(const fs::path& Root, const std::string& Arguments) {
+TToolRun RunMkdist(const fs::path& Root, const std::string& Arguments) {
   return Shell(Root, "'" MKDIST_PATH "' " + Arguments);
 }
 

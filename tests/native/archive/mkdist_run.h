@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "format_tools/setup_layout.h"
+#include "tool_run.h"
 
 using TBytes = std::vector<uint8_t>;
 
@@ -15,14 +16,9 @@ std::string ReadText(const std::filesystem::path& Path);
 void WriteFile(const std::filesystem::path& Path, const TBytes& Bytes);
 void WriteText(const std::filesystem::path& Path, const std::string& Text);
 
-struct TRun {
-  int ExitCode;
-  std::string Output;
-};
-
-// Runs Command in the folder Root, its standard output and error together.
-TRun Shell(const std::filesystem::path& Root, const std::string& Command);
-TRun RunMkdist(const std::filesystem::path& Root, const std::string& Arguments);
+// Runs Command in the folder Root, its standard output and error together (RunTool, tool_run.h).
+TToolRun Shell(const std::filesystem::path& Root, const std::string& Command);
+TToolRun RunMkdist(const std::filesystem::path& Root, const std::string& Arguments);
 // The mkdist these tests run.
 std::filesystem::path MkdistProgram();
 

@@ -75,7 +75,7 @@ class Mkdist : public testing::Test {
 
   void TearDown() override { fs::remove_all(Root); }
 
-  TRun Run(const std::string& Arguments) { return RunMkdist(Root, Arguments); }
+  TToolRun Run(const std::string& Arguments) { return RunMkdist(Root, Arguments); }
 
   std::string Build(const std::string& Extra) { return BuildFrom("in", "dist", Extra); }
 };
@@ -133,7 +133,7 @@ TBytes Cat(const std::vector<fs::path>& Paths) {
 
 TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   const TCut& Cut = GetParam();
-  TRun Built = Run(Build(Cut.Options));
+  TToolRun Built = Run(Build(Cut.Options));
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   EXPECT_NE(Built.Output.find("DiskCount = " + std::to_string(Cut.Volumes)), std::string::npos) << Built.Output;
 
@@ -198,7 +198,7 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
       EXPECT_LE(InSectors(static_cast<int64_t>(fs::file_size(Root / "dist" / Names[I]))), Cut.DiskSize);
   }
 
-  TRun Listed = Run("list dist/SETUP.EXE");
+  TToolRun Listed = Run("list dist/SETUP.EXE");
   ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
   std::string Identity, ImageHex;
   for (size_t I = 0; I < 16; ++I) Identity += Text("%02x", Digest[I]);
@@ -212,7 +212,7 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   for (const std::string& Expected : Shown)
     EXPECT_NE(Listed.Output.find(Expected), std::string::npos) << Expected << "\n" << Listed.Output;
 
-  TRun Verified = Run("verify dist --extract target");
+  TToolRun Verified = Run("verify dist --extract target");
   ASSERT_EQ(Verified.ExitCode, 0) << Verified.Output;
   EXPECT_TRUE(SameBytes(ReadFile(Root / "target/Glimmerix.Exe"), ReadFile(Root / "in/main.exe")));
   EXPECT_TRUE(SameBytes(ReadFile(Root / "target/Glimmerix.dll"), ReadFile(Root / "in/Glimmerix.dll")));
@@ -228,14 +228,14 @@ INSTANTIATE_TEST_SUITE_P(Cuts, MkdistRoundTrip, testing::ValuesIn(Cuts),
 TEST_F(Mkdist, ExtractKeepsAnExistingLibraryAsAnInstallDoes) {
   ASSERT_EQ(Run(Build("")).ExitCode, 0);
   WriteFile(Root / "target/notes.lib", {'o', 'l', 'd'});
-  TRun Verified = Run("verify dist --extract target");
+  TToolRun Verified = Run("verify dist --extract target");
   ASSERT_EQ(Verified.ExitCode, 0) << Verified.Output;
   EXPECT_EQ(ReadFile(Root / "target/notes.lib"), (TBytes{'o', 'l', 'd'}));
 }
 
 TEST_F(Mkdist, RebuildWithFewerVolumesRemovesTheStaleOnes) {
   ASSERT_EQ(Run(Build("--volumes 3")).ExitCode, 0);
-  TRun Built = Run(Build("--volumes 2"));
+  TToolRun Built = Run(Build("--volumes 2"));
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   EXPECT_FALSE(fs::exists(Root / "dist/Glimmeri.003"));
   EXPECT_EQ(Run("verify dist").ExitCode, 0);
@@ -249,7 +249,7 @@ TEST_F(Mkdist, AFolderInTheWayReplacesNothing) {
   TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
   TBytes Volume1 = ReadFile(Root / "dist/Glimmeri.001");
   TBytes Volume3 = ReadFile(Root / "dist/Glimmeri.003");
-  TRun Refused = Run("build --setup in/setup.exe --main in/main.exe --out dist --volumes 2 in/guide.hlp");
+  TToolRun Refused = Run("build --setup in/setup.exe --main in/main.exe --out dist --volumes 2 in/guide.hlp");
   EXPECT_EQ(Refused.ExitCode, 1);
   EXPECT_NE(Refused.Output.find("dist/Glimmeri.002: is a folder; nothing was replaced"), std::string::npos)
       << Refused.Output;
@@ -264,7 +264,7 @@ TEST_F(Mkdist, AFolderInTheWayReplacesNothing) {
 TEST_F(Mkdist, ReplaceTrailerTakesAnEarlierSetupFile) {
   ASSERT_EQ(Run(Build("--volumes 3")).ExitCode, 0);
   fs::rename(Root / "dist/SETUP.EXE", Root / "in/old-setup.exe");
-  TRun Built = Run("build --setup in/old-setup.exe --main in/main.exe --out dist2 --replace-trailer in/guide.hlp");
+  TToolRun Built = Run("build --setup in/old-setup.exe --main in/main.exe --out dist2 --replace-trailer in/guide.hlp");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
   TBytes Program = ReadFile(Root / "in/setup.exe");
   TBytes Setup = ReadFile(Root / "dist2/SETUP.EXE");
@@ -368,7 +368,7 @@ const TRefusal Refusals[] = {
 class MkdistRefusal : public Mkdist, public testing::WithParamInterface<TRefusal> {};
 
 // The refusal is one line naming the problem, and an earlier distribution in DIR stays as it was.
-void ExpectRefusedAsItWas(const fs::path& Root, const TRun& Refused, const std::string& Message) {
+void ExpectRefusedAsItWas(const fs::path& Root, const TToolRun& Refused, const std::string& Message) {
   EXPECT_NE(Refused.ExitCode, 0);
   EXPECT_NE(Refused.Output.find(Message), std::string::npos) << Refused.Output;
   EXPECT_EQ(std::count(Refused.Output.begin(), Refused.Output.end(), '\n'), 1) << Refused.Output;
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(Names, MkdistNameRefusal, testing::ValuesIn(NameRefusal
                          [](const testing::TestParamInfo<TNameRefusal>& Info) { return Info.param.Label; });
 
 TEST_F(Mkdist, RefusalLeavesNoFolderBehind) {
-  TRun Refused = Run("build --setup in/setup.exe --main in/main.exe --out fresh --volumes 2 in/missing.txt");
+  TToolRun Refused = Run("build --setup in/setup.exe --main in/main.exe --out fresh --volumes 2 in/missing.txt");
   EXPECT_EQ(Refused.ExitCode, 1);
   EXPECT_FALSE(fs::exists(Root / "fresh"));
 }
@@ -486,7 +486,7 @@ TEST_P(MkdistVerify, NamesTheBreakage) {
   ASSERT_EQ(Run(Build("--volumes 3")).ExitCode, 0);
   StripArea(Root / "dist/SETUP.EXE");
   GetParam().Break(Root / "dist");
-  TRun Verified = Run("verify dist --extract target");
+  TToolRun Verified = Run("verify dist --extract target");
   EXPECT_EQ(Verified.ExitCode, 1) << Verified.Output;
   EXPECT_NE(Verified.Output.find(GetParam().Message), std::string::npos) << Verified.Output;
   EXPECT_FALSE(fs::exists(Root / "target"));
@@ -498,10 +498,10 @@ INSTANTIATE_TEST_SUITE_P(Breakages, MkdistVerify, testing::ValuesIn(Breakages),
 TEST_F(Mkdist, OlderDistributionWithoutTheAreaVerifiesAsBefore) {
   ASSERT_EQ(Run(Build("--volumes 2")).ExitCode, 0);
   StripArea(Root / "dist/SETUP.EXE");
-  TRun Verified = Run("verify dist");
+  TToolRun Verified = Run("verify dist");
   EXPECT_EQ(Verified.ExitCode, 0) << Verified.Output;
   EXPECT_NE(Verified.Output.find("No integrity block"), std::string::npos) << Verified.Output;
-  TRun Listed = Run("list dist/SETUP.EXE");
+  TToolRun Listed = Run("list dist/SETUP.EXE");
   EXPECT_EQ(Listed.ExitCode, 0) << Listed.Output;
   EXPECT_NE(Listed.Output.find("Extension area: none"), std::string::npos) << Listed.Output;
 }
@@ -600,7 +600,7 @@ TEST_P(MkdistDamagedMedia, VerifyNamesTheVolumeAndWhatIsWrong) {
   const fs::path Volume = Root / "dist" / Damage.Volume;
   const uintmax_t Built = Damage.Wrong == WrongSize ? fs::file_size(Volume) : 0;
   Damage.Break(Root);
-  TRun Verified = Run("verify dist --extract target");
+  TToolRun Verified = Run("verify dist --extract target");
   EXPECT_EQ(Verified.ExitCode, 1) << Verified.Output;
   std::string Expected;
   if (Damage.Wrong == WrongSize)
@@ -632,14 +632,14 @@ INSTANTIATE_TEST_SUITE_P(Damages, MkdistDamagedMedia, testing::ValuesIn(Damages)
 TEST_F(Mkdist, SignedAfterBuildingStillReadsAndTheSignatureCoversTheTrailer) {
   ASSERT_EQ(Run(Build("--volumes 2")).ExitCode, 0);
   const TBytes Unsigned = ReadFile(Root / "dist/SETUP.EXE");
-  TRun Made = Shell(Root, "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=Glimmerix-test "
+  TToolRun Made = Shell(Root, "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=Glimmerix-test "
                           "-keyout key.pem -out cert.pem");
   ASSERT_EQ(Made.ExitCode, 0) << Made.Output;
-  TRun Signed = Shell(Root, "osslsigncode sign -certs cert.pem -key key.pem -in dist/SETUP.EXE -out signed.exe");
+  TToolRun Signed = Shell(Root, "osslsigncode sign -certs cert.pem -key key.pem -in dist/SETUP.EXE -out signed.exe");
   ASSERT_EQ(Signed.ExitCode, 0) << Signed.Output;
   fs::rename(Root / "signed.exe", Root / "dist/SETUP.EXE");
   const std::string Check = "osslsigncode verify -CAfile cert.pem -in dist/SETUP.EXE";
-  TRun Checked = Shell(Root, Check);
+  TToolRun Checked = Shell(Root, Check);
   EXPECT_EQ(Checked.ExitCode, 0) << Checked.Output;
 
   // The signature begins right after the trailer: nothing padded in between, everything mkdist wrote kept.
@@ -649,11 +649,11 @@ TEST_F(Mkdist, SignedAfterBuildingStillReadsAndTheSignatureCoversTheTrailer) {
   EXPECT_EQ(Layout.Certificate.Offset, Unsigned.size());
   EXPECT_TRUE(HoldsBytesAt(File, Layout.AreaStart, TBytes(Unsigned.begin() + Layout.AreaStart, Unsigned.end())));
 
-  TRun Listed = Run("list dist/SETUP.EXE");
+  TToolRun Listed = Run("list dist/SETUP.EXE");
   EXPECT_EQ(Listed.ExitCode, 0) << Listed.Output;
   EXPECT_NE(Listed.Output.find("Signed: yes"), std::string::npos) << Listed.Output;
   EXPECT_NE(Listed.Output.find("Integrity block:"), std::string::npos) << Listed.Output;
-  TRun Verified = Run("verify dist");
+  TToolRun Verified = Run("verify dist");
   EXPECT_EQ(Verified.ExitCode, 0) << Verified.Output;
 
   FlipByte(Root / "dist/SETUP.EXE", Layout.TrailerStart + 3);   // a character of the first entry's name
@@ -679,14 +679,14 @@ TEST_F(Mkdist, VerifyTellsWhetherEachDiskStillHoldsItsFilesOnceSigned) {
     SCOPED_TRACE(Case.Build);
     fs::remove_all(Root / "dist");
     ASSERT_EQ(Run(Build(Case.Build)).ExitCode, 0);
-    TRun Unsigned = Run(Case.Verify);
+    TToolRun Unsigned = Run(Case.Verify);
     EXPECT_EQ(Unsigned.ExitCode, 0) << Unsigned.Output;
     EXPECT_NE(Unsigned.Output.find("Disk 1: SETUP.EXE ("), std::string::npos) << Unsigned.Output;
     EXPECT_NE(Unsigned.Output.find("Disk 2: Glimmeri.002 ("), std::string::npos) << Unsigned.Output;
     EXPECT_EQ(Unsigned.Output.find("does not fit"), std::string::npos) << Unsigned.Output;
     ASSERT_EQ(Shell(Root, "osslsigncode sign -certs cert.pem -key key.pem -in dist/SETUP.EXE -out signed.exe").ExitCode, 0);
     fs::rename(Root / "signed.exe", Root / "dist/SETUP.EXE");
-    TRun Signed = Run(Case.Verify);
+    TToolRun Signed = Run(Case.Verify);
     EXPECT_EQ(Signed.ExitCode, Case.FitsSigned ? 0 : 1) << Signed.Output;
     if (!Case.FitsSigned)
       EXPECT_NE(Signed.Output.find("mkdist verify: dist: disk 1 of 6144 bytes does not hold SETUP.EXE ("),
@@ -701,7 +701,7 @@ TEST_F(Mkdist, ListRefusesADamagedTrailerAfterShowingIt) {
   TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
   Setup[Setup.size() - 4] ^= 1;   // TotalSize
   WriteFile(Root / "dist/SETUP.EXE", Setup);
-  TRun Listed = Run("list dist/SETUP.EXE");
+  TToolRun Listed = Run("list dist/SETUP.EXE");
   EXPECT_EQ(Listed.ExitCode, 1);
   EXPECT_NE(Listed.Output.find("guide.hlp"), std::string::npos) << Listed.Output;
   EXPECT_NE(Listed.Output.find("but the image is 16801 bytes long"), std::string::npos) << Listed.Output;
@@ -709,7 +709,7 @@ TEST_F(Mkdist, ListRefusesADamagedTrailerAfterShowingIt) {
 
 TEST_F(Mkdist, EveryCommandHasHelp) {
   for (const char* Command : {"--help", "build --help", "list --help", "verify --help", "init --help"}) {
-    TRun Help = Run(Command);
+    TToolRun Help = Run(Command);
     EXPECT_EQ(Help.ExitCode, 0) << Command;
     EXPECT_EQ(Help.Output.rfind("Usage: mkdist", 0), 0u) << Help.Output;
   }

@@ -15,14 +15,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include "tool_run.h"
 
 namespace {
-
-struct TRun {
-  int Exit;
-  std::string Out;
-  std::string Err;
-};
 
 std::string Slurp(const std::string& Name) {
   std::ifstream File(Name, std::ios::binary);
@@ -70,23 +65,19 @@ class LzhCommandTest : public testing::Test {
     return FolderNames(Dir).size() >= Count;
   }
 
-  // Runs the command line Args (shell words) with its output streams caught in files.
-  TRun Run(const std::string& Args) {
-    std::string Line = std::string("'") + LZH_COMMAND + "' " + Args + " >'" + Dir + "out.txt' 2>'" + Dir + "err.txt'";
-    int Status = std::system(Line.c_str());
-    return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, Slurp(Dir + "out.txt"), Slurp(Dir + "err.txt")};
-  }
+  // Runs the command line Args (shell words) with its output streams caught apart.
+  TToolRun Run(const std::string& Args) { return RunTool(Dir, std::string("'") + LZH_COMMAND + "' " + Args, ErrorsApart); }
 };
 
 TEST_F(LzhCommandTest, EncodeThenDecodeGivesTheFileBack) {
   std::string Text;
   for (int I = 0; I < 2000; ++I) Text += "line " + std::to_string(I % 37) + "\n";
   Spit(Dir + "in", Text);
-  TRun Encode = Run("encode '" + Dir + "in' '" + Dir + "in.lzh'");
-  EXPECT_EQ(Encode.Exit, 0) << Encode.Err;
-  EXPECT_NE(Encode.Out.find(std::to_string(Text.size())), std::string::npos) << Encode.Out;
-  TRun Decode = Run("decode " + std::to_string(Text.size()) + " '" + Dir + "in.lzh' '" + Dir + "back'");
-  EXPECT_EQ(Decode.Exit, 0) << Decode.Err;
+  TToolRun Encode = Run("encode '" + Dir + "in' '" + Dir + "in.lzh'");
+  EXPECT_EQ(Encode.ExitCode, 0) << Encode.Errors;
+  EXPECT_NE(Encode.Output.find(std::to_string(Text.size())), std::string::npos) << Encode.Output;
+  TToolRun Decode = Run("decode " + std::to_string(Text.size()) + " '" + Dir + "in.lzh' '" + Dir + "back'");
+  EXPECT_EQ(Decode.ExitCode, 0) << Decode.Errors;
   EXPECT_EQ(Slurp(Dir + "back"), Text);
 }
 
@@ -100,12 +91,12 @@ TEST_F(LzhCommandTest, DashStandsForTheStandardStreams) {
 
 TEST_F(LzhCommandTest, DecodeWritesExactlySizeBytes) {
   Spit(Dir + "empty", "");
-  EXPECT_EQ(Run("decode 0 '" + Dir + "empty' '" + Dir + "zero'").Exit, 0);
+  EXPECT_EQ(Run("decode 0 '" + Dir + "empty' '" + Dir + "zero'").ExitCode, 0);
   EXPECT_EQ(Slurp(Dir + "zero"), "");
   // Fewer bytes than the stream holds: the overrun of a last match is not written.
   Spit(Dir + "in", std::string(5000, 'z'));
-  ASSERT_EQ(Run("encode '" + Dir + "in' '" + Dir + "in.lzh'").Exit, 0);
-  EXPECT_EQ(Run("decode 4999 '" + Dir + "in.lzh' '" + Dir + "short'").Exit, 0);
+  ASSERT_EQ(Run("encode '" + Dir + "in' '" + Dir + "in.lzh'").ExitCode, 0);
+  EXPECT_EQ(Run("decode 4999 '" + Dir + "in.lzh' '" + Dir + "short'").ExitCode, 0);
   EXPECT_EQ(Slurp(Dir + "short"), std::string(4999, 'z'));
 }
 
@@ -113,9 +104,9 @@ TEST_F(LzhCommandTest, DecodeWritesExactlySizeBytes) {
 TEST_F(LzhCommandTest, TemporaryOutputNeverTakesAnExistingFile) {
   Spit(Dir + "in", "abcabcabcabcabc");
   Spit(Dir + "in.lzh.partial", "somebody's file");
-  ASSERT_EQ(Run("encode '" + Dir + "in' '" + Dir + "in.lzh'").Exit, 0);
+  ASSERT_EQ(Run("encode '" + Dir + "in' '" + Dir + "in.lzh'").ExitCode, 0);
   EXPECT_EQ(Slurp(Dir + "in.lzh.partial"), "somebody's file");
-  EXPECT_EQ(FolderNames(Dir), (std::set<std::string>{"in", "in.lzh", "in.lzh.partial", "out.txt", "err.txt"}));
+  EXPECT_EQ(FolderNames(Dir), (std::set<std::string>{"in", "in.lzh", "in.lzh.partial"}));
   struct stat Status;
   ASSERT_EQ(stat((Dir + "in.lzh").c_str(), &Status), 0);
   mode_t Mask = umask(0);
@@ -151,11 +142,11 @@ TEST_F(LzhCommandTest, SignalsRemoveTheTemporaryOutput) {
 }
 
 TEST_F(LzhCommandTest, HelpAndUsage) {
-  TRun Help = Run("--help");
-  EXPECT_EQ(Help.Exit, 0);
-  EXPECT_NE(Help.Out.find("lzh decode SIZE IN OUT"), std::string::npos);
-  EXPECT_EQ(Run("").Exit, 2);
-  EXPECT_EQ(Run("decode 5 onlyone").Exit, 2);
+  TToolRun Help = Run("--help");
+  EXPECT_EQ(Help.ExitCode, 0);
+  EXPECT_NE(Help.Output.find("lzh decode SIZE IN OUT"), std::string::npos);
+  EXPECT_EQ(Run("").ExitCode, 2);
+  EXPECT_EQ(Run("decode 5 onlyone").ExitCode, 2);
 }
 
 struct TErrorCase {
@@ -189,13 +180,13 @@ class LzhCommandErrorTest : public LzhCommandTest, public testing::WithParamInte
 TEST_P(LzhCommandErrorTest, FailsWithOneLineAndKeepsTheOutput) {
   Spit(Dir + "kept", "stream");
   Spit(Dir + "out", "was here");
-  TRun Result = Run(Expand(GetParam().Args, Dir));
-  EXPECT_EQ(Result.Exit, GetParam().Exit);
-  EXPECT_EQ(Result.Err.rfind("lzh: ", 0), 0u) << Result.Err;
-  EXPECT_NE(Result.Err.find(Expand(GetParam().Message, Dir)), std::string::npos) << Result.Err;
-  EXPECT_EQ(Result.Err.find('\n'), Result.Err.size() - 1) << Result.Err;
+  TToolRun Result = Run(Expand(GetParam().Args, Dir));
+  EXPECT_EQ(Result.ExitCode, GetParam().Exit);
+  EXPECT_EQ(Result.Errors.rfind("lzh: ", 0), 0u) << Result.Errors;
+  EXPECT_NE(Result.Errors.find(Expand(GetParam().Message, Dir)), std::string::npos) << Result.Errors;
+  EXPECT_EQ(Result.Errors.find('\n'), Result.Errors.size() - 1) << Result.Errors;
   EXPECT_EQ(Slurp(Dir + "out"), "was here");
-  EXPECT_EQ(FolderNames(Dir), (std::set<std::string>{"kept", "out", "out.txt", "err.txt"})) << "no temporary file";
+  EXPECT_EQ(FolderNames(Dir), (std::set<std::string>{"kept", "out"})) << "no temporary file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lzh, LzhCommandErrorTest, testing::ValuesIn(ErrorCases),
