@@ -52,12 +52,3 @@ std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity) {
     Bytes.insert(Bytes.end(), Integrity.VolumeDigest[I], Integrity.VolumeDigest[I] + DigestSize);
   return Bytes;
 }
-
-std::vector<TExtensionBlock> ExtensionBlocksOf(const TExtensionArea& Area) {
-  std::vector<TExtensionBlock> Blocks;
-  uint32_t At = 0;
-  TBlockSpan Block;
-  while (NextExtensionBlock(Area, At, Block))
-    Blocks.push_back({Block.Type, std::vector<uint8_t>(Block.Payload, Block.Payload + Block.Length)});
-  return Blocks;
-}

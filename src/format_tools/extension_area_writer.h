@@ -18,6 +18,3 @@ std::vector<uint8_t> EncodeExtensionArea(const std::vector<TExtensionBlock>& Blo
                                          size_t TrailerBytes);
 
 std::vector<uint8_t> EncodeIntegrity(const TIntegrity& Integrity);
-
-// Every block of Area but padding, in its order, as blocks to be written again.
-std::vector<TExtensionBlock> ExtensionBlocksOf(const TExtensionArea& Area);

@@ -45,12 +45,3 @@ TText DecodeProduct(const uint8_t* Payload, size_t Length, TProductSettings& Set
 TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings) {
   return DecodeProduct(Payload.data(), Payload.size(), Settings);
 }
-
-void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config) {
-  TDecodedProduct Product{};
-  for (int Field = 1; Field < ProductFieldLimit; ++Field) {
-    const TProductValue& Value = Settings.Values[Field];
-    Product.Values[Field] = {Value.Present, Value.Color, std::string_view(Value.Bytes.c_str(), Value.Bytes.size())};
-  }
-  ApplyDecodedProduct(Product, Config);
-}

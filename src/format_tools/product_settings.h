@@ -28,6 +28,3 @@ std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings);
 // the error box's text, or empty.
 TText DecodeProduct(const uint8_t* Payload, size_t Length, TProductSettings& Settings);
 TText DecodeProduct(const std::vector<uint8_t>& Payload, TProductSettings& Settings);
-
-// ApplyDecodedProduct for settings held so; the record's constant texts point into Settings afterwards.
-void ApplyProductSettings(const TProductSettings& Settings, TSetupConfig& Config);

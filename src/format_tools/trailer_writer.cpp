@@ -20,17 +20,6 @@ std::vector<uint8_t> EncodeTrailer(const TTrailer& Trailer) {
   return Bytes;
 }
 
-TTrailer TrailerOf(int32_t TotalSize, std::initializer_list<TTrailerEntry> Entries) {
-  TTrailer Trailer;
-  Trailer.TotalSize = TotalSize;
-  Trailer.Count = 0;
-  for (const TTrailerEntry& Entry : Entries) {
-    if (Trailer.Count == TrailerMaxEntries) throw std::length_error("a trailer holds at most 255 entries");
-    Trailer.Entries[Trailer.Count++] = Entry;
-  }
-  return Trailer;
-}
-
 void AppendTrailerEntry(TTrailer& Trailer, std::string_view Name, int32_t Offset, int32_t Size) {
   if (Trailer.Count == TrailerMaxEntries) throw std::length_error("a trailer holds at most 255 entries");
   Trailer.Entries[Trailer.Count++] = {static_cast<uint8_t>(Name.size()), TEntryName(Name), Offset, Size};

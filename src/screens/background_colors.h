@@ -2,7 +2,6 @@
 // Plain integers, no Windows: the painter steps through these, and host tests check them row by row.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 // One channel set of the gradient as it walks down the screen. Colours are Windows colour values.
 struct TGradient {
@@ -24,9 +23,6 @@ uint32_t GradientColor(const TGradient& Gradient);
 // Moves on by one painted row; at the end of a band every channel steps one unit toward its target.
 void GradientNextRow(TGradient& Gradient);
 
-// The colour of every row of a screen Height rows high, as the painter draws them (gradient_rows.cpp, for
-// the tests and tools: SETUP.EXE never links it).
-std::vector<uint32_t> GradientRows(uint32_t From, uint32_t To, int32_t Height);
 
 // The shadow for a title colour: black for a light title (luminance 128 and up), white for a dark one.
 uint32_t ShadowColor(uint32_t TitleColor);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "builders.h"
 #include "format/byte_order.h"
 #include "format/crc32.h"
 #include "format/extension_area.h"

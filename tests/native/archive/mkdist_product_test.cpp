@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "builders.h"
 #include "format/product_block.h"
 #include "format_tools/setup_layout.h"
 #include "bmp_bytes.h"

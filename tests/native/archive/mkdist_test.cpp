@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "builders.h"
 #include "format_tools/setup_layout.h"
 #include "format/trailer_check.h"
 #include "format/trailer_layout.h"

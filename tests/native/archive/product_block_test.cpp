@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "builders.h"
 #include "format/extension_area.h"
 #include "format/product_block.h"
 #include "format_tools/setup_layout.h"

@@ -1,6 +1,7 @@
 // The trailer's rules: a sound distribution passes, each way of breaking them is named in the text.
 #include <gtest/gtest.h>
 #include <string>
+#include "builders.h"
 #include "format/trailer_check.h"
 #include "format_tools/trailer_writer.h"
 

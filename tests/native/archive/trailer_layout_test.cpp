@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "builders.h"
 #include "format/trailer_layout.h"
 #include "format_tools/trailer_writer.h"
 #include "expect_bytes.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
+#include "builders.h"
 #include "screens/background_colors.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The start-up read of the extension area from real files, and the trailer read at the logical end of a
 // signed setup file.
 #include <gtest/gtest.h>
+#include "builders.h"
 #include "format/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/product_extension.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "archive/file_directory.h"
+#include "builders.h"
 #include "format/damaged_setup.h"
 #include "format/trailer_layout.h"
 #include "expect_raises.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "builders.h"
 #include "format/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/gathering_stage.h"

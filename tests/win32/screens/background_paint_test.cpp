@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 #include <vector>
+#include "builders.h"
 #include "format/product_block.h"   // the logo's size
 #include "pixel_section.h"
 #include "screens/background.h"
