@@ -98,8 +98,6 @@ const TCut Cuts[] = {
     {"DiskSizeWithSmallSignatureRoom", "--disk-size 6144 --signature-room 1000", 3, 6144, 1000},
 };
 
-class MkdistRoundTrip : public Mkdist, public testing::WithParamInterface<TCut> {};
-
 int64_t InSectors(int64_t Bytes) { return (Bytes + 511) / 512 * 512; }
 
 uint32_t ZlibCrc(const TBytes& Bytes) {
@@ -132,17 +130,42 @@ TBytes Cat(const std::vector<fs::path>& Paths) {
   return All;
 }
 
-TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
-  const TCut& Cut = GetParam();
-  TToolRun Built = Run(Build(Cut.Options));
-  ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
-  EXPECT_NE(Built.Output.find("DiskCount = " + std::to_string(Cut.Volumes)), std::string::npos) << Built.Output;
+// One build per cut, made before each test; each test checks one thing the build must give.
+class MkdistRoundTrip : public Mkdist, public testing::WithParamInterface<TCut> {
+ protected:
+  TToolRun Built;
 
-  const char* Names[] = {"Glimmeri.001", "Glimmeri.002", "Glimmeri.003"};
-  for (size_t I = 0; I < 3; ++I) EXPECT_EQ(fs::exists(Root / "dist" / Names[I]), I < Cut.Volumes) << Names[I];
-  EXPECT_EQ(std::distance(fs::directory_iterator(Root / "dist"), fs::directory_iterator()), Cut.Volumes + 1);
+  void SetUp() override {
+    Mkdist::SetUp();
+    Built = Run(Build(GetParam().Options));
+    ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  }
 
-  // SETUP.EXE is the program unchanged, the extension area, then the trailer, ending on a multiple of 8.
+  fs::path Volume(size_t Index) const { return Root / "dist" / VolumeNames[Index]; }
+  std::vector<fs::path> Volumes() const {
+    std::vector<fs::path> Paths;
+    for (size_t I = 0; I < GetParam().Volumes; ++I) Paths.push_back(Volume(I));
+    return Paths;
+  }
+  // The inputs in the image's order: the main program first, then the entries.
+  std::vector<fs::path> Image() const {
+    std::vector<fs::path> Paths;
+    for (const char* Input : {"main.exe", "Glimmerix.dll", "guide.hlp", "notes.lib", "abcdefghijklmno.txt"})
+      Paths.push_back(Root / "in" / Input);
+    return Paths;
+  }
+
+  static constexpr const char* VolumeNames[] = {"Glimmeri.001", "Glimmeri.002", "Glimmeri.003"};
+};
+
+TEST_P(MkdistRoundTrip, WritesSetupAndAsManyVolumesAsAsked) {
+  EXPECT_NE(Built.Output.find("DiskCount = " + std::to_string(GetParam().Volumes)), std::string::npos) << Built.Output;
+  for (size_t I = 0; I < 3; ++I) EXPECT_EQ(fs::exists(Volume(I)), I < GetParam().Volumes) << VolumeNames[I];
+  EXPECT_EQ(std::distance(fs::directory_iterator(Root / "dist"), fs::directory_iterator()), GetParam().Volumes + 1);
+}
+
+// SETUP.EXE is the program unchanged, the extension area, then the trailer, ending on a multiple of 8.
+TEST_P(MkdistRoundTrip, AppendsTheAreaAndTheTrailerToTheProgramUnchanged) {
   TBytes Program = ReadFile(Root / "in/setup.exe");
   TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
   EXPECT_TRUE(HoldsBytesAt(Setup, 0, Program));
@@ -155,64 +178,58 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
   EXPECT_EQ(Trailer.Entries[0].Offset, 5000);
   EXPECT_EQ(Trailer.Entries[3].Name, "abcdefghijklmno.txt");
   EXPECT_EQ(Trailer.TotalSize, 5000 + 9000 + 2100 + 0 + 700);
+}
 
-  // The integrity block, held against zlib's CRC-32 and libcrypto's SHA-256 of what was written.
+// The integrity block, held against zlib's CRC-32 and libcrypto's SHA-256 of what was written.
+TEST_P(MkdistRoundTrip, VouchesForEveryVolumeTheImageAndTheTrailer) {
+  TBytes Setup = ReadFile(Root / "dist/SETUP.EXE");
+  TSetupLayout Layout = LayoutOf(Setup);
   ASSERT_TRUE(Layout.HasIntegrity);
   const TIntegrity& Integrity = Layout.Integrity;
-  ASSERT_EQ(Integrity.VolumeCount, static_cast<int>(Cut.Volumes));
-  std::vector<fs::path> Volumes;
-  for (size_t I = 0; I < Cut.Volumes; ++I) {
-    Volumes.push_back(Root / "dist" / Names[I]);
-    EXPECT_EQ(Integrity.VolumeSize[I], fs::file_size(Volumes.back())) << Names[I];
-    EXPECT_EQ(Integrity.VolumeCrc[I], ZlibCrc(ReadFile(Volumes.back()))) << Names[I];
-    TBytes VolumeDigest = Sha256(ReadFile(Volumes.back()));
-    EXPECT_TRUE(std::equal(VolumeDigest.begin(), VolumeDigest.end(), Integrity.VolumeDigest[I])) << Names[I];
+  ASSERT_EQ(Integrity.VolumeCount, static_cast<int>(GetParam().Volumes));
+  for (size_t I = 0; I < GetParam().Volumes; ++I) {
+    EXPECT_EQ(Integrity.VolumeSize[I], fs::file_size(Volume(I))) << VolumeNames[I];
+    EXPECT_EQ(Integrity.VolumeCrc[I], ZlibCrc(ReadFile(Volume(I)))) << VolumeNames[I];
+    TBytes VolumeDigest = Sha256(ReadFile(Volume(I)));
+    EXPECT_TRUE(std::equal(VolumeDigest.begin(), VolumeDigest.end(), Integrity.VolumeDigest[I])) << VolumeNames[I];
   }
   ASSERT_TRUE(Integrity.HasDigests);
-  TBytes Digest = Sha256(Cat(Volumes));
+  TBytes Digest = Sha256(Cat(Volumes()));
   EXPECT_TRUE(std::equal(Integrity.Identity, Integrity.Identity + 16, Digest.begin()));
-  const char* Inputs[] = {"main.exe", "Glimmerix.dll", "guide.hlp", "notes.lib", "abcdefghijklmno.txt"};
-  std::vector<fs::path> Image;
-  for (const char* Input : Inputs) Image.push_back(Root / "in" / Input);
-  EXPECT_EQ(Integrity.ImageCrc, ZlibCrc(Cat(Image)));
-  TBytes ImageDigest = Sha256(Cat(Image));
+  EXPECT_EQ(Integrity.ImageCrc, ZlibCrc(Cat(Image())));
+  TBytes ImageDigest = Sha256(Cat(Image()));
   EXPECT_TRUE(std::equal(ImageDigest.begin(), ImageDigest.end(), Integrity.ImageDigest));
-  EXPECT_EQ(Integrity.ImageSize, Trailer.TotalSize);
+  EXPECT_EQ(Integrity.ImageSize, Layout.Trailer.TotalSize);
   TBytes TrailerBytes(Setup.end() - TrailerSize(4), Setup.end());
   EXPECT_EQ(Integrity.TrailerCrc, ZlibCrc(TrailerBytes));
+}
 
-  // The same inputs give the same distribution, byte for byte.
-  ASSERT_EQ(Run(BuildFrom("in", "again", Cut.Options)).ExitCode, 0);
+TEST_P(MkdistRoundTrip, GivesTheSameBytesFromTheSameInputs) {
+  ASSERT_EQ(Run(BuildFrom("in", "again", GetParam().Options)).ExitCode, 0);
   for (const char* Name : {"SETUP.EXE", "Glimmeri.001", "Glimmeri.002", "Glimmeri.003"})
     EXPECT_TRUE(SameBytes(ReadFile(Root / "again" / Name), ReadFile(Root / "dist" / Name))) << Name;
+}
 
-  if (Cut.DiskSize != 0) {
-    const int64_t Disk1 = InSectors(static_cast<int64_t>(Setup.size()) + Cut.SignatureRoom) +
-                          InSectors(static_cast<int64_t>(fs::file_size(Root / "dist/Glimmeri.001")));
-    EXPECT_LE(Disk1, Cut.DiskSize);
-    EXPECT_GT(Disk1 + 512, Cut.DiskSize) << "volume 1 fills the rest of disk 1";
-    if (Cut.SignatureRoom != 0)
-      EXPECT_NE(Built.Output.find(Text("room for its signature (%lld bytes)", static_cast<long long>(Cut.SignatureRoom))),
-                std::string::npos)
-          << Built.Output;
-    for (size_t I = 1; I < Cut.Volumes; ++I)
-      EXPECT_LE(InSectors(static_cast<int64_t>(fs::file_size(Root / "dist" / Names[I]))), Cut.DiskSize);
-  }
-
+TEST_P(MkdistRoundTrip, ListsTheEntriesTheAreaAndEveryVolume) {
+  TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  const TIntegrity& Integrity = Layout.Integrity;
   TToolRun Listed = Run("list dist/SETUP.EXE");
   ASSERT_EQ(Listed.ExitCode, 0) << Listed.Output;
   std::string Identity, ImageHex;
+  const TBytes Digest = Sha256(Cat(Volumes()));
   for (size_t I = 0; I < 16; ++I) Identity += Text("%02x", Digest[I]);
-  for (uint8_t Byte : ImageDigest) ImageHex += Text("%02x", Byte);
+  for (uint8_t Byte : Sha256(Cat(Image()))) ImageHex += Text("%02x", Byte);
   const std::string Shown[] = {
       "4 entries, TotalSize 16800", "Glimmerix.dll", "Windows Help folder", "kept when it exists",
-      "abcdefghijklmno.txt", "Signed: no", Text("block type 1 (integrity): %zu bytes", 64 + 40 * Cut.Volumes),
+      "abcdefghijklmno.txt", "Signed: no", Text("block type 1 (integrity): %zu bytes", 64 + 40 * GetParam().Volumes),
       "distribution  " + Identity, Text("image         16800 bytes, CRC 0x%08X", Integrity.ImageCrc),
-      "SHA-256 " + ImageHex, Text("volumes       %zu", Cut.Volumes),
+      "SHA-256 " + ImageHex, Text("volumes       %zu", GetParam().Volumes),
       Text("1  %10u bytes, CRC 0x%08X", Integrity.VolumeSize[0], Integrity.VolumeCrc[0])};
   for (const std::string& Expected : Shown)
     EXPECT_NE(Listed.Output.find(Expected), std::string::npos) << Expected << "\n" << Listed.Output;
+}
 
+TEST_P(MkdistRoundTrip, VerifiesAndExtractsEveryFileAsAnInstallPlacesIt) {
   TToolRun Verified = Run("verify dist --extract target");
   ASSERT_EQ(Verified.ExitCode, 0) << Verified.Output;
   EXPECT_TRUE(SameBytes(ReadFile(Root / "target/Glimmerix.Exe"), ReadFile(Root / "in/main.exe")));
@@ -224,6 +241,32 @@ TEST_P(MkdistRoundTrip, BuildListVerifyExtract) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, MkdistRoundTrip, testing::ValuesIn(Cuts),
+                         [](const testing::TestParamInfo<TCut>& Info) { return Info.param.Label; });
+
+// The cuts given a disk size: every volume fits its disk, and disk 1 keeps room for the signature.
+class MkdistDiskCut : public MkdistRoundTrip {};
+
+TEST_P(MkdistDiskCut, FillsDiskOneAndFitsEveryDisk) {
+  const TCut& Cut = GetParam();
+  const int64_t Disk1 = InSectors(static_cast<int64_t>(fs::file_size(Root / "dist/SETUP.EXE")) + Cut.SignatureRoom) +
+                        InSectors(static_cast<int64_t>(fs::file_size(Volume(0))));
+  EXPECT_LE(Disk1, Cut.DiskSize);
+  EXPECT_GT(Disk1 + 512, Cut.DiskSize) << "volume 1 fills the rest of disk 1";
+  if (Cut.SignatureRoom != 0)
+    EXPECT_NE(Built.Output.find(Text("room for its signature (%lld bytes)", static_cast<long long>(Cut.SignatureRoom))),
+              std::string::npos)
+        << Built.Output;
+  for (size_t I = 1; I < Cut.Volumes; ++I) EXPECT_LE(InSectors(static_cast<int64_t>(fs::file_size(Volume(I)))), Cut.DiskSize);
+}
+
+std::vector<TCut> CutsWithDiskSize() {
+  std::vector<TCut> WithDisk;
+  for (const TCut& Cut : Cuts)
+    if (Cut.DiskSize != 0) WithDisk.push_back(Cut);
+  return WithDisk;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, MkdistDiskCut, testing::ValuesIn(CutsWithDiskSize()),
                          [](const testing::TestParamInfo<TCut>& Info) { return Info.param.Label; });
 
 TEST_F(Mkdist, ExtractKeepsAnExistingLibraryAsAnInstallDoes) {
