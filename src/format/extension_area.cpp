@@ -79,11 +79,11 @@ TBlockSpan FindExtensionBlock(const TExtensionArea& Area, uint16_t Type) {
 TText DecodeIntegrity(const uint8_t* Payload, size_t Length, TIntegrity& Integrity) {
   Integrity = TIntegrity{};
   if (Length < IntegrityFixedSize) return AreaDamaged("has an integrity block that is too short");
-  std::memcpy(Integrity.Identity, Payload, DistributionIdSize);
-  Integrity.ImageSize = static_cast<int32_t>(Get32(Payload + 16));
-  Integrity.ImageCrc = Get32(Payload + 20);
-  Integrity.TrailerCrc = Get32(Payload + 24);
-  Integrity.VolumeCount = Payload[28];
+  std::memcpy(Integrity.Identity, Payload + IntegrityIdentityField, DistributionIdSize);
+  Integrity.ImageSize = static_cast<int32_t>(Get32(Payload + IntegrityImageSizeField));
+  Integrity.ImageCrc = Get32(Payload + IntegrityImageCrcField);
+  Integrity.TrailerCrc = Get32(Payload + IntegrityTrailerCrcField);
+  Integrity.VolumeCount = Payload[IntegrityVolumeCountField];
   if (Integrity.VolumeCount < 1 || Integrity.VolumeCount > MaxVolumes)
     return AreaDamaged(Joined({"lists ", DecimalText(Integrity.VolumeCount), " volumes, not 1 to 3"}));
   if (Payload[29] != 0 || Payload[30] != 0 || Payload[31] != 0)

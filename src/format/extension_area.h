@@ -42,6 +42,12 @@ constexpr size_t ExtensionBlockHeaderSize = 8;
 constexpr uint16_t ExtensionVersion = 1;
 constexpr uint32_t ExtensionMaxLength = 4u << 20;   // far above any product block; bounds what is read
 constexpr size_t IntegrityFixedSize = 32;
+// The integrity block's fixed part; each volume's size and CRC-32 follow it (IntegrityVolumeSize bytes each).
+constexpr size_t IntegrityIdentityField = 0;      // 0-15 the distribution's identity
+constexpr size_t IntegrityImageSizeField = 16;    // 16-19 the image's size
+constexpr size_t IntegrityImageCrcField = 20;     // 20-23 the image's CRC-32
+constexpr size_t IntegrityTrailerCrcField = 24;   // 24-27 the trailer's CRC-32
+constexpr size_t IntegrityVolumeCountField = 28;  // 28 the volumes, 1 to 3; 29-31 zero
 constexpr size_t IntegrityVolumeSize = 8;
 constexpr size_t DistributionIdSize = 16;
 constexpr size_t DigestSize = 32;                   // a SHA-256

@@ -171,20 +171,20 @@ size_t MessageFormFault(std::string_view Text) {
 }
 
 TText LogoHeaderProblem(std::string_view Dib) {
-  if (Dib.size() < LogoHeaderSize || Get32Signed(Dib, 0) != int32_t(LogoHeaderSize))
+  if (Dib.size() < LogoHeaderSize || Get32Signed(Dib, LogoSizeField) != int32_t(LogoHeaderSize))
     return "is not a Windows 3.x bitmap (its header is not the 40-byte BITMAPINFOHEADER)";
-  const int32_t Width = Get32Signed(Dib, 4);
-  const int32_t Height = Get32Signed(Dib, 8);
+  const int32_t Width = Get32Signed(Dib, LogoWidthField);
+  const int32_t Height = Get32Signed(Dib, LogoHeightField);
   const int Bits = LogoBitsPerPixel(Dib);
-  const uint32_t Used = static_cast<uint32_t>(Get32Signed(Dib, 32));
+  const uint32_t Used = static_cast<uint32_t>(Get32Signed(Dib, LogoColorsUsedField));
   if (Width != LogoWidth || (Height != LogoHeight && Height != -LogoHeight))
     return Joined({"is ", DecimalText(Width), " x ", DecimalText(Height < 0 ? -int64_t(Height) : Height),
                    " pixels; the background shows a logo of 204 x 66"});
   if (Height < 0) return "has its rows top-down; a logo's rows are stored bottom-up";
-  if (Get16(Dib, 12) != 1) return "has more than one plane";
+  if (Get16(Dib, LogoPlanesField) != 1) return "has more than one plane";
   if (Bits != 4 && Bits != 8 && Bits != 24)
     return Joined({"has ", DecimalText(Bits), " bits per pixel; a logo has 4, 8 or 24"});
-  if (Get32Signed(Dib, 16) != 0) return "is compressed; a logo is stored uncompressed";
+  if (Get32Signed(Dib, LogoCompressionField) != 0) return "is compressed; a logo is stored uncompressed";
   if (Bits == 24 && Used != 0) return "has a colour table; a logo of 24 bits per pixel has none";
   if (Bits != 24 && Used > 1u << Bits)
     return Joined({"lists ", DecimalText(Used), " colours, more than ", DecimalText(Bits), " bits can address"});
@@ -193,7 +193,7 @@ TText LogoHeaderProblem(std::string_view Dib) {
 
 size_t LogoBitsOffset(std::string_view Dib) {
   const int Bits = LogoBitsPerPixel(Dib);
-  const uint32_t Used = static_cast<uint32_t>(Get32Signed(Dib, 32));
+  const uint32_t Used = static_cast<uint32_t>(Get32Signed(Dib, LogoColorsUsedField));
   const size_t Colors = Bits == 24 ? 0 : Used == 0 ? size_t(1) << Bits : Used;
   return LogoHeaderSize + 4 * Colors;
 }
@@ -210,7 +210,7 @@ TText LogoProblem(std::string_view Dib) {
   return TText();
 }
 
-int LogoBitsPerPixel(std::string_view Dib) { return Get16(Dib, 14); }
+int LogoBitsPerPixel(std::string_view Dib) { return Get16(Dib, LogoBitCountField); }
 
 TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::string_view Bytes) {
   switch (Field.Kind) {

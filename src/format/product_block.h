@@ -141,6 +141,14 @@ struct TDecodedProduct {
 constexpr int LogoWidth = 204;
 constexpr int LogoHeight = 66;
 constexpr size_t LogoHeaderSize = 40;
+// The logo's BITMAPINFOHEADER, where the bitmap the block holds begins (little-endian):
+constexpr size_t LogoSizeField = 0;          // 0-3 the header's size, LogoHeaderSize
+constexpr size_t LogoWidthField = 4;         // 4-7 the width in pixels
+constexpr size_t LogoHeightField = 8;        // 8-11 the height; negative for rows stored top-down
+constexpr size_t LogoPlanesField = 12;       // 12-13 the planes, 1
+constexpr size_t LogoBitCountField = 14;     // 14-15 the bits per pixel
+constexpr size_t LogoCompressionField = 16;  // 16-19 the compression, 0 for none
+constexpr size_t LogoColorsUsedField = 32;   // 32-35 the colours in the table, 0 for as many as the bits address
 
 // The code page of Product's texts: its CodePage, or DefaultCodePage.
 uint32_t ProductCodePage(const TDecodedProduct& Product);

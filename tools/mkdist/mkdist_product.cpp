@@ -196,9 +196,9 @@ std::string ReadLogo(const fs::path& Path, std::string& Dib) {
     return "has a " + std::to_string(Get32(Info)) + "-byte header; a logo is a Windows 3.x BMP with the 40-byte one (" +
            LogoRecipe + ")";
   std::string Header(reinterpret_cast<const char*>(Info), LogoHeaderSize);
-  const bool TopDown = static_cast<int32_t>(Get32(Info + 8)) < 0;
+  const bool TopDown = static_cast<int32_t>(Get32(Info + LogoHeightField)) < 0;
   if (TopDown) {
-    const uint32_t Height = 0u - Get32(Info + 8);
+    const uint32_t Height = 0u - Get32(Info + LogoHeightField);
     for (int I = 0; I < 4; ++I) Header[8 + I] = static_cast<char>(Height >> (8 * I));
   }
   std::string Problem = LogoHeaderProblem(Header).c_str();
