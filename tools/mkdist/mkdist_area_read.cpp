@@ -3,6 +3,7 @@
 // integrity block.
 #include <cstdio>
 #include <cstring>
+#include "format/distribution_check.h"
 #include "format/distribution_names.h"
 #include "mkdist_area.h"
 #include "mkdist_stream.h"
@@ -20,11 +21,8 @@ const char* BlockTypeName(uint16_t Type) {
   }
 }
 
-std::string Hex32(uint32_t Value) {
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "0x%08X", Value);
-  return Text;
-}
+// A CRC as the setup program's boxes show it.
+std::string Hex32(uint32_t Value) { return std::string(HexText(Value)); }
 
 void PrintSigning(const TSetupLayout& Layout, size_t FileLength) {
   const TCertificateTable& Table = Layout.Certificate;
