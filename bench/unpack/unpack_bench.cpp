@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "format/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/gathering_stage.h"
 #include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
-#include "format/trailer_layout.h"
 #include "archive/split_image.h"
 #include "archive/unpack_stage.h"
+#include "format/crc32.h"
+#include "format/trailer_layout.h"
 #include "lzh/lzh_decoder.h"
+#include "meter_canvas.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
-#include "meter_canvas.h"
 #include "setup/paths.h"
 #include "setup/setup_state.h"
 #include "win32_files.h"

@@ -8,16 +8,16 @@
 
 #include <cstdint>
 
-#include "format/crc32.h"
-#include "format/distribution_check.h"
-#include "format/distribution_names.h"
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/platform_digest.h"
-#include "format/product_block.h"
 #include "archive/setup_extension.h"
 #include "archive/space_check.h"
+#include "format/crc32.h"
+#include "format/distribution_check.h"
+#include "format/distribution_names.h"
+#include "format/product_block.h"
 #include "lzh/lzh_decoder.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"

@@ -3,8 +3,8 @@
 // exactly as the trailer alone says.
 #pragma once
 #include <windows.h>
-#include "setup/text.h"
 #include "format/extension_area.h"
+#include "setup/text.h"
 
 struct TSetupExtension {
   bool HasArea;

@@ -6,10 +6,10 @@
 #include <windows.h>
 #include <algorithm>
 
-#include "format/distribution_names.h"
 #include "archive/file_directory.h"
-#include "format/install_space.h"
 #include "archive/setup_extension.h"
+#include "format/distribution_names.h"
+#include "format/install_space.h"
 #include "setup/errors.h"
 #include "setup/paths.h"
 #include "setup/setup_state.h"

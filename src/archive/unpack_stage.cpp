@@ -3,13 +3,13 @@
 #include "archive/unpack_stage.h"
 
 #include <cstring>
-#include "format/crc32.h"
-#include "format/distribution_check.h"
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
 #include "archive/split_image.h"
+#include "format/crc32.h"
+#include "format/distribution_check.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"

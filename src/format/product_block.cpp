@@ -1,13 +1,13 @@
 // The product block's bytes and the forms of its values. The only code that knows their layout.
 #include "format/product_block.h"
 #include <cstring>
+#include "format/applied_product.h"
 #include "format/byte_order.h"
+#include "format/damaged_setup.h"
+#include "format/destination_form.h"
 #include "format/distribution_names.h"
 #include "format/installable_name.h"
-#include "format/damaged_setup.h"
 #include "resources/dialog_texts.h"
-#include "format/destination_form.h"
-#include "format/applied_product.h"
 #include "setup/number_text.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include "format_tools/product_settings.h"
 #include "format/setup_tail.h"
+#include "format_tools/product_settings.h"
 
 // The end's fields, and what the tools want besides.
 struct TSetupLayout : TSetupEnd {

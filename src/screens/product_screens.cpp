@@ -1,7 +1,7 @@
 // The screens' side of the product block: the licence, the logo and the dialog texts it replaces.
 #include "screens/product_screens.h"
-#include "screens/license_text.h"
 #include "format/applied_product.h"
+#include "screens/license_text.h"
 
 const char* ProductLicenseText() {
   const TDecodedValue& License = AppliedProduct.Values[FieldLicense];

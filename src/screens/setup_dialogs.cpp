@@ -2,8 +2,8 @@
 // group name ("Group"). Each returns FALSE for every message so that the default dialog processing sees
 // it too; the focus each sets at initialisation stays.
 #include "screens/setup_dialogs.h"
-#include "resources/resource_ids.h"
 #include "format/destination_form.h"
+#include "resources/resource_ids.h"
 #include "screens/dialog_helpers.h"
 #include "screens/product_screens.h"
 #include "setup/fatal_error.h"

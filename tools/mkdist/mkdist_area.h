@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include "format_tools/setup_layout.h"
 #include "format_tools/extension_area_writer.h"
+#include "format_tools/setup_layout.h"
 
 // The standard CRC-32 (the setup program's Crc32) by zlib, several times as fast for the tool's large images.
 uint32_t ZlibCrc32(const uint8_t* Bytes, size_t Count);

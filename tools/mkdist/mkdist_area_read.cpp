@@ -6,8 +6,8 @@
 #include "format/distribution_check.h"
 #include "format/distribution_names.h"
 #include "mkdist_area.h"
-#include "mkdist_stream.h"
 #include "mkdist_files.h"
+#include "mkdist_stream.h"
 
 namespace fs = std::filesystem;
 

@@ -17,6 +17,8 @@
 #include <map>
 #include "format/distribution_names.h"
 #include "format/trailer_check.h"
+#include "format_tools/extension_area_writer.h"
+#include "format_tools/trailer_writer.h"
 #include "lzh/lzh_encoder.h"
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
@@ -29,8 +31,6 @@
 #include "setup/errors.h"
 #include "setup/paths.h"
 #include "setup/uninstall_command.h"
-#include "format_tools/trailer_writer.h"
-#include "format_tools/extension_area_writer.h"
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include "format/distribution_names.h"
 #include "format/placement_rules.h"
-#include "format_tools/setup_layout.h"
 #include "format/trailer_check.h"
+#include "format_tools/setup_layout.h"
 #include "mkdist_area.h"
 #include "mkdist_commands.h"
 #include "mkdist_configuration.h"

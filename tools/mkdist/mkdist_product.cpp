@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <toml++/toml.h>
+#include "format/byte_order.h"
 #include "mkdist_code_page.h"
 #include "mkdist_files.h"
 #include "mkdist_text_fit.h"
-#include "format/byte_order.h"
 #include "screens/license_text.h"
 #include "setup/paths.h"
 

@@ -13,8 +13,8 @@
 #include "builders.h"
 #include "format/extension_area.h"
 #include "format/product_block.h"
-#include "format_tools/setup_layout.h"
 #include "format_tools/extension_area_writer.h"
+#include "format_tools/setup_layout.h"
 #include "setup/paths.h"
 #include "win32_files.h"
 

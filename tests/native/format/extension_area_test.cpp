@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 #include "builders.h"
+#include "expect_bytes.h"
 #include "format/byte_order.h"
 #include "format/crc32.h"
 #include "format/extension_area.h"
 #include "format/setup_file_end.h"
-#include "format_tools/setup_layout.h"
 #include "format/trailer_layout.h"
-#include "expect_bytes.h"
-#include "pe_header.h"
-#include "format_tools/trailer_writer.h"
 #include "format_tools/extension_area_writer.h"
+#include "format_tools/setup_layout.h"
+#include "format_tools/trailer_writer.h"
+#include "pe_header.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What an install needs on the destination's drive at its peak, and how the refusal words it.
 #include <gtest/gtest.h>
+#include "format/applied_product.h"
 #include "format/distribution_check.h"
 #include "format/install_space.h"
-#include "format/applied_product.h"
 
 namespace {
 

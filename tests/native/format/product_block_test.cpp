@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "bmp_bytes.h"
 #include "builders.h"
+#include "expect_bytes.h"
 #include "format/extension_area.h"
 #include "format/product_block.h"
-#include "format_tools/setup_layout.h"
 #include "format/trailer_layout.h"
-#include "format_tools/trailer_writer.h"
 #include "format_tools/extension_area_writer.h"
-#include "bmp_bytes.h"
-#include "expect_bytes.h"
+#include "format_tools/setup_layout.h"
+#include "format_tools/trailer_writer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 #include "builders.h"
+#include "expect_bytes.h"
 #include "format/trailer_layout.h"
 #include "format_tools/trailer_writer.h"
-#include "expect_bytes.h"
 
 namespace {
 

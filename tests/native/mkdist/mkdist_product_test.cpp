@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "bmp_bytes.h"
 #include "builders.h"
+#include "dialog_texts.h"
 #include "format/product_block.h"
 #include "format_tools/setup_layout.h"
-#include "bmp_bytes.h"
-#include "dialog_texts.h"
 #include "mkdist_run.h"
 #include "screens/license_text.h"
 

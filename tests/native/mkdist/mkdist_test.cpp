@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 #include "builders.h"
-#include "format_tools/setup_layout.h"
-#include "format/trailer_check.h"
-#include "format/trailer_layout.h"
 #include "crc_forgery.h"
 #include "expect_bytes.h"
+#include "format/trailer_check.h"
+#include "format/trailer_layout.h"
+#include "format_tools/setup_layout.h"
+#include "format_tools/trailer_writer.h"
 #include "mkdist_run.h"
 #include "pe_header.h"
-#include "format_tools/trailer_writer.h"
 
 namespace fs = std::filesystem;
 

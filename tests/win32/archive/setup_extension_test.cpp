@@ -1,21 +1,21 @@
 // The start-up read of the extension area from real files, and the trailer read at the logical end of a
 // signed setup file.
 #include <gtest/gtest.h>
-#include "builders.h"
-#include "format/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/product_extension.h"
 #include "archive/setup_extension.h"
+#include "builders.h"
+#include "expect_raises.h"
+#include "format/crc32.h"
 #include "format/damaged_setup.h"
 #include "format/setup_tail.h"
 #include "format/trailer_layout.h"
-#include "expect_raises.h"
+#include "format_tools/extension_area_writer.h"
+#include "format_tools/trailer_writer.h"
 #include "pe_header.h"
 #include "scratch_files.h"
-#include "setup_file_fixture.h"
 #include "setup/errors.h"
-#include "format_tools/trailer_writer.h"
-#include "format_tools/extension_area_writer.h"
+#include "setup_file_fixture.h"
 
 namespace {
 

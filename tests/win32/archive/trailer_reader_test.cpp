@@ -4,13 +4,13 @@
 #include <sstream>
 #include "archive/file_directory.h"
 #include "builders.h"
+#include "expect_raises.h"
 #include "format/damaged_setup.h"
 #include "format/trailer_layout.h"
-#include "expect_raises.h"
-#include "scratch_files.h"
-#include "setup_file_fixture.h"
-#include "setup/errors.h"
 #include "format_tools/trailer_writer.h"
+#include "scratch_files.h"
+#include "setup/errors.h"
+#include "setup_file_fixture.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "builders.h"
-#include "format/crc32.h"
 #include "archive/file_directory.h"
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
-#include "format/trailer_layout.h"
+#include "builders.h"
 #include "dialog_driver.h"
 #include "expect_bytes.h"
-#include "screens/progress_meter.h"
+#include "format/crc32.h"
+#include "format/trailer_layout.h"
+#include "format_tools/trailer_writer.h"
 #include "scratch_files.h"
+#include "screens/progress_meter.h"
 #include "setup/own_module.h"
 #include "setup/setup_state.h"
-#include "format_tools/trailer_writer.h"
 
 namespace {
 

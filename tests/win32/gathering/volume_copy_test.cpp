@@ -5,17 +5,17 @@
 #include <windows.h>
 
 #include <random>
-#include "format/crc32.h"
-#include "archive/platform_digest.h"
-#include "crc_forgery.h"
 #include "archive/gathering_stage.h"
+#include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
+#include "crc_forgery.h"
 #include "expect_bytes.h"
 #include "expect_raises.h"
+#include "format/crc32.h"
 #include "lzh/lzh_decoder.h"
 #include "message_window.h"
-#include "screens/progress_meter.h"
 #include "scratch_files.h"
+#include "screens/progress_meter.h"
 #include "setup/setup_config.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "bmp_bytes.h"
 #include "dialog_driver.h"
 #include "dialog_texts.h"
+#include "format/applied_product.h"
 #include "resources/resource_ids.h"
 #include "screens/license_text.h"
 #include "screens/product_screens.h"
 #include "screens/progress_stage.h"
 #include "screens/setup_dialogs.h"
-#include "format/applied_product.h"
 #include "setup/setup_state.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "format/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
 #include "expect_bytes.h"
 #include "expect_raises.h"
+#include "format/distribution_check.h"
 #include "lzh/lzh_decoder.h"
 #include "message_window.h"
 #include "screens/progress_meter.h"

@@ -4,15 +4,15 @@
 #include <windows.h>
 
 #include <cstring>
-#include "format/crc32.h"
-#include "format/distribution_check.h"
 #include "archive/file_directory.h"
 #include "archive/platform_digest.h"
-#include "crc_forgery.h"
 #include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
+#include "crc_forgery.h"
 #include "expect_bytes.h"
 #include "expect_raises.h"
+#include "format/crc32.h"
+#include "format/distribution_check.h"
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_encoder.h"
 #include "screens/progress_meter.h"

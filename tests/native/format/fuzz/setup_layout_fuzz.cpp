@@ -5,8 +5,8 @@
 // what they report must fit inside the file, and a product block they take encodes back to its own bytes.
 #include <cstdint>
 #include <cstdlib>
-#include "format_tools/setup_layout.h"
 #include "format/trailer_check.h"
+#include "format_tools/setup_layout.h"
 
 namespace {
 
