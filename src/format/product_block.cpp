@@ -33,7 +33,7 @@ uint16_t Get16(std::string_view Bytes, size_t At) { return ::Get16(reinterpret_c
 
 TText LengthProblem(const TProductField& Field, size_t Length) {
   if (Length <= Field.MaxLength) return TText();
-  if (Field.Number == FieldLicense)
+  if (Field.Kind == LicenseKind)
     return Joined({"is longer than ", DecimalText(Field.MaxLength),
                    " characters, each line break counted as two (CR LF), as the licence viewer holds it"});
   return Joined({"is longer than ", DecimalText(Field.MaxLength), " characters"});
@@ -78,6 +78,7 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
       if (HasControlCharacter(Text)) return "has a line break or another control character; it is one line";
       return TText();
     case MessageKind:
+    case LicenseKind:
       if (MessageFormFault(Text) != std::string_view::npos)
         return "has a control character other than a tab or a line break";
       return TText();
@@ -114,7 +115,7 @@ const TProductField ProductFields[ProductFieldCount] = {
     TEXT_FIELD(AbortedText, MessageKind, MessageLimit),
     TEXT_FIELD(WrongDiskText, MessageKind, MessageLimit),
     TEXT_FIELD(SuccessText, MessageKind, MessageLimit),
-    EXTRA_FIELD(License, MessageKind, LicenseLimit),
+    EXTRA_FIELD(License, LicenseKind, LicenseLimit),
     EXTRA_FIELD(Logo, LogoKind, LogoLimit),
     SCREEN_FIELD(MainText, MessageKind, MessageLimit, MAIN_TEXT, 0),
     SCREEN_FIELD(LicenseNote, MessageKind, MessageLimit, LICENSE_NOTE, 0),

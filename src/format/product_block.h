@@ -95,7 +95,7 @@ enum TProductFieldNumber {
 };
 
 enum TProductKind {
-  ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LogoKind, CodePageKind
+  ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LicenseKind, LogoKind, CodePageKind
 };
 
 // The code pages a block's texts may be in, and the one they are in without a CodePage.

@@ -33,9 +33,8 @@ std::string ValueText(const TProductField& Field, const TProductValue& Value, ui
     case ColorKind: return ColorText(Value.Color);
     case LogoKind: return LogoSummary(Value.Bytes);
     case CodePageKind: return std::to_string(Value.Color) + " (" + CodePageName(Value.Color) + ")";
-    default:
-      return Field.Number == FieldLicense ? LicenseSummary(Value.Bytes, CodePage)
-                                          : TomlString(FromSetupText(Value.Bytes, CodePage));
+    case LicenseKind: return LicenseSummary(Value.Bytes, CodePage);
+    default: return TomlString(FromSetupText(Value.Bytes, CodePage));
   }
 }
 

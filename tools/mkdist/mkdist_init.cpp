@@ -59,8 +59,8 @@ std::string ProductFileText(const TProductSettings& Defaults) {
     const TProductValue& Value = Defaults.Values[Field.Number];
     std::string Written = Field.Kind == ColorKind      ? "\"" + ColorText(Value.Color) + "\""
                           : Field.Kind == CodePageKind ? std::to_string(Value.Color)
-                          : Field.Number == FieldLicense ? std::string("\"") + LicenseFileName + "\""
-                          : Field.Number == FieldLogo    ? std::string("\"") + LogoFileName + "\""
+                          : Field.Kind == LicenseKind  ? std::string("\"") + LicenseFileName + "\""
+                          : Field.Kind == LogoKind     ? std::string("\"") + LogoFileName + "\""
                                                          : TomlString(FromSetupText(Value.Bytes, CodePage));
     Text += "\n# " + std::string(ProductKeyNote(Field.Number)) + "\n" + Field.Name + " = " + Written + "\n";
   }

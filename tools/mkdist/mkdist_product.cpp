@@ -273,7 +273,7 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
   if (!String) {
     const char* Wanted = Field->Kind == ColorKind   ? "a colour written \"#RRGGBB\""
                          : Field->Kind == LogoKind  ? "the name of a BMP file in quotes"
-                         : Field->Number == FieldLicense ? "the name of a text file in quotes"
+                         : Field->Kind == LicenseKind ? "the name of a text file in quotes"
                                                     : "a text in quotes";
     return Located(Reading.File, Line, Key + " must be " + Wanted + ", not " + KindOfNode(Node));
   }
@@ -287,14 +287,14 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
       return Located(Reading.File, Line, Key + " must be a colour written \"#RRGGBB\", not \"" + Written + "\"");
     return "";
   }
-  if (Field->Kind == LogoKind || Field->Number == FieldLicense) {
+  if (Field->Kind == LogoKind || Field->Kind == LicenseKind) {
     const fs::path Path = Reading.Folder / Written;
     std::error_code Error;
     const std::string NotAFile = NotAFileProblem(Path);
     if (!NotAFile.empty()) return Located(Reading.File, Line, Key + " names " + Path.string() + ", which " + NotAFile);
     if (!fs::is_regular_file(Path, Error))
       return Located(Reading.File, Line, Key + " names " + Path.string() + ", which is not there");
-    if (Field->Number == FieldLicense) {
+    if (Field->Kind == LicenseKind) {
       std::string Problem = ReadLicense(Path, Path.string(), Reading.CodePage, Value.Bytes);
       if (!Problem.empty()) return Problem;
     }

@@ -59,7 +59,7 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
     Value.Color = Each.Kind == CodePageKind ? 1251 : 0x00010203u * static_cast<uint32_t>(Each.Number);
     Value.Bytes = Each.Kind == LogoKind       ? Logo(8)
                   : Each.Kind == FolderKind   ? "D:\\Lark " + std::to_string(Each.Number)
-                  : Each.Kind == MessageKind  ? "Line\r\nand\ttab \xA9 " + std::to_string(Each.Number)
+                  : Each.Kind == MessageKind || Each.Kind == LicenseKind ? "Line\r\nand\ttab \xA9 " + std::to_string(Each.Number)
                                               : "Lark" + std::to_string(Each.Number);
     for (int Insert = 1; Insert <= Each.Inserts; ++Insert) Value.Bytes += " %" + std::to_string(Insert);
   }
