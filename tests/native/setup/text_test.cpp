@@ -18,17 +18,24 @@ int32_t CodeRaisedBy(TStep Step, const char* File = __builtin_FILE(), int Line =
   return Error ? Error->Code : 0;
 }
 
-TEST(FixedText, HoldsUpToItsCapacityAndRefusesMoreWithoutCutting) {
+TEST(FixedText, HoldsUpToItsCapacity) {
   TSmall Text = "1234";
   Text += "5678";
   EXPECT_EQ(Text, "12345678");
   EXPECT_EQ(Text.size(), 8u);
-  EXPECT_EQ(CodeRaisedBy([&] { Text += '9'; }), TextTooLong);
-  EXPECT_EQ(Text, "12345678") << "a refused append leaves the text as it was";
-  EXPECT_EQ(CodeRaisedBy([] { TSmall Long("123456789"); }), TextTooLong);
-  EXPECT_EQ(CodeRaisedBy([] { TSmall Long(std::string_view("123456789")); }), TextTooLong);
   const TText Full(std::string(TextCapacity, 'x'));
   EXPECT_EQ(Full.size(), TextCapacity) << "exactly the capacity is taken";
+}
+
+TEST(FixedText, RefusesToGrowPastItsCapacityAndStaysAsItWas) {
+  TSmall Text = "12345678";
+  EXPECT_EQ(CodeRaisedBy([&] { Text += '9'; }), TextTooLong);
+  EXPECT_EQ(Text, "12345678") << "a refused append leaves the text as it was";
+}
+
+TEST(FixedText, RefusesToBeMadeFromALongerText) {
+  EXPECT_EQ(CodeRaisedBy([] { TSmall Long("123456789"); }), TextTooLong);
+  EXPECT_EQ(CodeRaisedBy([] { TSmall Long(std::string_view("123456789")); }), TextTooLong);
   EXPECT_EQ(CodeRaisedBy([] { TText Big(std::string(TextCapacity + 1, 'x')); }), TextTooLong);
 }
 
