@@ -412,6 +412,104 @@ void WarnWithoutUninstaller(const std::vector<std::string>& Files) {
 
 }  // namespace
 
+// The trailer for the inputs: the entries back to back after the main program, in the order given.
+TTrailer TrailerOfInputs(const TBuildOptions& Options, const TInputs& Inputs) {
+  TTrailer Trailer{};
+  int64_t Offset = static_cast<int64_t>(Inputs.Sizes[0]);
+  for (size_t I = 0; I < Options.Files.size(); ++I) {
+    std::string Name = fs::path(Options.Files[I]).filename().string();
+    const uint64_t Size = Inputs.Sizes[I + 1];
+    AppendTrailerEntry(Trailer, Name, static_cast<int32_t>(Offset), static_cast<int32_t>(Size));
+    Offset += static_cast<int64_t>(Size);
+  }
+  Trailer.TotalSize = static_cast<int32_t>(Offset);
+  return Trailer;
+}
+
+// Encodes the inputs into the file at Stream.Path; with --verify (the default) a thread of its own decodes
+// the stream as it grows and holds it to the inputs. Returns the image's CRC-32 and SHA-256.
+TBytesCheck EncodeAndCheck(const TBuildOptions& Options, const TInputs& Inputs, int32_t TotalSize,
+                           TStreamOut& Stream) {
+  Stream.File = std::fopen(Stream.Path.c_str(), "wb");
+  if (!Stream.File) throw TToolError{Stream.Path.string() + ": cannot be written: " + std::strerror(errno)};
+  TStreamShare Share;
+  Stream.Share = Options.Verify ? &Share : nullptr;
+  std::string CheckProblem;
+  TCheckThread Check = {Share, {}};
+  if (Options.Verify)
+    Check.Thread = std::thread(CheckStream, std::ref(Share), Stream.Path, std::cref(Inputs), TotalSize,
+                               std::ref(CheckProblem));
+  const TBytesCheck Image = EncodeInputs(Inputs, Stream);
+  Stream.Share = nullptr;   // the share ends here
+  if (Options.Verify) {
+    {
+      std::lock_guard<std::mutex> Hold(Share.Lock);
+      Share.Ended = true;
+    }
+    Share.Grew.notify_all();
+    Check.Thread.join();
+    if (!CheckProblem.empty()) throw TToolError{"verification: " + CheckProblem};
+  }
+  return Image;
+}
+
+// The built distribution moved from the staging folder into Options.Out, replacing an earlier one there,
+// with each volume of that build it removed said; returns the volumes of other builds it found there.
+TOtherVolumes PutInPlace(const TBuildOptions& Options, TStaging& Staging, const std::vector<std::string>& VolumeNames) {
+  std::vector<std::string> Names = {SetupFileName};
+  Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());
+  // Volumes of an earlier build under another VolumeName go with it when its SETUP.EXE vouches for them.
+  TOtherVolumes Other = OtherVolumes(Options.Out, Options.VolumeName);
+  std::vector<std::string> Stale = StaleVolumes(Options.VolumeName, VolumeNames.size());
+  Stale.insert(Stale.end(), Other.Vouched.begin(), Other.Vouched.end());
+  std::vector<std::string> Removed = ReplaceDistribution(Staging, Names, Stale, std::rename);
+  for (const std::string& Name : Removed) {
+    const bool OtherName = std::find(Other.Vouched.begin(), Other.Vouched.end(), Name) != Other.Vouched.end();
+    std::printf(OtherName ? "Removed %s, a volume of the earlier build in this folder under another VolumeName.\n"
+                        : "Removed %s, left from an earlier build with more volumes.\n",
+                (fs::path(Options.Out) / Name).string().c_str());
+  }
+  return Other;
+}
+
+// What build made: the setup program, the entries, the image, the stream, each volume, the identity, the
+// product and the check.
+void PrintBuildReport(const TBuildOptions& Options, const TSetupProgram& Found, const TTrailer& Trailer,
+                      uint64_t StreamSize, const std::vector<uint64_t>& VolumeSizes,
+                      const std::vector<std::string>& VolumeNames, size_t SetupSize, const TIntegrity& Integrity,
+                      const TProductSettings& Product) {
+  if (Options.Setup.empty())
+    std::printf("Setup program: %s (%s; --setup names another)\n", Found.Path.c_str(), Found.From);
+  std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
+  PrintEntries(Trailer, false);
+  const uint64_t ImageSize = static_cast<uint64_t>(Trailer.TotalSize);
+  std::printf("Image:   %llu bytes (main program %zu bytes, %zu %s)\n", static_cast<unsigned long long>(ImageSize),
+              static_cast<size_t>(Trailer.Entries[0].Offset), static_cast<size_t>(Trailer.Count),
+              Trailer.Count == 1 ? "file" : "files");
+  std::printf("Stream:  %llu bytes, %.1f %% of the image\n", static_cast<unsigned long long>(StreamSize),
+              Percent(StreamSize, ImageSize));
+  std::printf("Volumes: %zu\n", VolumeNames.size());
+  for (size_t I = 0; I < VolumeNames.size(); ++I) {
+    std::printf("  %-19s  %10llu bytes", VolumeNames[I].c_str(), static_cast<unsigned long long>(VolumeSizes[I]));
+    if (Options.DiskSize != 0 && I == 0 && Options.SignatureRoom != 0)
+      std::printf("  disk 1 with SETUP.EXE (%zu bytes) and room for its signature (%lld bytes)", SetupSize,
+                  static_cast<long long>(Options.SignatureRoom));
+    else if (Options.DiskSize != 0 && I == 0)
+      std::printf("  disk 1 with SETUP.EXE (%zu bytes)", SetupSize);
+    else if (Options.DiskSize != 0)
+      std::printf("  disk %zu", I + 1);
+    std::printf("\n");
+  }
+  std::printf("Distribution: %s (the stream's SHA-256, first 16 bytes)\n", IdentityText(Integrity).c_str());
+  if (!Options.Product.empty()) PrintProductSummary(Options.Product, Product);
+  else
+    std::printf("Product: none given: SETUP.EXE installs the compiled-in product, %s ('mkdist init DIR' writes "
+                "a product file to start from; --product FILE names it)\n", SetupConfig.ProductName);
+  std::printf(Options.Verify ? "Verified: the volumes decode to the image.\n" : "Not verified (--no-verify).\n");
+  std::printf("DiskCount = %zu: SETUP.EXE asks for exactly these volumes (its integrity block says so).\n",
+              VolumeNames.size());
+}
+
 int BuildCommand(const std::vector<std::string>& Arguments) {
   TBuildOptions Options = ParseBuildOptions(Arguments);
   TProductSettings Product{};
@@ -426,15 +524,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   std::vector<uint8_t> Program = LoadSetupProgram(Found.Path, Options.ReplaceTrailer);
 
   const TInputs Inputs = CountInputs(Options);
-  TTrailer Trailer{};
-  int64_t Offset = static_cast<int64_t>(Inputs.Sizes[0]);
-  for (size_t I = 0; I < Options.Files.size(); ++I) {
-    std::string Name = fs::path(Options.Files[I]).filename().string();
-    const uint64_t Size = Inputs.Sizes[I + 1];
-    AppendTrailerEntry(Trailer, Name, static_cast<int32_t>(Offset), static_cast<int32_t>(Size));
-    Offset += static_cast<int64_t>(Size);
-  }
-  Trailer.TotalSize = static_cast<int32_t>(Offset);
+  const TTrailer Trailer = TrailerOfInputs(Options, Inputs);
 
   std::vector<uint8_t> TrailerBytes = EncodeTrailer(Trailer);
   // The product block follows the integrity block in the area.
@@ -445,25 +535,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   MakeStaging(Staging, Options.Out);
   TStreamOut Stream;
   Stream.Path = Staging.Folder / "stream.lzh";
-  Stream.File = std::fopen(Stream.Path.c_str(), "wb");
-  if (!Stream.File) throw TToolError{Stream.Path.string() + ": cannot be written: " + std::strerror(errno)};
-  TStreamShare Share;
-  Stream.Share = Options.Verify ? &Share : nullptr;
-  std::string CheckProblem;
-  TCheckThread Check = {Share, {}};
-  if (Options.Verify)
-    Check.Thread = std::thread(CheckStream, std::ref(Share), Stream.Path, std::cref(Inputs), Trailer.TotalSize,
-                               std::ref(CheckProblem));
-  const TBytesCheck Image = EncodeInputs(Inputs, Stream);
-  if (Options.Verify) {
-    {
-      std::lock_guard<std::mutex> Hold(Share.Lock);
-      Share.Ended = true;
-    }
-    Share.Grew.notify_all();
-    Check.Thread.join();
-    if (!CheckProblem.empty()) throw TToolError{"verification: " + CheckProblem};
-  }
+  const TBytesCheck Image = EncodeAndCheck(Options, Inputs, Trailer.TotalSize, Stream);
   uint8_t StreamDigest[DigestSize];
   ShaEnd(Stream.Sha, StreamDigest);
   // SETUP.EXE fills part of disk 1 and its area lists every volume: plan again until the count holds.
@@ -487,50 +559,9 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   WriteWholeFile(Staging.Folder / SetupFileName, Setup.data(), Setup.size());
   if (Options.Verify) VerifyWritten(Staging.Folder, VolumeNames, Integrity, Trailer, Own);
 
-  std::vector<std::string> Names = {SetupFileName};
-  Names.insert(Names.end(), VolumeNames.begin(), VolumeNames.end());
-  // Volumes of an earlier build under another VolumeName go with it when its SETUP.EXE vouches for them.
-  const TOtherVolumes Other = OtherVolumes(Options.Out, Options.VolumeName);
-  std::vector<std::string> Stale = StaleVolumes(Options.VolumeName, VolumeNames.size());
-  Stale.insert(Stale.end(), Other.Vouched.begin(), Other.Vouched.end());
-  std::vector<std::string> Removed = ReplaceDistribution(Staging, Names, Stale, std::rename);
-  for (const std::string& Name : Removed) {
-    const bool OtherName = std::find(Other.Vouched.begin(), Other.Vouched.end(), Name) != Other.Vouched.end();
-    std::printf(OtherName ? "Removed %s, a volume of the earlier build in this folder under another VolumeName.\n"
-                        : "Removed %s, left from an earlier build with more volumes.\n",
-                (fs::path(Options.Out) / Name).string().c_str());
-  }
+  const TOtherVolumes Other = PutInPlace(Options, Staging, VolumeNames);
 
-  if (Options.Setup.empty())
-    std::printf("Setup program: %s (%s; --setup names another)\n", Found.Path.c_str(), Found.From);
-  std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
-  PrintEntries(Trailer, false);
-  const uint64_t ImageSize = static_cast<uint64_t>(Trailer.TotalSize);
-  std::printf("Image:   %llu bytes (main program %zu bytes, %zu %s)\n", static_cast<unsigned long long>(ImageSize),
-              static_cast<size_t>(Trailer.Entries[0].Offset), static_cast<size_t>(Trailer.Count),
-              Trailer.Count == 1 ? "file" : "files");
-  std::printf("Stream:  %llu bytes, %.1f %% of the image\n", static_cast<unsigned long long>(Stream.Size),
-              Percent(Stream.Size, ImageSize));
-  std::printf("Volumes: %zu\n", VolumeNames.size());
-  for (size_t I = 0; I < VolumeNames.size(); ++I) {
-    std::printf("  %-19s  %10llu bytes", VolumeNames[I].c_str(), static_cast<unsigned long long>(Plan.Sizes[I]));
-    if (Options.DiskSize != 0 && I == 0 && Options.SignatureRoom != 0)
-      std::printf("  disk 1 with SETUP.EXE (%zu bytes) and room for its signature (%lld bytes)", Setup.size(),
-                  static_cast<long long>(Options.SignatureRoom));
-    else if (Options.DiskSize != 0 && I == 0)
-      std::printf("  disk 1 with SETUP.EXE (%zu bytes)", Setup.size());
-    else if (Options.DiskSize != 0)
-      std::printf("  disk %zu", I + 1);
-    std::printf("\n");
-  }
-  std::printf("Distribution: %s (the stream's SHA-256, first 16 bytes)\n", IdentityText(Integrity).c_str());
-  if (!Options.Product.empty()) PrintProductSummary(Options.Product, Product);
-  else
-    std::printf("Product: none given: SETUP.EXE installs the compiled-in product, %s ('mkdist init DIR' writes "
-                "a product file to start from; --product FILE names it)\n", SetupConfig.ProductName);
-  std::printf(Options.Verify ? "Verified: the volumes decode to the image.\n" : "Not verified (--no-verify).\n");
-  std::printf("DiskCount = %zu: SETUP.EXE asks for exactly these volumes (its integrity block says so).\n",
-              VolumeNames.size());
+  PrintBuildReport(Options, Found, Trailer, Stream.Size, Plan.Sizes, VolumeNames, Setup.size(), Integrity, Product);
   // What was built is sound, but the vendor may not have meant it: said after the report, on stderr.
   std::fflush(stdout);
   WarnWithoutUninstaller(Options.Files);
