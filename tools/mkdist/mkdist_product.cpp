@@ -246,6 +246,50 @@ int FirstValueLine(const std::string& Source, const toml::source_position& Begin
 }
 
 // Reads one key; returns "FILE:LINE: problem" or empty.
+// CodePage: a number, one of the single-byte Windows code pages; the texts read after it are converted into it.
+std::string ReadCodePage(TReading& Reading, const TProductField& Field, const std::string& Key,
+                         const toml::node& Node, int Line) {
+  TProductValue& Value = Reading.Settings.Values[Field.Number];
+  const toml::value<int64_t>* Number = Node.as_integer();
+  if (!Number || Number->get() < FirstCodePage || Number->get() > LastCodePage)
+    return Located(Reading.File, Line, Key + " must be a Windows code page 1250 to 1258, written as a number");
+  Value.Present = true;
+  Value.Color = static_cast<uint32_t>(Number->get());
+  Reading.Lines[Field.Number] = Line;
+  Reading.CodePage = Value.Color;
+  return "";
+}
+
+// The logo or the licence: the name of a file beside the product file, whose bytes become the value.
+std::string ReadFileValue(TReading& Reading, const TProductField& Field, const std::string& Key,
+                          const std::string& Written, TProductValue& Value, int Line) {
+  const fs::path Path = Reading.Folder / Written;
+  std::error_code Error;
+  const std::string NotAFile = NotAFileProblem(Path);
+  if (!NotAFile.empty()) return Located(Reading.File, Line, Key + " names " + Path.string() + ", which " + NotAFile);
+  if (!fs::is_regular_file(Path, Error))
+    return Located(Reading.File, Line, Key + " names " + Path.string() + ", which is not there");
+  if (Field.Kind == LicenseKind) {
+    std::string Problem = ReadLicense(Path, Path.string(), Reading.CodePage, Value.Bytes);
+    if (!Problem.empty()) return Problem;
+  }
+  std::string Problem = Field.Kind == LogoKind ? ReadLogo(Path, Value.Bytes) : "";
+  if (Problem.empty()) Problem = ProductValueProblem(Field, Value);
+  if (!Problem.empty()) return Located(Reading.File, Line, Key + " " + Written + " " + Problem);
+  return "";
+}
+
+// A text, in the product's code page; a character it lacks is named on the line that holds it.
+std::string ReadTextValue(TReading& Reading, const TProductField& Field, const std::string& Key,
+                          const std::string& Written, TProductValue& Value, int ValueLine) {
+  size_t Bad = 0;
+  std::string Problem = ToSetupText(Written, Reading.CodePage, Value.Bytes, Bad);
+  if (!Problem.empty()) return Located(Reading.File, ValueLine + LineOf(Written, Bad) - 1, Key + " " + Problem);
+  Problem = ProductValueProblem(Field, Value);
+  if (!Problem.empty()) return Located(Reading.File, ValueLine, Key + " " + Problem);
+  return "";
+}
+
 std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node& Node, int Line) {
   if (Key == "DiskCount")
     return Located(Reading.File, Line,
@@ -258,27 +302,16 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
     return Located(Reading.File, Line, Key + " is not a key of a product file" +
                                            (Nearest ? std::string("; did you mean ") + Nearest + "?" : ""));
   }
-  if (Field->Kind == CodePageKind) {
-    TProductValue& Value = Reading.Settings.Values[Field->Number];
-    const toml::value<int64_t>* Number = Node.as_integer();
-    if (!Number || Number->get() < FirstCodePage || Number->get() > LastCodePage)
-      return Located(Reading.File, Line, Key + " must be a Windows code page 1250 to 1258, written as a number");
-    Value.Present = true;
-    Value.Color = static_cast<uint32_t>(Number->get());
-    Reading.Lines[Field->Number] = Line;
-    Reading.CodePage = Value.Color;
-    return "";
-  }
+  if (Field->Kind == CodePageKind) return ReadCodePage(Reading, *Field, Key, Node, Line);
   const toml::value<std::string>* String = Node.as_string();
   if (!String) {
-    const char* Wanted = Field->Kind == ColorKind   ? "a colour written \"#RRGGBB\""
-                         : Field->Kind == LogoKind  ? "the name of a BMP file in quotes"
+    const char* Wanted = Field->Kind == ColorKind     ? "a colour written \"#RRGGBB\""
+                         : Field->Kind == LogoKind    ? "the name of a BMP file in quotes"
                          : Field->Kind == LicenseKind ? "the name of a text file in quotes"
-                                                    : "a text in quotes";
+                                                      : "a text in quotes";
     return Located(Reading.File, Line, Key + " must be " + Wanted + ", not " + KindOfNode(Node));
   }
   const std::string& Written = String->get();
-  const int ValueLine = FirstValueLine(Reading.Source, Node.source().begin);
   TProductValue& Value = Reading.Settings.Values[Field->Number];
   Value.Present = true;
   Reading.Lines[Field->Number] = Line;
@@ -287,28 +320,8 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
       return Located(Reading.File, Line, Key + " must be a colour written \"#RRGGBB\", not \"" + Written + "\"");
     return "";
   }
-  if (Field->Kind == LogoKind || Field->Kind == LicenseKind) {
-    const fs::path Path = Reading.Folder / Written;
-    std::error_code Error;
-    const std::string NotAFile = NotAFileProblem(Path);
-    if (!NotAFile.empty()) return Located(Reading.File, Line, Key + " names " + Path.string() + ", which " + NotAFile);
-    if (!fs::is_regular_file(Path, Error))
-      return Located(Reading.File, Line, Key + " names " + Path.string() + ", which is not there");
-    if (Field->Kind == LicenseKind) {
-      std::string Problem = ReadLicense(Path, Path.string(), Reading.CodePage, Value.Bytes);
-      if (!Problem.empty()) return Problem;
-    }
-    std::string Problem = Field->Kind == LogoKind ? ReadLogo(Path, Value.Bytes) : "";
-    if (Problem.empty()) Problem = ProductValueProblem(*Field, Value);
-    if (!Problem.empty()) return Located(Reading.File, Line, Key + " " + Written + " " + Problem);
-    return "";
-  }
-  size_t Bad = 0;
-  std::string Problem = ToSetupText(Written, Reading.CodePage, Value.Bytes, Bad);
-  if (!Problem.empty()) return Located(Reading.File, ValueLine + LineOf(Written, Bad) - 1, Key + " " + Problem);
-  Problem = ProductValueProblem(*Field, Value);
-  if (!Problem.empty()) return Located(Reading.File, ValueLine, Key + " " + Problem);
-  return "";
+  if (Field->Kind == LogoKind || Field->Kind == LicenseKind) return ReadFileValue(Reading, *Field, Key, Written, Value, Line);
+  return ReadTextValue(Reading, *Field, Key, Written, Value, FirstValueLine(Reading.Source, Node.source().begin));
 }
 
 }  // namespace
