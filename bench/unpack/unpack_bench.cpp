@@ -144,176 +144,174 @@ void CopyVolumeBare(const std::string& VolumePath, const std::string& StagingPat
   CloseHandle(Staging);
 }
 
-}  // namespace
+// What every run works on: the distribution's volume and the folders, fixed before the first run.
+struct TBench {
+  std::string Volume;        // the distribution's volume 1
+  std::string StagingPath;
+  std::string ImagePath;
+  TBytes Stream;             // the volume's bytes
+  TBytes Image;              // the decoded image, filled by the decoder's run
+  bool Digests;              // the integrity block carries SHA-256s
+  int32_t Flushes;           // the sink's block writes while decoding
+};
 
-int main(int argc, char** argv) {
-  if (argc != 3 || std::atoi(argv[2]) < 1) {
-    std::fprintf(stderr, "usage: unpack_bench DISTDIR RUNS\n");
-    return 2;
-  }
-  const std::string Dist = argv[1];
-  const int Runs = std::atoi(argv[2]);
-  SetupPath = Dist + "\\SETUP.EXE";
-  const TBytes Setup = ReadInput(SetupPath);
-  const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer).c_str();
-  if (!Problem.empty() || Trailer.Count == 0) {
-    std::fprintf(stderr, "unpack_bench: '%s\\SETUP.EXE': %s\n", Dist.c_str(), Problem.c_str());
-    return 1;
-  }
-  const TBytes Stream = ReadInput(Dist + "\\Glimmeri.001");
-  // With an integrity block the stages check what they copy and write, as SETUP.EXE does.
-  ReadSetupExtensionFrom(SetupPath);
-
-  char Temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, Temp);
-  const std::string Work = std::string(Temp) + "unpack-bench";
-  const std::string Windows = Work + "\\Windows";
-  CreateDirectoryA(Work.c_str(), nullptr);
-  CreateDirectoryA(Windows.c_str(), nullptr);
-  CreateDirectoryA((Windows + "\\Help").c_str(), nullptr);
-  SetupState.DestDir = Work;
-  std::strncpy(SetupState.WindowsDir, Windows.c_str(), sizeof SetupState.WindowsDir - 1);
-  SetupState.ReadBuffer = ReadBlock;
-  SetupState.WriteBuffer = WriteBlock;
-  SetupState.ByteSource = StagingSource;
-  SetupState.ByteSink = ImageSink;
-  const std::string StagingPath = PathJoin(Work, SetupConfig.StagingName).c_str();
-  const std::string ImagePath = PathJoin(Work, SetupConfig.MainExeName).c_str();
-  SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
-
+// Every run's times, in seconds, and the drains one whole stage made.
+struct TTimings {
   std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
   std::vector<double> WholeNoDigest, GatherNoDigest, VolumeDigest, ImageDigest, GatherBare, ImageDigestLarge;
-  const bool Digests = SetupExtension.Integrity.HasDigests;
   long long PumpsPerRun = 0;
-  const int32_t Flushes = (Trailer.TotalSize - 1) / TransferBlockSize;   // block writes while decoding
-  const long long BarePumps = 20000;
-  TBytes Image(static_cast<size_t>(Trailer.TotalSize) + 64);
-  for (int Run = 0; Run < Runs; ++Run) {
-    RunFlag = 1;   // as the stage's meter set-up leaves it; the first run would otherwise copy nothing
-    double GatherStart = Now();
-    GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
-    Gather.push_back(Now() - GatherStart);
-    // The same two stages with the block's digests left out: what the SHA-256 checks cost them.
-    SetupExtension.Integrity.HasDigests = false;
-    RunFlag = 1;
-    GatherStart = Now();
-    GatherVolume(Dist + "\\Glimmeri.001", StagingPath);
-    GatherNoDigest.push_back(Now() - GatherStart);
-    GatherStart = Now();
-    CopyVolumeBare(Dist + "\\Glimmeri.001", StagingPath);
-    GatherBare.push_back(Now() - GatherStart);
-    WriteFileBytes(StagingPath, Stream);
-    LoadDirectory();
-    RunFlag = 1;
-    Meter.LastPercent = 0;
-    PumpOn = true;
-    GatherStart = Now();
+};
+
+const long long BarePumps = 20000;
+
+// The stage as SETUP.EXE runs it: the staging file written afresh, the directory loaded, the meter at 0.
+void StartUnpack(const TBench& Bench, bool WithPump) {
+  WriteFileBytes(Bench.StagingPath, Bench.Stream);
+  LoadDirectory();
+  RunFlag = 1;
+  Meter.LastPercent = 0;
+  PumpOn = WithPump;
+}
+
+// The gathering stage with the block's checks, then the gathering and unpack stages with the digests left
+// out and the bare copy: what the SHA-256 checks and the per-block work cost.
+void TimeGathering(const TBench& Bench, TTimings& Times) {
+  RunFlag = 1;   // as the stage's meter set-up leaves it; the first run would otherwise copy nothing
+  double Start = Now();
+  GatherVolume(Bench.Volume, Bench.StagingPath);
+  Times.Gather.push_back(Now() - Start);
+  SetupExtension.Integrity.HasDigests = false;
+  RunFlag = 1;
+  Start = Now();
+  GatherVolume(Bench.Volume, Bench.StagingPath);
+  Times.GatherNoDigest.push_back(Now() - Start);
+  Start = Now();
+  CopyVolumeBare(Bench.Volume, Bench.StagingPath);
+  Times.GatherBare.push_back(Now() - Start);
+  StartUnpack(Bench, true);
+  Start = Now();
+  UnpackWork(nullptr);
+  Times.WholeNoDigest.push_back(Now() - Start);
+  SetupExtension.Integrity.HasDigests = Bench.Digests;
+}
+
+// The whole unpack stage with the drain and without it, in turn which goes first, so that neither gains
+// from the other's file caches. False when the stage did not complete.
+bool TimeWholeStage(const TBench& Bench, TTimings& Times, int Run) {
+  for (bool WithPump : {Run % 2 == 0, Run % 2 != 0}) {
+    StartUnpack(Bench, WithPump);
+    PumpCalls = 0;
+    const double Start = Now();
     UnpackWork(nullptr);
-    WholeNoDigest.push_back(Now() - GatherStart);
-    SetupExtension.Integrity.HasDigests = Digests;
-    // In turn which goes first, so that neither gains from the other's file caches.
-    for (bool WithPump : {Run % 2 == 0, Run % 2 != 0}) {
-      WriteFileBytes(StagingPath, Stream);
-      LoadDirectory();
-      RunFlag = 1;
-      Meter.LastPercent = 0;
-      PumpOn = WithPump;
-      PumpCalls = 0;
-      double Start = Now();
-      UnpackWork(nullptr);
-      (WithPump ? Whole : NoPump).push_back(Now() - Start);
-      if (WithPump) PumpsPerRun = PumpCalls;
-      if (RunFlag != 1 || ReadFileBytes(ImagePath).size() != static_cast<size_t>(Trailer.Entries[0].Offset)) {
-        std::fprintf(stderr, "unpack_bench: the stage did not complete\n");
-        return 1;
-      }
-    }
-
-    MemoryInput = &Stream;
-    MemoryInputPos = 0;
-    MemoryOutput = Image.data();
-    MemoryOutputPos = 0;
-    double Start = Now();
-    LzhDecode(Trailer.TotalSize, MemorySource, MemorySink);
-    Decoder.push_back(Now() - Start);
-
-    // The byte source alone: every byte of the staging file, one call each as the decoder asks.
-    WriteFileBytes(StagingPath, Stream);
-    RunFlag = 1;
-    PumpOn = false;
-    Unpack = FreshUnpack;
-    Unpack.StagingHandle = FileOpen(StagingPath, GENERIC_READ, 0, OPEN_EXISTING);
-    uint8_t Byte = 0;
-    uint16_t Done = 1;
-    Start = Now();
-    while (Done == 1) StagingSource(&Byte, 1, Done);
-    Source.push_back(Now() - Start);
-    FileClose(Unpack.StagingHandle);
-
-    // The byte sink alone: the image byte by byte, its flushes and redraws, and the final flush.
-    Meter.LastPercent = 0;
-    Unpack = FreshUnpack;
-    Unpack.ImageHandle = FileOpen(ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
-    Start = Now();
-    for (int32_t I = 0; I < Trailer.TotalSize; ++I) ImageSink(&Image[static_cast<size_t>(I)], 1, Done);
-    ImageSink(nullptr, 0, Done);
-    Sink.push_back(Now() - Start);
-    FileClose(Unpack.ImageHandle);
-
-    // The sink's block writes alone, and its meter updates alone.
-    Unpack.ImageHandle = FileOpen(ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
-    Start = Now();
-    for (int32_t Written = 0; Written < Trailer.TotalSize; Written += TransferBlockSize) {
-      const int32_t Left = Trailer.TotalSize - Written;
-      FileWriteAll(Unpack.ImageHandle, &Image[static_cast<size_t>(Written)],
-                   static_cast<uint32_t>(Left < TransferBlockSize ? Left : TransferBlockSize));
-    }
-    Writes.push_back(Now() - Start);
-    FileClose(Unpack.ImageHandle);
-    Unpack.ImageHandle = nullptr;
-    Meter.LastPercent = 0;
-    Start = Now();
-    for (int32_t Flush = 1; Flush <= Flushes; ++Flush)
-      MeterUpdate(Flush * TransferBlockSize, Trailer.TotalSize, DrawOnChange);
-    Redraws.push_back(Now() - Start);
-    PumpOn = true;
-
-    WriteFileBytes(ImagePath, TBytes(Image.begin(), Image.begin() + Trailer.TotalSize));
-    LoadDirectory();
-    Start = Now();
-    SplitImage();
-    Split.push_back(Now() - Start);
-
-    Start = Now();
-    for (long long I = 0; I < BarePumps; ++I) PumpMessages();
-    Pump.push_back(Now() - Start);
-
-    Start = Now();
-    volatile uint32_t Kept = BlockCrc(Stream.data(), Stream.size());
-    VolumeCrc.push_back(Now() - Start);
-    Start = Now();
-    Kept = BlockCrc(Image.data(), static_cast<size_t>(Trailer.TotalSize));
-    ImageCrc.push_back(Now() - Start);
-    (void)Kept;
-    Start = Now();
-    BlockDigest(Stream.data(), Stream.size());
-    VolumeDigest.push_back(Now() - Start);
-    Start = Now();
-    BlockDigest(Image.data(), static_cast<size_t>(Trailer.TotalSize));
-    ImageDigest.push_back(Now() - Start);
-    Start = Now();
-    BlockDigest(Image.data(), static_cast<size_t>(Trailer.TotalSize), 65536);
-    ImageDigestLarge.push_back(Now() - Start);
+    (WithPump ? Times.Whole : Times.NoPump).push_back(Now() - Start);
+    if (WithPump) Times.PumpsPerRun = PumpCalls;
+    if (RunFlag != 1 || ReadFileBytes(Bench.ImagePath).size() != static_cast<size_t>(Trailer.Entries[0].Offset))
+      return false;
   }
+  return true;
+}
 
-  const double W = Median(Whole), N = Median(NoPump), D = Median(Decoder), Src = Median(Source);
-  const double Snk = Median(Sink), Wr = Median(Writes), M = Median(Redraws), S = Median(Split);
-  const double P = Median(Pump) / static_cast<double>(BarePumps);
-  const double G = Median(Gather), CV = Median(VolumeCrc), CI = Median(ImageCrc);
-  const double Drains = static_cast<double>(PumpsPerRun) * P;
-  const double WD = Median(WholeNoDigest), GD = Median(GatherNoDigest);
-  const double DV = Median(VolumeDigest), DI = Median(ImageDigest), GB = Median(GatherBare);
-  const double DL = Median(ImageDigestLarge);
+// The decoder over memory, which also leaves the image in Bench.Image for the parts below.
+void TimeDecoder(TBench& Bench, TTimings& Times) {
+  MemoryInput = &Bench.Stream;
+  MemoryInputPos = 0;
+  MemoryOutput = Bench.Image.data();
+  MemoryOutputPos = 0;
+  const double Start = Now();
+  LzhDecode(Trailer.TotalSize, MemorySource, MemorySink);
+  Times.Decoder.push_back(Now() - Start);
+}
+
+// The byte source alone: every byte of the staging file, one call each as the decoder asks.
+void TimeSource(const TBench& Bench, TTimings& Times) {
+  WriteFileBytes(Bench.StagingPath, Bench.Stream);
+  RunFlag = 1;
+  PumpOn = false;
+  Unpack = FreshUnpack;
+  Unpack.StagingHandle = FileOpen(Bench.StagingPath, GENERIC_READ, 0, OPEN_EXISTING);
+  uint8_t Byte = 0;
+  uint16_t Done = 1;
+  const double Start = Now();
+  while (Done == 1) StagingSource(&Byte, 1, Done);
+  Times.Source.push_back(Now() - Start);
+  FileClose(Unpack.StagingHandle);
+}
+
+// The byte sink alone (the image byte by byte, its flushes and redraws, and the final flush), then its
+// block writes alone and its meter updates alone.
+void TimeSink(TBench& Bench, TTimings& Times) {
+  Meter.LastPercent = 0;
+  Unpack = FreshUnpack;
+  Unpack.ImageHandle = FileOpen(Bench.ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+  uint16_t Done = 0;
+  double Start = Now();
+  for (int32_t I = 0; I < Trailer.TotalSize; ++I) ImageSink(&Bench.Image[static_cast<size_t>(I)], 1, Done);
+  ImageSink(nullptr, 0, Done);
+  Times.Sink.push_back(Now() - Start);
+  FileClose(Unpack.ImageHandle);
+
+  Unpack.ImageHandle = FileOpen(Bench.ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+  Start = Now();
+  for (int32_t Written = 0; Written < Trailer.TotalSize; Written += TransferBlockSize) {
+    const int32_t Left = Trailer.TotalSize - Written;
+    FileWriteAll(Unpack.ImageHandle, &Bench.Image[static_cast<size_t>(Written)],
+                 static_cast<uint32_t>(Left < TransferBlockSize ? Left : TransferBlockSize));
+  }
+  Times.Writes.push_back(Now() - Start);
+  FileClose(Unpack.ImageHandle);
+  Unpack.ImageHandle = nullptr;
+  Meter.LastPercent = 0;
+  Start = Now();
+  for (int32_t Flush = 1; Flush <= Bench.Flushes; ++Flush)
+    MeterUpdate(Flush * TransferBlockSize, Trailer.TotalSize, DrawOnChange);
+  Times.Redraws.push_back(Now() - Start);
+  PumpOn = true;
+}
+
+void TimeSplit(const TBench& Bench, TTimings& Times) {
+  WriteFileBytes(Bench.ImagePath, TBytes(Bench.Image.begin(), Bench.Image.begin() + Trailer.TotalSize));
+  LoadDirectory();
+  const double Start = Now();
+  SplitImage();
+  Times.Split.push_back(Now() - Start);
+}
+
+// An empty drain, and the CRC-32s and SHA-256s of the volume and the image on their own.
+void TimeChecks(const TBench& Bench, TTimings& Times) {
+  double Start = Now();
+  for (long long I = 0; I < BarePumps; ++I) PumpMessages();
+  Times.Pump.push_back(Now() - Start);
+
+  Start = Now();
+  volatile uint32_t Kept = BlockCrc(Bench.Stream.data(), Bench.Stream.size());
+  Times.VolumeCrc.push_back(Now() - Start);
+  Start = Now();
+  Kept = BlockCrc(Bench.Image.data(), static_cast<size_t>(Trailer.TotalSize));
+  Times.ImageCrc.push_back(Now() - Start);
+  (void)Kept;
+  Start = Now();
+  BlockDigest(Bench.Stream.data(), Bench.Stream.size());
+  Times.VolumeDigest.push_back(Now() - Start);
+  Start = Now();
+  BlockDigest(Bench.Image.data(), static_cast<size_t>(Trailer.TotalSize));
+  Times.ImageDigest.push_back(Now() - Start);
+  Start = Now();
+  BlockDigest(Bench.Image.data(), static_cast<size_t>(Trailer.TotalSize), 65536);
+  Times.ImageDigestLarge.push_back(Now() - Start);
+}
+
+// The tables of the medians: the unpack stage's parts, the integrity checks, the digests.
+void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
+  const double W = Median(Times.Whole), N = Median(Times.NoPump), D = Median(Times.Decoder);
+  const double Src = Median(Times.Source), Snk = Median(Times.Sink), Wr = Median(Times.Writes);
+  const double M = Median(Times.Redraws), S = Median(Times.Split);
+  const double P = Median(Times.Pump) / static_cast<double>(BarePumps);
+  const double G = Median(Times.Gather), CV = Median(Times.VolumeCrc), CI = Median(Times.ImageCrc);
+  const double Drains = static_cast<double>(Times.PumpsPerRun) * P;
+  const double WD = Median(Times.WholeNoDigest), GD = Median(Times.GatherNoDigest);
+  const double DV = Median(Times.VolumeDigest), DI = Median(Times.ImageDigest), GB = Median(Times.GatherBare);
+  const double DL = Median(Times.ImageDigestLarge);
+  const TBytes& Stream = Bench.Stream;
   auto Row = [W](const char* What, double Seconds) {
     std::printf("  %-48s %9.4f  %5.1f%%\n", What, Seconds, Seconds / W * 100);
   };
@@ -334,7 +332,7 @@ int main(int argc, char** argv) {
   Row("the drains of one run", Drains);
   std::printf("  drains in one stage run: %lld, %.1f us each (%lld empty ones timed); %d block writes and meter "
               "updates (a redraw on each new percentage)\n",
-              PumpsPerRun, P * 1e6, BarePumps, Flushes);
+              Times.PumpsPerRun, P * 1e6, BarePumps, Bench.Flushes);
   // The CRCs are computed either way; only a setup file with the block has them compared.
   const char* Block = SetupExtension.HasIntegrity ? "with an integrity block" : "no integrity block: not compared";
   std::printf("integrity checks (%s), seconds\n", Block);
@@ -346,7 +344,7 @@ int main(int argc, char** argv) {
   std::printf("  shares: the volume's CRC %.1f%% of the gathering stage; the image's CRC %.2f%% of the whole "
               "unpack stage, %.1f%% of it without the drain\n",
               CV / G * 100, CI / W * 100, CI / N * 100);
-  std::printf("digests (%s), seconds\n", Digests ? "the block carries them: compared" : "none in the block");
+  std::printf("digests (%s), seconds\n", Bench.Digests ? "the block carries them: compared" : "none in the block");
   std::printf("  %-44s %9.4f\n", "gathering stage without the SHA-256 check", GD);
   std::printf("  %-44s %9.4f\n", "unpack stage without the SHA-256 check", WD);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the volume alone", DV, Stream.size() / DV / 1e6);
@@ -355,6 +353,64 @@ int main(int argc, char** argv) {
   std::printf("  shares: the volume's SHA-256 %.1f%% of the gathering stage; the image's SHA-256 %.1f%% of the "
               "unpack stage\n",
               DV / G * 100, DI / W * 100);
-  DeleteFileA(ImagePath.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 || std::atoi(argv[2]) < 1) {
+    std::fprintf(stderr, "usage: unpack_bench DISTDIR RUNS\n");
+    return 2;
+  }
+  const std::string Dist = argv[1];
+  const int Runs = std::atoi(argv[2]);
+  SetupPath = Dist + "\\SETUP.EXE";
+  const TBytes Setup = ReadInput(SetupPath);
+  const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer).c_str();
+  if (!Problem.empty() || Trailer.Count == 0) {
+    std::fprintf(stderr, "unpack_bench: '%s\\SETUP.EXE': %s\n", Dist.c_str(), Problem.c_str());
+    return 1;
+  }
+  TBench Bench;
+  Bench.Volume = Dist + "\\Glimmeri.001";
+  Bench.Stream = ReadInput(Bench.Volume);
+  // With an integrity block the stages check what they copy and write, as SETUP.EXE does.
+  ReadSetupExtensionFrom(SetupPath);
+
+  char Temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, Temp);
+  const std::string Work = std::string(Temp) + "unpack-bench";
+  const std::string Windows = Work + "\\Windows";
+  CreateDirectoryA(Work.c_str(), nullptr);
+  CreateDirectoryA(Windows.c_str(), nullptr);
+  CreateDirectoryA((Windows + "\\Help").c_str(), nullptr);
+  SetupState.DestDir = Work;
+  std::strncpy(SetupState.WindowsDir, Windows.c_str(), sizeof SetupState.WindowsDir - 1);
+  SetupState.ReadBuffer = ReadBlock;
+  SetupState.WriteBuffer = WriteBlock;
+  SetupState.ByteSource = StagingSource;
+  SetupState.ByteSink = ImageSink;
+  Bench.StagingPath = PathJoin(Work, SetupConfig.StagingName).c_str();
+  Bench.ImagePath = PathJoin(Work, SetupConfig.MainExeName).c_str();
+  SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
+
+  Bench.Digests = SetupExtension.Integrity.HasDigests;
+  Bench.Flushes = (Trailer.TotalSize - 1) / TransferBlockSize;
+  Bench.Image.resize(static_cast<size_t>(Trailer.TotalSize) + 64);
+  TTimings Times;
+  for (int Run = 0; Run < Runs; ++Run) {
+    TimeGathering(Bench, Times);
+    if (!TimeWholeStage(Bench, Times, Run)) {
+      std::fprintf(stderr, "unpack_bench: the stage did not complete\n");
+      return 1;
+    }
+    TimeDecoder(Bench, Times);
+    TimeSource(Bench, Times);
+    TimeSink(Bench, Times);
+    TimeSplit(Bench, Times);
+    TimeChecks(Bench, Times);
+  }
+  PrintTimings(Bench, Times, Runs);
+  DeleteFileA(Bench.ImagePath.c_str());
   return 0;
 }
