@@ -148,8 +148,14 @@ int RunProbe(const std::string& Program, const std::string& Output) {
 
 std::string TextOf(const TBytes& Bytes) { return std::string(Bytes.begin(), Bytes.end()); }
 
+// The probe's own distribution, made by mkdist after linking, copied so that a test may change it.
+std::string CopyOfProbeSetup(const std::string& Folder) {
+  const std::string Setup = Folder + "\\SETUP.EXE";
+  EXPECT_TRUE(CopyFileA((WindowsPath(ARCHIVE_DIST_DIR) + "\\SETUP.EXE").c_str(), Setup.c_str(), FALSE));
+  return Setup;
+}
+
 TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
-  const std::string Dist = WindowsPath(ARCHIVE_DIST_DIR);
   const std::string Input = WindowsPath(ARCHIVE_DIST_INPUT);
   std::string Expected;
   int32_t Offset = static_cast<int32_t>(ReadFileBytes(Input + "\\main.bin").size());
@@ -160,16 +166,18 @@ TEST_F(TrailerReader, ReadsADistributionMadeByMkdist) {
   }
   Expected = "TotalSize " + std::to_string(Offset) + "\n" + Expected;
 
-  // A copy, so the tampering below leaves the build's distribution alone.
-  std::string Setup = Folder + "\\SETUP.EXE";
-  ASSERT_TRUE(CopyFileA((Dist + "\\SETUP.EXE").c_str(), Setup.c_str(), FALSE));
-  std::string Output = Folder + "\\probe.txt";
+  const std::string Setup = CopyOfProbeSetup(Folder);
+  const std::string Output = Folder + "\\probe.txt";
   EXPECT_EQ(RunProbe(Setup, Output), 0);
   EXPECT_EQ(TextOf(ReadFileBytes(Output)), Expected);
+}
 
+TEST_F(TrailerReader, RefusesADistributionWhoseEntryWasMoved) {
+  const std::string Setup = CopyOfProbeSetup(Folder);
   TBytes Tampered = ReadFileBytes(Setup);
   Tampered[Tampered.size() - 5 - 28 + 20] += 1;   // the last entry starts one byte late
   WriteFileBytes(Setup, Tampered);
+  const std::string Output = Folder + "\\probe.txt";
   EXPECT_EQ(RunProbe(Setup, Output), 1);
   EXPECT_EQ(TextOf(ReadFileBytes(Output)).rfind("EDamagedSetup: The setup file is damaged: entry 4 starts at", 0), 0u)
       << TextOf(ReadFileBytes(Output));
