@@ -14,7 +14,6 @@
 #include <mutex>
 #include <thread>
 #include <filesystem>
-#include <map>
 #include "format/distribution_names.h"
 #include "format/trailer_check.h"
 #include "format_tools/extension_area_writer.h"
@@ -136,21 +135,23 @@ void CheckNames(const std::vector<std::string>& Files, const TOwnFileNames& Own)
     throw TToolError{"no files besides the main program: the setup program needs at least one entry"};
   if (Files.size() > TrailerMaxEntries)
     throw TToolError{std::to_string(Files.size()) + " files; a trailer holds at most 255 entries"};
-  std::map<std::string, std::string> Seen;   // each name in capitals, with the file that has it
-  for (const std::string& File : Files) {
+  for (size_t I = 0; I < Files.size(); ++I) {
+    const std::string& File = Files[I];
     std::string Name = fs::path(File).filename().string();
     std::string Problem = EntryNameProblem(Name, Own);
     if (!Problem.empty()) throw TToolError{File + ": " + Problem};
-    auto [Earlier, New] = Seen.emplace(UpperAscii(Name).c_str(), File);
-    if (New) continue;
-    std::error_code Error;
-    if (fs::equivalent(Earlier->second, File, Error))
-      throw TToolError{File + ": a duplicate: this file is given twice, and each file is packed once"};
-    const std::string EarlierName = fs::path(Earlier->second).filename().string();
-    // Windows file names ignore letter case: the second file would overwrite the first.
-    throw TToolError{File + ": " + Earlier->second +
-                     (EarlierName == Name ? " has the same name" : " has the same name apart from letter case") +
-                     "; one would overwrite the other in the destination"};
+    // Windows takes names apart from letter case for one file (the setup program's rule): the second
+    // file would overwrite the first.
+    for (size_t J = 0; J < I; ++J) {
+      const std::string EarlierName = fs::path(Files[J]).filename().string();
+      if (!SameFileName(Name, EarlierName)) continue;
+      std::error_code Error;
+      if (fs::equivalent(Files[J], File, Error))
+        throw TToolError{File + ": a duplicate: this file is given twice, and each file is packed once"};
+      throw TToolError{File + ": " + Files[J] +
+                       (EarlierName == Name ? " has the same name" : " has the same name apart from letter case") +
+                       "; one would overwrite the other in the destination"};
+    }
   }
 }
 
