@@ -435,7 +435,12 @@ const char RussianLicense[] =
 
 }  // namespace
 
+// The languages kept in files of their own (languages/), one DECLARE_LANGUAGE_FILE each.
+
 #define LANGUAGE(Code, Name, CodePage) {Code, #Name, CodePage, Name##Texts, sizeof Name##Texts / sizeof Name##Texts[0], Name##License}
+// A language in a file of its own (languages/mkdist_language_CODE.cpp): declared here with
+// DECLARE_LANGUAGE_FILE, taken into the table with LANGUAGE_FILE.
+#define LANGUAGE_FILE(Code, Name, CodePage) {Code, #Name, CodePage, Name##Texts, Name##TextCount, Name##License}
 
 const TLanguage Languages[] = {
     LANGUAGE("de", German, 1252),

@@ -26,3 +26,16 @@ extern const size_t LanguageCount;
 
 // The language Code names, or null.
 const TLanguage* FindLanguage(const char* Code);
+
+// A language kept in a file of its own, languages/mkdist_language_CODE.cpp, defines (at namespace scope)
+//   extern const TTranslation CzechTexts[] = {...};
+//   DEFINE_LANGUAGE_FILE_COUNT(Czech);
+//   extern const char CzechLicense[] = "...";
+// and mkdist_languages.cpp declares it with DECLARE_LANGUAGE_FILE(Czech) and lists it with
+// LANGUAGE_FILE("cs", Czech, 1250).
+#define DECLARE_LANGUAGE_FILE(Name)        \
+  extern const TTranslation Name##Texts[]; \
+  extern const size_t Name##TextCount;     \
+  extern const char Name##License[]
+#define DEFINE_LANGUAGE_FILE_COUNT(Name) \
+  extern const size_t Name##TextCount = sizeof Name##Texts / sizeof Name##Texts[0]
