@@ -21,7 +21,9 @@ const char* const InitHelp =
     "\n"
     "  --language CODE  every text of the dialogs and boxes, the messages, the banner and\n"
     "                   the licence in that language, with its CodePage: de (German),\n"
-    "                   es (Spanish), fr (French), pl (Polish, 1250), ru (Russian, 1251);\n"
+    "                   es (Spanish), fr (French), it (Italian), nl (Dutch),\n"
+    "                   pt (Portuguese), sv (Swedish), da (Danish), nb (Norwegian),\n"
+    "                   fi (Finnish), all 1252; pl (Polish, 1250), ru (Russian, 1251);\n"
     "                   en (English, the compiled-in texts) is the default\n";
 
 namespace {

@@ -436,6 +436,13 @@ const char RussianLicense[] =
 }  // namespace
 
 // The languages kept in files of their own (languages/), one DECLARE_LANGUAGE_FILE each.
+DECLARE_LANGUAGE_FILE(Italian);
+DECLARE_LANGUAGE_FILE(Dutch);
+DECLARE_LANGUAGE_FILE(Portuguese);
+DECLARE_LANGUAGE_FILE(Swedish);
+DECLARE_LANGUAGE_FILE(Danish);
+DECLARE_LANGUAGE_FILE(Norwegian);
+DECLARE_LANGUAGE_FILE(Finnish);
 
 #define LANGUAGE(Code, Name, CodePage) {Code, #Name, CodePage, Name##Texts, sizeof Name##Texts / sizeof Name##Texts[0], Name##License}
 // A language in a file of its own (languages/mkdist_language_CODE.cpp): declared here with
@@ -448,6 +455,13 @@ const TLanguage Languages[] = {
     LANGUAGE("fr", French, 1252),
     LANGUAGE("pl", Polish, 1250),
     LANGUAGE("ru", Russian, 1251),
+    LANGUAGE_FILE("it", Italian, 1252),
+    LANGUAGE_FILE("nl", Dutch, 1252),
+    LANGUAGE_FILE("pt", Portuguese, 1252),
+    LANGUAGE_FILE("sv", Swedish, 1252),
+    LANGUAGE_FILE("da", Danish, 1252),
+    LANGUAGE_FILE("nb", Norwegian, 1252),
+    LANGUAGE_FILE("fi", Finnish, 1252),
 };
 
 const size_t LanguageCount = sizeof Languages / sizeof Languages[0];

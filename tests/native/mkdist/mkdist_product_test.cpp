@@ -267,6 +267,13 @@ const TLanguageCase LanguageCases[] = {
     {"ru", 1251, "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0 \xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB8",
      "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0", "\xCE\xF2\xEC\xE5\xED\xE0",
      "\xD0\x9B\xD0\x98\xD0\xA6\xD0\x95\xD0\x9D\xD0\x97\xD0\x98\xD0\x9E\xD0\x9D\xD0\x9D\xD0\x9E\xD0\x95"},
+    {"it", 1252, "Cartella di destinazione", "Annulla", "Annulla", "CONTRATTO DI LICENZA DEL SOFTWARE GLIMMERIX"},
+    {"nl", 1252, "Doelmap", "Annuleren", "Annuleren", "LICENTIEOVEREENKOMST VOOR DE SOFTWARE GLIMMERIX"},
+    {"pt", 1252, "Pasta de destino", "Cancelar", "Cancelar", "CONTRATO DE LICEN\xC3\x87" "A DO SOFTWARE GLIMMERIX"},
+    {"sv", 1252, "M\xC3\xA5lmapp", "Avbryt", "Avbryt", "LICENSAVTAL F\xC3\x96R PROGRAMVARAN GLIMMERIX"},
+    {"da", 1252, "Destinationsmappe", "Annuller", "Annuller", "LICENSAFTALE FOR SOFTWAREN GLIMMERIX"},
+    {"nb", 1252, "M\xC3\xA5lmappe", "Avbryt", "Avbryt", "LISENSAVTALE FOR PROGRAMVAREN GLIMMERIX"},
+    {"fi", 1252, "Kohdekansio", "Peruuta", "Peruuta", "GLIMMERIX-OHJELMISTON K\xC3\x84YTT\xC3\x96OIKEUSSOPIMUS"},
 };
 
 TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
@@ -308,8 +315,8 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
   }
   TToolRun Unknown = Run("init xx --language xx");
   EXPECT_EQ(Unknown.ExitCode, 2);
-  EXPECT_EQ(Unknown.Output, "mkdist init: --language xx is not one init knows (en, de, es, fr, pl, ru) (see 'mkdist "
-                            "init --help')\n");
+  EXPECT_EQ(Unknown.Output, "mkdist init: --language xx is not one init knows (en, de, es, fr, pl, ru, it, nl, pt, sv, "
+                            "da, nb, fi) (see 'mkdist init --help')\n");
   EXPECT_FALSE(fs::exists(Root / "xx"));
 }
 
