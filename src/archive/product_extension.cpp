@@ -6,6 +6,7 @@
 #include "archive/setup_extension.h"
 #include "format/applied_product.h"
 #include "format/damaged_setup.h"
+#include "format/product_languages.h"
 
 static bool IsText(const TProductField& Field) {
   return Field.Kind != ColorKind && Field.Kind != LogoKind && Field.Kind != CodePageKind;
@@ -42,12 +43,22 @@ void ConvertProductTexts(TDecodedProduct& Product, UINT From, UINT To) {
 void ApplyProductBlock() {
   const void* Address = __builtin_return_address(0);
   const TBlockSpan Block = FindExtensionBlock(SetupExtension.Area, ProductBlock);
-  if (!Block.Payload) return;
   // Decoded aside: the error box a refusal shows reads the applied texts, and a refused block's are
   // neither sound nor ended by a zero.
   TDecodedProduct Product;
-  const TText Problem = DecodeProduct(Block.Payload, Block.Length, Product);
+  TText Problem = Block.Payload ? DecodeProduct(Block.Payload, Block.Length, Product) : TText();
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
+  // The language of the system's user interface, else one in the system's code page, else the first.
+  TProductLanguages Languages;
+  Problem = FindProductLanguages(SetupExtension.Area, Block.Payload ? &Product : nullptr, Languages);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
+  if (!Block.Payload) return;
+  const size_t Chosen = PickProductLanguage(Languages.Offers, Languages.Count, GetUserDefaultUILanguage(), GetACP());
+  if (Chosen > 0) {
+    TDecodedProduct Language;
+    DecodeLanguageBlock(Languages.Blocks[Chosen].Payload, Languages.Blocks[Chosen].Length, Language);
+    ApplyLanguage(Product, Language);
+  }
   // Each text ends in a zero for the Win32 calls; the copies are kept for the run, as the record points
   // at them.
   char* Texts = static_cast<char*>(std::malloc(ProductTextsSize(Product)));

@@ -147,6 +147,7 @@ const TProductField ProductFields[ProductFieldCount] = {
     SCREEN_FIELD(StreamEndText, MessageKind, ParticularsLimit, STREAM_END_TEXT, 1),
     TEXT_FIELD(Publisher, LineKind, NameLimit),
     TEXT_FIELD(DisplayVersion, LineKind, NameLimit),
+    EXTRA_FIELD(Language, LanguageKind, LanguageSize),
 };
 
 uint32_t ProductCodePage(const TDecodedProduct& Product) {
@@ -220,6 +221,10 @@ TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::strin
       if (Color < FirstCodePage || Color > LastCodePage)
         return Joined({"is ", DecimalText(Color), "; it is a Windows code page 1250 to 1258"});
       return TText();
+    case LanguageKind:
+      if (Color == 0 || Color > LastLanguageNumber)
+        return Joined({"is ", DecimalText(Color), "; it is a Windows primary language number 1 to 1023"});
+      return TText();
     case LogoKind: return LogoProblem(Bytes);
     default: return TextProblem(Field, Bytes);
   }
@@ -246,9 +251,10 @@ TText DecodeProduct(const uint8_t* Payload, size_t Size, TDecodedProduct& Produc
       if (Length != 4)
         return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; a colour has 4"}));
       Value.Color = Get32(Payload + At);
-    } else if (Field.Kind == CodePageKind) {
-      if (Length != CodePageSize)
-        return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; a code page has 2"}));
+    } else if (Field.Kind == CodePageKind || Field.Kind == LanguageKind) {
+      if (Length != 2)
+        return Damaged(Joined({"has a ", Field.Name, " of ", DecimalText(Length), " bytes; ",
+                               Field.Kind == CodePageKind ? "a code page" : "a language", " has 2"}));
       Value.Color = Get16(Payload + At);
     } else {
       Value.Bytes = std::string_view(reinterpret_cast<const char*>(Payload + At), Length);

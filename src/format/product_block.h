@@ -66,6 +66,9 @@
 //   45  StreamEndText    compressed data that ends too soon, %1 the image's size
 //   46  Publisher        the uninstall entry's publisher: line
 //   47  DisplayVersion   the uninstall entry's version: line
+//   48  Language         the language the texts are in: 2 bytes, little-endian, a Windows primary language
+//                        number 1 to 1023 (the low 10 bits of a LANGID: 5 Czech, 8 Greek, 9 English);
+//                        the setup program picks by it among the languages of a distribution
 // A text with inserts holds %1 (and %2) each at least once and no other % and digit 1 to 9.
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
 // of order or twice, a value beyond its limit or not of its form: the whole block is refused.
@@ -91,11 +94,12 @@ enum TProductFieldNumber {
   FieldVolumeSizeText, FieldVolumeCrcText, FieldVolumeDigestText, FieldImageSizeText, FieldImageCrcText,
   FieldImageDigestText, FieldStreamEndText,
   FieldPublisher, FieldDisplayVersion,
+  FieldLanguage,
   ProductFieldLimit   // one past the last field number
 };
 
 enum TProductKind {
-  ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LicenseKind, LogoKind, CodePageKind
+  ColorKind, FileNameKind, ProductNameKind, FolderKind, LineKind, MessageKind, LicenseKind, LogoKind, CodePageKind, LanguageKind
 };
 
 // The code pages a block's texts may be in, and the one they are in without a CodePage.
@@ -103,6 +107,9 @@ constexpr uint32_t FirstCodePage = 1250;
 constexpr uint32_t LastCodePage = 1258;
 constexpr uint32_t DefaultCodePage = 1252;
 constexpr uint16_t CodePageSize = 2;
+// A language's number: Windows' primary language identifier.
+constexpr uint32_t LastLanguageNumber = 0x3FF;
+constexpr uint16_t LanguageSize = 2;
 
 // The longest value of a name, a one-line text and a message.
 constexpr uint16_t ProductNameLimit = 255;
@@ -129,7 +136,7 @@ extern const TProductField ProductFields[ProductFieldCount];
 // One field's value as a block holds it: the bytes stay where the block is.
 struct TDecodedValue {
   bool Present;
-  uint32_t Color;           // colour fields, and CodePage's number
+  uint32_t Color;           // colour fields, and CodePage's and Language's numbers
   std::string_view Bytes;   // text fields (in the block's code page) and the logo's bitmap
 };
 

@@ -19,8 +19,8 @@ std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings) {
       Append32(Bytes, Value.Color);
       continue;
     }
-    if (Field.Kind == CodePageKind) {
-      Append16(Bytes, CodePageSize);
+    if (Field.Kind == CodePageKind || Field.Kind == LanguageKind) {
+      Append16(Bytes, 2);
       Append16(Bytes, static_cast<uint16_t>(Value.Color));
       continue;
     }

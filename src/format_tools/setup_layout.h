@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 #include "format/setup_tail.h"
 #include "format_tools/product_settings.h"
 
@@ -13,8 +14,10 @@ struct TSetupLayout : TSetupEnd {
   TCertificateTable Certificate;   // zeros when unsigned
   bool HasProduct;
   TProductSettings Product;
+  std::vector<TProductSettings> Languages;   // the language blocks after the product block, in their order
 };
 
 // Reads the Length bytes at File: the same bounded tail as the setup program holds, then the product block.
-// Returns what is wrong, as the error box's text, or empty (see ReadSetupTail; a damaged product block too).
+// Returns what is wrong, as the error box's text, or empty (see ReadSetupTail; a damaged product or
+// language block too).
 TText ReadSetupLayout(const uint8_t* File, size_t Length, TSetupLayout& Layout);

@@ -17,6 +17,7 @@ const char* BlockTypeName(uint16_t Type) {
   switch (Type) {
     case IntegrityBlock: return "integrity";
     case ProductBlock: return "product configuration";
+    case LanguageBlock: return "another language of the product";
     default: return "unknown, skipped by the setup program";
   }
 }

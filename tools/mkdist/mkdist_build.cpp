@@ -17,6 +17,7 @@
 #include "format/distribution_names.h"
 #include "format/trailer_check.h"
 #include "format_tools/extension_area_writer.h"
+#include "format_tools/language_codes.h"
 #include "format_tools/trailer_writer.h"
 #include "lzh/lzh_encoder.h"
 #include "mkdist_area.h"
@@ -37,7 +38,7 @@ const char* const BuildHelp =
     "Usage: mkdist build --main FILE --out DIR [FILE...] [--setup PROGRAM]\n"
     "                    [--volumes N | --disk-size BYTES [--signature-room BYTES]]\n"
     "                    [--volume-name NAME]\n"
-    "                    [--product FILE] [--replace-trailer] [--no-verify]\n"
+    "                    [--product FILE]... [--replace-trailer] [--no-verify]\n"
     "\n"
     "Packs FILE (the product's main program) and the other FILEs, in the order given, into\n"
     "one compressed stream and writes DIR/SETUP.EXE (PROGRAM, then the extension area with\n"
@@ -63,7 +64,11 @@ const char* const BuildHelp =
     "  --volume-name NAME  the name of volume 1 (default Glimmeri.001); it must equal the\n"
     "                      setup program's configured VolumeName\n"
     "  --product FILE      the product file (see 'mkdist init'): its values go into SETUP.EXE,\n"
-    "                      which then installs that product; its VolumeName names the volumes\n"
+    "                      which then installs that product; its VolumeName names the volumes.\n"
+    "                      Given again, the product in another language: the files differ\n"
+    "                      only in texts, licence, CodePage and Language, and SETUP.EXE shows\n"
+    "                      the one of the user's Windows (then one in its code page, then the\n"
+    "                      first)\n"
     "  --replace-trailer   PROGRAM is an earlier SETUP.EXE: its trailer and extension area\n"
     "                      are replaced\n"
     "  --no-verify         skip decoding the stream and comparing it with the image, and\n"
@@ -91,6 +96,7 @@ struct TBuildOptions {
   int64_t SignatureRoom = -1;   // -1: not given; DefaultSignatureRoom with --disk-size
   std::string VolumeName = SetupConfig.VolumeName.c_str();
   std::string Product;    // empty: no product file
+  std::vector<std::string> Languages;   // the product files after the first: its other languages
   bool ReplaceTrailer = false;
   bool Verify = true;
 };
@@ -110,7 +116,8 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
     else if (Argument == "--disk-size") Options.DiskSize = ParseCount(Argument, Value());
     else if (Argument == "--signature-room") Options.SignatureRoom = ParseCount(Argument, Value(), true);
     else if (Argument == "--volume-name") Options.VolumeName = Value();
-    else if (Argument == "--product") Options.Product = Value();
+    else if (Argument == "--product" && Options.Product.empty()) Options.Product = Value();
+    else if (Argument == "--product") Options.Languages.push_back(Value());
     else if (Argument == "--replace-trailer") Options.ReplaceTrailer = true;
     else if (Argument == "--no-verify") Options.Verify = false;
     else if (Argument.size() > 1 && Argument[0] == '-') throw TUsageError{"unknown option '" + Argument + "'"};
@@ -478,7 +485,7 @@ TOtherVolumes PutInPlace(const TBuildOptions& Options, TStaging& Staging, const 
 void PrintBuildReport(const TBuildOptions& Options, const TSetupProgram& Found, const TTrailer& Trailer,
                       uint64_t StreamSize, const std::vector<uint64_t>& VolumeSizes,
                       const std::vector<std::string>& VolumeNames, size_t SetupSize, const TIntegrity& Integrity,
-                      const TProductSettings& Product) {
+                      const TProductSettings& Product, const std::vector<TProductSettings>& Languages) {
   if (Options.Setup.empty())
     std::printf("Setup program: %s (%s; --setup names another)\n", Found.Path.c_str(), Found.From);
   std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
@@ -503,6 +510,13 @@ void PrintBuildReport(const TBuildOptions& Options, const TSetupProgram& Found, 
   }
   std::printf("Distribution: %s (the stream's SHA-256, first 16 bytes)\n", IdentityText(Integrity).c_str());
   if (!Options.Product.empty()) PrintProductSummary(Options.Product, Product);
+  if (!Languages.empty()) {
+    std::printf("Languages: %s (first)", LanguageCodeOf(Product.Values[FieldLanguage].Color).c_str());
+    for (size_t I = 0; I < Languages.size(); ++I)
+      std::printf(", %s from %s", LanguageCodeOf(Languages[I].Values[FieldLanguage].Color).c_str(),
+                  Options.Languages[I].c_str());
+    std::printf(": SETUP.EXE shows the one of the user's Windows, else one in its code page, else the first\n");
+  }
   else
     std::printf("Product: none given: SETUP.EXE installs the compiled-in product, %s ('mkdist init DIR' writes "
                 "a product file to start from; --product FILE names it)\n", SetupConfig.ProductName);
@@ -516,7 +530,14 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   TProductSettings Product{};
   std::vector<std::string> Warnings;
   if (!Options.Product.empty()) Product = ReadProductFile(Options.Product, &Warnings);
+  std::vector<TProductSettings> Languages;
+  for (const std::string& File : Options.Languages) Languages.push_back(ReadProductFile(File, &Warnings));
   for (const std::string& Warning : Warnings) Warn(Warning);
+  std::vector<std::string> ProductFiles{Options.Product};
+  ProductFiles.insert(ProductFiles.end(), Options.Languages.begin(), Options.Languages.end());
+  std::vector<TProductSettings> Products{Product};
+  Products.insert(Products.end(), Languages.begin(), Languages.end());
+  if (!Options.Product.empty()) CheckProductLanguages(ProductFiles, Products);
   Options.VolumeName = ProductVolumeName(Product, Options.VolumeName);
   CheckProductNames(Product, Options.VolumeName, Options.Product);
   const TOwnFileNames Own = ProductOwnNames(Product);
@@ -531,6 +552,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   // The product block follows the integrity block in the area.
   std::vector<TExtensionBlock> ProductBlocks;
   if (!Options.Product.empty()) ProductBlocks.push_back({ProductBlock, EncodeProduct(Product)});
+  for (const TProductSettings& Language : Languages)
+    ProductBlocks.push_back({LanguageBlock, EncodeProduct(LanguageFieldsOf(Language))});
 
   TStaging Staging;
   MakeStaging(Staging, Options.Out);
@@ -562,7 +585,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
 
   const TOtherVolumes Other = PutInPlace(Options, Staging, VolumeNames);
 
-  PrintBuildReport(Options, Found, Trailer, Stream.Size, Plan.Sizes, VolumeNames, Setup.size(), Integrity, Product);
+  PrintBuildReport(Options, Found, Trailer, Stream.Size, Plan.Sizes, VolumeNames, Setup.size(), Integrity, Product,
+                   Languages);
   // What was built is sound, but the vendor may not have meant it: said after the report, on stderr.
   std::fflush(stdout);
   WarnWithoutUninstaller(Options.Files);

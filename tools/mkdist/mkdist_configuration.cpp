@@ -2,6 +2,7 @@
 // where it has them, the compiled-in ones elsewhere, DiskCount from the volumes the area lists.
 #include "mkdist_configuration.h"
 #include <cstdio>
+#include "format_tools/language_codes.h"
 #include "mkdist_code_page.h"
 #include "mkdist_product.h"
 
@@ -33,6 +34,7 @@ std::string ValueText(const TProductField& Field, const TProductValue& Value, ui
     case ColorKind: return ColorText(Value.Color);
     case LogoKind: return LogoSummary(Value.Bytes);
     case CodePageKind: return std::to_string(Value.Color) + " (" + CodePageName(Value.Color) + ")";
+    case LanguageKind: return "\"" + LanguageCodeOf(Value.Color) + "\" (" + std::to_string(Value.Color) + ")";
     case LicenseKind: return LicenseSummary(Value.Bytes, CodePage);
     default: return TomlString(FromSetupText(Value.Bytes, CodePage));
   }
@@ -60,5 +62,25 @@ void PrintConfiguration(const TSetupLayout& Layout) {
           std::to_string(Layout.HasIntegrity ? Layout.Integrity.VolumeCount : SetupConfig.DiskCount);
       PrintLine(Layout.HasIntegrity ? FromVolumes : CompiledIn, "DiskCount", Count);
     }
+  }
+  if (Layout.Languages.empty()) return;
+  std::printf("Languages (SETUP.EXE shows the one of the user's Windows, else one in its code page, else the "
+              "first):\n");
+  auto PrintLanguage = [](const TProductSettings& Product, const char* What) {
+    const TProductValue& Language = Product.Values[FieldLanguage];
+    const TProductValue& OwnCodePage = Product.Values[FieldCodePage];
+    const uint32_t CodePage = OwnCodePage.Present ? OwnCodePage.Color : DefaultCodePage;
+    std::printf("  %-4s %u (%s)  %s\n", Language.Present ? LanguageCodeOf(Language.Color).c_str() : "-", CodePage,
+                CodePageName(CodePage).c_str(), What);
+  };
+  PrintLanguage(Layout.Product, "the product block's, listed above");
+  for (const TProductSettings& Language : Layout.Languages) {
+    size_t Texts = 0;
+    for (const TProductField& Field : ProductFields)
+      Texts += Language.Values[Field.Number].Present && (Field.Kind == LineKind || Field.Kind == MessageKind);
+    const std::string What = std::to_string(Texts) + " texts" +
+                             (Language.Values[FieldLicense].Present ? " and the licence" : "") +
+                             "; what it leaves out is compiled in";
+    PrintLanguage(Language, What.c_str());
   }
 }

@@ -2,6 +2,7 @@
 // sets, and the licence and the logo beside it, so that a vendor edits rather than starts from nothing.
 #include <cstdio>
 #include <filesystem>
+#include "format_tools/language_codes.h"
 #include "mkdist_code_page.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
@@ -43,6 +44,7 @@ const char* const Heading =
 TProductSettings TranslatedProduct(const TLanguage& Language) {
   TProductSettings Product = CompiledInProduct();
   Product.Values[FieldCodePage].Color = Language.CodePage;
+  Product.Values[FieldLanguage].Color = LanguageNumberOf(Language.Code);
   auto Convert = [&](const char* Utf8, std::string& Text) {
     size_t Bad = 0;
     const std::string Problem = ToSetupText(Utf8, Language.CodePage, Text, Bad);
@@ -61,6 +63,7 @@ std::string ProductFileText(const TProductSettings& Defaults) {
     const TProductValue& Value = Defaults.Values[Field.Number];
     std::string Written = Field.Kind == ColorKind      ? "\"" + ColorText(Value.Color) + "\""
                           : Field.Kind == CodePageKind ? std::to_string(Value.Color)
+                          : Field.Kind == LanguageKind ? "\"" + LanguageCodeOf(Value.Color) + "\""
                           : Field.Kind == LicenseKind  ? std::string("\"") + LicenseFileName + "\""
                           : Field.Kind == LogoKind     ? std::string("\"") + LogoFileName + "\""
                                                          : TomlString(FromSetupText(Value.Bytes, CodePage));

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <toml++/toml.h>
 #include "format/byte_order.h"
+#include "format/product_languages.h"
+#include "format_tools/language_codes.h"
 #include "mkdist_code_page.h"
 #include "mkdist_files.h"
 #include "mkdist_text_fit.h"
@@ -78,6 +80,8 @@ const char* const Notes[ProductFieldLimit] = {
     "What DamagedText says when the volumes end too soon: %1 the bytes the unpacked files should have.",
     "The publisher the list of installed programs shows (empty: none).",
     "The version the list of installed programs shows (empty: none).",
+    "The language of the texts, as a code (en, de, cs, el, ...): with several product files given to\n"
+    "# 'mkdist build', SETUP.EXE shows the one in the language of the user's Windows.",
 };
 
 std::string KindOfNode(const toml::node& Node) {
@@ -260,6 +264,21 @@ std::string ReadCodePage(TReading& Reading, const TProductField& Field, const st
   return "";
 }
 
+// Language: a language's code in quotes, which the block holds as Windows' number for it.
+std::string ReadLanguage(TReading& Reading, const TProductField& Field, const std::string& Key,
+                         const toml::node& Node, int Line) {
+  TProductValue& Value = Reading.Settings.Values[Field.Number];
+  const toml::value<std::string>* Code = Node.as_string();
+  const uint32_t Number = Code ? LanguageNumberOf(Code->get()) : 0;
+  if (Number == 0)
+    return Located(Reading.File, Line, Key + " must be a language's two-letter code in quotes, one of " +
+                                           KnownLanguageCodes());
+  Value.Present = true;
+  Value.Color = Number;
+  Reading.Lines[Field.Number] = Line;
+  return "";
+}
+
 // The logo or the licence: the name of a file beside the product file, whose bytes become the value.
 std::string ReadFileValue(TReading& Reading, const TProductField& Field, const std::string& Key,
                           const std::string& Written, TProductValue& Value, int Line) {
@@ -303,6 +322,7 @@ std::string ReadKey(TReading& Reading, const std::string& Key, const toml::node&
                                            (Nearest ? std::string("; did you mean ") + Nearest + "?" : ""));
   }
   if (Field->Kind == CodePageKind) return ReadCodePage(Reading, *Field, Key, Node, Line);
+  if (Field->Kind == LanguageKind) return ReadLanguage(Reading, *Field, Key, Node, Line);
   const toml::value<std::string>* String = Node.as_string();
   if (!String) {
     const char* Wanted = Field->Kind == ColorKind     ? "a colour written \"#RRGGBB\""
@@ -394,6 +414,7 @@ TProductSettings CompiledInProduct() {
     Value.Present = true;
     if (Field.Color) Value.Color = SetupConfig.*Field.Color;
     if (Field.Kind == CodePageKind) Value.Color = DefaultCodePage;
+    if (Field.Kind == LanguageKind) Value.Color = LanguageNumberOf("en");
     if (Field.Text) Value.Bytes = SetupConfig.*Field.Text;
     if (Field.Changing) Value.Bytes = std::string(SetupConfig.*Field.Changing);
     if (Field.Default) Value.Bytes = Field.Default;
@@ -480,4 +501,42 @@ void PrintProductSummary(const std::string& Path, const TProductSettings& Produc
   for (const TProductField& Field : ProductFields) Count += Product.Values[Field.Number].Present;
   std::printf("Product: %zu of the %zu settings from %s ('mkdist list' shows what SETUP.EXE will use)\n",
               Count, ProductFieldCount, Path.c_str());
+}
+
+void CheckProductLanguages(const std::vector<std::string>& Files, const std::vector<TProductSettings>& Products) {
+  if (Products.size() < 2) return;
+  if (Products.size() > MaxProductLanguages)
+    throw TToolError{std::to_string(Products.size()) + " product files given; a distribution holds at most " +
+                     std::to_string(MaxProductLanguages) + " languages"};
+  // A value left out is the compiled-in one: a file that writes it out and one that leaves it out agree.
+  const TProductSettings Compiled = CompiledInProduct();
+  auto Effective = [&](const TProductSettings& Product, int Field) -> const TProductValue& {
+    return Product.Values[Field].Present ? Product.Values[Field] : Compiled.Values[Field];
+  };
+  for (size_t I = 0; I < Products.size(); ++I) {
+    const TProductValue& Language = Products[I].Values[FieldLanguage];
+    if (!Language.Present)
+      throw TToolError{Files[I] + ": has no Language; with several product files each names the language of its " +
+                       "texts, so that SETUP.EXE can pick the user's"};
+    for (size_t Earlier = 0; Earlier < I; ++Earlier)
+      if (Products[Earlier].Values[FieldLanguage].Color == Language.Color)
+        throw TToolError{Files[I] + ": its Language \"" + LanguageCodeOf(Language.Color) + "\" is " + Files[Earlier] +
+                         "'s too; each language is given once"};
+    if (I == 0) continue;
+    for (const TProductField& Field : ProductFields) {
+      if (IsLanguageField(Field)) continue;
+      const TProductValue& Own = Effective(Products[I], Field.Number);
+      const TProductValue& First = Effective(Products[0], Field.Number);
+      if (Own.Color != First.Color || Own.Bytes != First.Bytes)
+        throw TToolError{Files[I] + ": its " + Field.Name + " differs from " + Files[0] + "'s; the languages of " +
+                         "one product differ only in their texts, licence, CodePage and Language"};
+    }
+  }
+}
+
+TProductSettings LanguageFieldsOf(const TProductSettings& Product) {
+  TProductSettings Language{};
+  for (const TProductField& Field : ProductFields)
+    if (IsLanguageField(Field)) Language.Values[Field.Number] = Product.Values[Field.Number];
+  return Language;
 }

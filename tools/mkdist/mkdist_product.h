@@ -54,3 +54,11 @@ std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field
 
 // The line build prints about what the product file set.
 void PrintProductSummary(const std::string& Path, const TProductSettings& Product);
+
+// The languages of one product, one product file each: every file after the first may differ from the
+// first only in what differs between languages (product_languages.h: the texts, the licence, the code page
+// and the language); with more than one, each names its Language and no two the same. Refusals name the
+// file and the key.
+void CheckProductLanguages(const std::vector<std::string>& Files, const std::vector<TProductSettings>& Products);
+// Of Product, only what a language block holds.
+TProductSettings LanguageFieldsOf(const TProductSettings& Product);

@@ -56,7 +56,9 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
   for (const TProductField& Each : ProductFields) {
     TProductValue& Value = Settings.Values[Each.Number];
     Value.Present = true;
-    Value.Color = Each.Kind == CodePageKind ? 1251 : 0x00010203u * static_cast<uint32_t>(Each.Number);
+    Value.Color = Each.Kind == CodePageKind   ? 1251
+                  : Each.Kind == LanguageKind ? 0x05
+                                              : 0x00010203u * static_cast<uint32_t>(Each.Number);
     Value.Bytes = Each.Kind == LogoKind       ? Logo(8)
                   : Each.Kind == FolderKind   ? "D:\\Lark " + std::to_string(Each.Number)
                   : Each.Kind == MessageKind || Each.Kind == LicenseKind ? "Line\r\nand\ttab \xA9 " + std::to_string(Each.Number)
@@ -67,7 +69,8 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
   ASSERT_EQ(DecodeProduct(EncodeProduct(Settings), Read), "");
   for (const TProductField& Each : ProductFields) {
     EXPECT_TRUE(Read.Values[Each.Number].Present) << Each.Name;
-    if (Each.Kind == ColorKind || Each.Kind == CodePageKind) EXPECT_EQ(Read.Values[Each.Number].Color, Settings.Values[Each.Number].Color);
+    if (Each.Kind == ColorKind || Each.Kind == CodePageKind || Each.Kind == LanguageKind)
+      EXPECT_EQ(Read.Values[Each.Number].Color, Settings.Values[Each.Number].Color) << Each.Name;
     else EXPECT_EQ(Read.Values[Each.Number].Bytes, Settings.Values[Each.Number].Bytes) << Each.Name;
   }
 

@@ -2,6 +2,7 @@
 // and every way a product file can be wrong, each a single line naming the file and the line, exit 1,
 // nothing written.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sys/stat.h>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 #include "builders.h"
 #include "dialog_texts.h"
 #include "format/product_block.h"
+#include "format_tools/language_codes.h"
 #include "format_tools/setup_layout.h"
 #include "mkdist_run.h"
 #include "screens/license_text.h"
@@ -296,10 +298,12 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
     const TProductValue* Values = Layout.Product.Values;
     EXPECT_EQ(Values[FieldCodePage].Color, static_cast<uint32_t>(Case.CodePage)) << Case.Code;
     EXPECT_EQ(Values[FieldCancelButton].Bytes, Case.CancelBytes) << Case.Code;
+    EXPECT_EQ(LanguageCodeOf(Values[FieldLanguage].Color), Case.Code);
     // Every text is the language's; only names, the publisher and version, and what reads the same in it stay.
     for (const TProductField& Field : ProductFields) {
       const bool Kept = Field.Kind == FileNameKind || Field.Kind == ProductNameKind || Field.Kind == FolderKind ||
                         Field.Kind == ColorKind || Field.Kind == LogoKind || Field.Kind == CodePageKind ||
+                        Field.Kind == LanguageKind ||
                         Field.Number == FieldCopyrightLine || Field.Number == FieldOkButton ||
                         Field.Number == FieldPublisher || Field.Number == FieldDisplayVersion;
       if (!Kept) EXPECT_NE(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
@@ -351,6 +355,63 @@ TEST_F(ProductFile, InitThenBuildGivesTheCompiledInValuesBack) {
   EXPECT_EQ(Values[FieldOkButton].Bytes, "OK");
   for (const TProductField& Field : ProductFields)
     if (Field.Default) EXPECT_EQ(Values[Field.Number].Bytes, Field.Default) << Field.Name;
+}
+
+// Several product files make one distribution in several languages: the first in the product block, each
+// further one's texts in a language block of its own; files that differ in more than texts are refused.
+TEST_F(ProductFile, SeveralProductFilesAreTheLanguagesOfOneDistribution) {
+  for (const char* Code : {"en", "pl", "ru"})
+    ASSERT_EQ(Run(std::string("init ") + Code + " --language " + Code).ExitCode, 0) << Code;
+  TToolRun Built = Build("--product en/product.toml --product pl/product.toml --product ru/product.toml");
+  ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  EXPECT_NE(Built.Output.find("Languages: en (first), pl from pl/product.toml, ru from ru/product.toml: SETUP.EXE "
+                              "shows the one of the user's Windows, else one in its code page, else the first\n"),
+            std::string::npos)
+      << Built.Output;
+  const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  ASSERT_EQ(Layout.Languages.size(), 2u);
+  const TProductValue* Polish = Layout.Languages[0].Values;
+  EXPECT_EQ(Polish[FieldCancelButton].Bytes, "Anuluj");
+  EXPECT_EQ(Polish[FieldCodePage].Color, 1250u);
+  EXPECT_EQ(LanguageCodeOf(Polish[FieldLanguage].Color), "pl");
+  EXPECT_FALSE(Polish[FieldProductName].Present) << "a language block holds only what differs between languages";
+  EXPECT_EQ(Layout.Languages[1].Values[FieldCodePage].Color, 1251u);
+  TToolRun Listed = Run("list dist/SETUP.EXE");
+  EXPECT_NE(Listed.Output.find("  pl   1250 (Windows-1250)  35 texts and the licence; what it leaves out is compiled in\n"),
+            std::string::npos)
+      << Listed.Output;
+  EXPECT_EQ(Run("verify dist").ExitCode, 0);
+  fs::remove_all(Root / "dist");
+
+  const std::string PolishFile = ReadText(Root / "pl/product.toml");
+  // The Polish file with Key's line set to Line (empty: the key left out).
+  auto Edited = [&](const std::string& Key, const std::string& Line) {
+    const size_t At = PolishFile.find("\n" + Key + " = ") + 1;
+    return PolishFile.substr(0, At) + Line + PolishFile.substr(PolishFile.find('\n', At) + 1);
+  };
+  auto Refused = [&](const std::string& Text, const std::string& Message) {
+    WriteText(Root / "pl/product.toml", Text);
+    TToolRun Run = Build("--product en/product.toml --product pl/product.toml");
+    EXPECT_EQ(Run.ExitCode, 1) << Text;
+    EXPECT_EQ(Run.Output, "mkdist build: " + Message + "\n");
+    EXPECT_FALSE(fs::exists(Root / "dist/SETUP.EXE"));
+  };
+  Refused(Edited("MainExeName", "MainExeName = \"Other.Exe\"\n"),
+          "pl/product.toml: its MainExeName differs from en/product.toml's; the languages of one product differ only "
+          "in their texts, licence, CodePage and Language");
+  Refused(Edited("GradientFrom", "GradientFrom = \"#00A000\"\n"),
+          "pl/product.toml: its GradientFrom differs from en/product.toml's; the languages of one product differ only "
+          "in their texts, licence, CodePage and Language");
+  Refused(Edited("Language", ""), "pl/product.toml: has no Language; with several product files each names the "
+                                  "language of its texts, so that SETUP.EXE can pick the user's");
+  Refused(Edited("Language", "Language = \"en\"\n"),
+          "pl/product.toml: its Language \"en\" is en/product.toml's too; each language is given once");
+  Refused(Edited("Language", "Language = \"xx\"\n"),
+          "pl/product.toml:" + std::to_string(std::count(PolishFile.begin(), PolishFile.begin() +
+                                                         PolishFile.find("\nLanguage = ") + 1, '\n') + 1) +
+              ": Language must be a language's two-letter code in quotes, one of af, ar, az, be, bg, bs, ca, cs, da, "
+              "de, el, en, es, et, eu, fa, fi, fr, ga, gl, he, hi, hr, hu, hy, id, is, it, ja, ka, kk, ko, lt, lv, "
+              "mk, ms, nb, nl, nn, no, pl, pt, ro, ru, sk, sl, sq, sr, sv, sw, th, tr, uk, ur, vi, zh");
 }
 
 // A text plainly longer than its control is built all the same, with a warning naming the key's line and
