@@ -21,7 +21,10 @@ const char* const InitHelp =
     "\n"
     "  --language CODE  every text of the dialogs and boxes, the messages, the banner and\n"
     "                   the licence in that language, with its CodePage: de (German),\n"
-    "                   es (Spanish), fr (French), pl (Polish, 1250), ru (Russian, 1251);\n"
+    "                   es (Spanish), fr (French), pl (Polish, 1250), ru (Russian, 1251),\n"
+    "                   cs (Czech, 1250), hu (Hungarian, 1250), sk (Slovak, 1250),\n"
+    "                   uk (Ukrainian, 1251), bg (Bulgarian, 1251), el (Greek, 1253),\n"
+    "                   tr (Turkish, 1254), lt (Lithuanian, 1257);\n"
     "                   en (English, the compiled-in texts) is the default\n";
 
 namespace {

@@ -436,6 +436,14 @@ const char RussianLicense[] =
 }  // namespace
 
 // The languages kept in files of their own (languages/), one DECLARE_LANGUAGE_FILE each.
+DECLARE_LANGUAGE_FILE(Czech);
+DECLARE_LANGUAGE_FILE(Hungarian);
+DECLARE_LANGUAGE_FILE(Slovak);
+DECLARE_LANGUAGE_FILE(Ukrainian);
+DECLARE_LANGUAGE_FILE(Bulgarian);
+DECLARE_LANGUAGE_FILE(Greek);
+DECLARE_LANGUAGE_FILE(Turkish);
+DECLARE_LANGUAGE_FILE(Lithuanian);
 
 #define LANGUAGE(Code, Name, CodePage) {Code, #Name, CodePage, Name##Texts, sizeof Name##Texts / sizeof Name##Texts[0], Name##License}
 // A language in a file of its own (languages/mkdist_language_CODE.cpp): declared here with
@@ -448,6 +456,14 @@ const TLanguage Languages[] = {
     LANGUAGE("fr", French, 1252),
     LANGUAGE("pl", Polish, 1250),
     LANGUAGE("ru", Russian, 1251),
+    LANGUAGE_FILE("cs", Czech, 1250),
+    LANGUAGE_FILE("hu", Hungarian, 1250),
+    LANGUAGE_FILE("sk", Slovak, 1250),
+    LANGUAGE_FILE("uk", Ukrainian, 1251),
+    LANGUAGE_FILE("bg", Bulgarian, 1251),
+    LANGUAGE_FILE("el", Greek, 1253),
+    LANGUAGE_FILE("tr", Turkish, 1254),
+    LANGUAGE_FILE("lt", Lithuanian, 1257),
 };
 
 const size_t LanguageCount = sizeof Languages / sizeof Languages[0];
