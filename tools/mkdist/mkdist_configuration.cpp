@@ -18,8 +18,13 @@ std::string LicenseSummary(const std::string& Text, uint32_t CodePage) {
   for (char C : Utf8) Lines += C == '\n';
   if (!Utf8.empty() && Utf8.back() != '\n') ++Lines;
   std::string First = Utf8.substr(0, Utf8.find('\n'));
+  // 60 letters, not bytes: a cut inside a letter would print bytes that are not UTF-8.
   const size_t Shown = 60;
-  if (First.size() > Shown) First = First.substr(0, Shown) + "...";
+  size_t Cut = 0;
+  for (size_t Letters = 0; Cut < First.size() && Letters < Shown; ++Letters)
+    do ++Cut;
+    while (Cut < First.size() && (static_cast<unsigned char>(First[Cut]) & 0xC0) == 0x80);
+  if (Cut < First.size()) First = First.substr(0, Cut) + "...";
   return std::to_string(Text.size()) + " bytes, " + std::to_string(Lines) + " lines, beginning " +
          TomlString(First);
 }

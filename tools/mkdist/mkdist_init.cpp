@@ -24,7 +24,10 @@ const char* const InitHelp =
     "                   the licence in that language, with its CodePage: de (German),\n"
     "                   es (Spanish), fr (French), it (Italian), nl (Dutch),\n"
     "                   pt (Portuguese), sv (Swedish), da (Danish), nb (Norwegian),\n"
-    "                   fi (Finnish), all 1252; pl (Polish, 1250), ru (Russian, 1251);\n"
+    "                   fi (Finnish), all 1252; pl (Polish), cs (Czech), hu (Hungarian),\n"
+    "                   sk (Slovak), all 1250; ru (Russian), uk (Ukrainian),\n"
+    "                   bg (Bulgarian), all 1251; el (Greek, 1253), tr (Turkish, 1254),\n"
+    "                   lt (Lithuanian, 1257);\n"
     "                   en (English, the compiled-in texts) is the default\n";
 
 namespace {

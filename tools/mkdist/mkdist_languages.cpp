@@ -443,6 +443,14 @@ DECLARE_LANGUAGE_FILE(Swedish);
 DECLARE_LANGUAGE_FILE(Danish);
 DECLARE_LANGUAGE_FILE(Norwegian);
 DECLARE_LANGUAGE_FILE(Finnish);
+DECLARE_LANGUAGE_FILE(Czech);
+DECLARE_LANGUAGE_FILE(Hungarian);
+DECLARE_LANGUAGE_FILE(Slovak);
+DECLARE_LANGUAGE_FILE(Ukrainian);
+DECLARE_LANGUAGE_FILE(Bulgarian);
+DECLARE_LANGUAGE_FILE(Greek);
+DECLARE_LANGUAGE_FILE(Turkish);
+DECLARE_LANGUAGE_FILE(Lithuanian);
 
 #define LANGUAGE(Code, Name, CodePage) {Code, #Name, CodePage, Name##Texts, sizeof Name##Texts / sizeof Name##Texts[0], Name##License}
 // A language in a file of its own (languages/mkdist_language_CODE.cpp): declared here with
@@ -462,6 +470,14 @@ const TLanguage Languages[] = {
     LANGUAGE_FILE("da", Danish, 1252),
     LANGUAGE_FILE("nb", Norwegian, 1252),
     LANGUAGE_FILE("fi", Finnish, 1252),
+    LANGUAGE_FILE("cs", Czech, 1250),
+    LANGUAGE_FILE("hu", Hungarian, 1250),
+    LANGUAGE_FILE("sk", Slovak, 1250),
+    LANGUAGE_FILE("uk", Ukrainian, 1251),
+    LANGUAGE_FILE("bg", Bulgarian, 1251),
+    LANGUAGE_FILE("el", Greek, 1253),
+    LANGUAGE_FILE("tr", Turkish, 1254),
+    LANGUAGE_FILE("lt", Lithuanian, 1257),
 };
 
 const size_t LanguageCount = sizeof Languages / sizeof Languages[0];
