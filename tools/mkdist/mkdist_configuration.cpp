@@ -21,9 +21,10 @@ std::string LicenseSummary(const std::string& Text, uint32_t CodePage) {
   // 60 letters, not bytes: a cut inside a letter would print bytes that are not UTF-8.
   const size_t Shown = 60;
   size_t Cut = 0;
-  for (size_t Letters = 0; Cut < First.size() && Letters < Shown; ++Letters)
-    do ++Cut;
-    while (Cut < First.size() && (static_cast<unsigned char>(First[Cut]) & 0xC0) == 0x80);
+  for (size_t Letters = 0; Cut < First.size() && Letters < Shown; ++Letters) {
+    ++Cut;
+    while (Cut < First.size() && (static_cast<unsigned char>(First[Cut]) & 0xC0) == 0x80) ++Cut;
+  }
   if (Cut < First.size()) First = First.substr(0, Cut) + "...";
   return std::to_string(Text.size()) + " bytes, " + std::to_string(Lines) + " lines, beginning " +
          TomlString(First);
