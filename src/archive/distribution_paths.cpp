@@ -1,4 +1,4 @@
-// The paths of the volumes, the staging file and the image, from SetupState and SetupConfig.
+// The paths of the volumes, the staging file, the image and the main program, from SetupState and SetupConfig.
 #include "archive/distribution_paths.h"
 #include "format/distribution_names.h"
 #include "setup/paths.h"
@@ -11,3 +11,4 @@ void SelectVolumeName(int Number) {
 TText VolumePath() { return PathJoin(SetupState.SourceDir, SetupConfig.VolumeName); }
 TText StagingPath() { return PathJoin(SetupState.DestDir, SetupConfig.StagingName); }
 TText ImagePath() { return PathJoin(SetupState.DestDir, SetupConfig.MainExeName); }
+TText ImageWorkPath() { return PathJoin(SetupState.DestDir, ImageWorkName(SetupConfig.MainExeName)); }

@@ -1,5 +1,5 @@
 // Where the setup program finds and puts the files of a distribution: the volumes in SourceDir, the
-// staging file and the image in DestDir. Every stage takes these paths from here.
+// staging file, the image and the main program in DestDir. Every stage takes these paths from here.
 #pragma once
 #include "setup/text.h"
 
@@ -9,4 +9,5 @@ void SelectVolumeName(int Number);
 
 TText VolumePath();    // PathJoin(SourceDir, VolumeName)
 TText StagingPath();   // PathJoin(DestDir, StagingName)
-TText ImagePath();     // PathJoin(DestDir, MainExeName)
+TText ImagePath();     // PathJoin(DestDir, MainExeName): the main program, once the image is cut back
+TText ImageWorkPath(); // PathJoin(DestDir, ImageWorkName(MainExeName)): the image until then

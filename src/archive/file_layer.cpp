@@ -17,6 +17,27 @@ constexpr DWORD SystemHandleDiskFull = ERROR_HANDLE_DISK_FULL; // 39
   RaiseCode(static_cast<int32_t>(Code), Address);
 }
 
+// The same for a call on a path: a refused access names the file, since the person must find what is in
+// the way (a folder of its name, a read-only or running program).
+[[noreturn]] void RaisePathError(TCString Path, const void* Address) {
+  if (GetLastError() == ERROR_ACCESS_DENIED)
+    Raise(EInOutError(FileAccessDenied, Joined({InOutErrorText(FileAccessDenied), ": ", Path.Chars}), Address));
+  RaiseSystemError(Address);
+}
+
+// The work files held now (HoldWorkFile), by slot; empty when none. Written by HoldWorkFile,
+// ReleaseWorkFile and DiscardWorkFiles only.
+TText WorkFiles[WorkSlots];
+
+// A failure's clean-up: each work file goes. Its handle is still open (FILE_SHARE_DELETE lets it go
+// regardless), so the system removes it when the handle closes, with the process at the latest.
+void DiscardWorkFiles() {
+  for (TText& Path : WorkFiles) {
+    if (!Path.empty()) DeleteFileA(Path.c_str());
+    Path = TText();
+  }
+}
+
 void RequireOpen(HANDLE File, const void* Address) {
   if (File == nullptr || File == INVALID_HANDLE_VALUE) RaiseCode(FileNotOpen, Address);
 }
@@ -49,7 +70,7 @@ uint32_t ReadSome(HANDLE File, void* Buffer, uint32_t Count, const void* Address
 
 HANDLE FileOpen(TCString Path, DWORD Access, DWORD Share, DWORD Disposition) {
   HANDLE File = CreateFileA(Path.Chars, Access, Share, nullptr, Disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (File == INVALID_HANDLE_VALUE) RaiseSystemError(__builtin_return_address(0));
+  if (File == INVALID_HANDLE_VALUE) RaisePathError(Path, __builtin_return_address(0));
   return File;
 }
 
@@ -108,10 +129,22 @@ void FileClose(HANDLE File) {
   if (!CloseHandle(File)) RaiseSystemError(Address);
 }
 
-void RaiseLastFileError(const void* Address) { RaiseSystemError(Address); }
+void RaiseLastFileError(TCString Path, const void* Address) { RaisePathError(Path, Address); }
 
 void FileReplace(TCString From, TCString To) {
-  if (!MoveFileExA(From.Chars, To.Chars, MOVEFILE_REPLACE_EXISTING)) RaiseSystemError(__builtin_return_address(0));
+  if (!MoveFileExA(From.Chars, To.Chars, MOVEFILE_REPLACE_EXISTING)) RaisePathError(To, __builtin_return_address(0));
+}
+
+void HoldWorkFile(TWorkSlot Slot, TCString Path) {
+  WorkFiles[Slot] = Path.Chars;
+  RaiseCleanUp = DiscardWorkFiles;
+}
+
+void ReleaseWorkFile(TWorkSlot Slot) {
+  WorkFiles[Slot] = TText();
+  for (const TText& Path : WorkFiles)
+    if (!Path.empty()) return;
+  RaiseCleanUp = nullptr;
 }
 
 bool FileExists(TCString Path) {

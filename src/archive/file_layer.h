@@ -7,7 +7,7 @@
 #include "setup/text.h"
 
 // Opens Path with the given CreateFileA access, share mode and disposition (normal attributes); raises
-// EInOutError with the system's error code when it fails.
+// EInOutError with the system's error code when it fails ("File access denied: PATH" for a refused access).
 HANDLE FileOpen(TCString Path, DWORD Access, DWORD Share, DWORD Disposition);
 uint32_t FileSize(HANDLE File);
 void FileSeek(HANDLE File, int32_t Position);          // from the start; a negative position raises 131
@@ -18,7 +18,7 @@ void FileReadExactly(HANDLE File, void* Buffer, uint32_t Count);    // fewer rai
 void FileWriteAll(HANDLE File, const void* Buffer, uint32_t Count); // fewer raises 101, so does a full disk
 void FileTruncate(HANDLE File);                         // cut at the current position
 void FileClose(HANDLE File);
-// Renames the file From to To, replacing a file there (MoveFileExA, same drive).
+// Renames the file From to To, replacing a file there (MoveFileExA, same drive). A refused access names To.
 void FileReplace(TCString From, TCString To);
 
 // Closes File when it goes out of scope, unless dismissed first: where errors are thrown, an error on its
@@ -32,9 +32,17 @@ struct TCloseOnError {
   void Dismiss() { File = nullptr; }
 };
 
-// Raises EInOutError for the calling thread's last error, as a file call of this layer that failed with it
-// would, at Address.
-[[noreturn]] void RaiseLastFileError(const void* Address);
+// Raises EInOutError for the calling thread's last error, as a file call of this layer on Path that failed
+// with it would, at Address.
+[[noreturn]] void RaiseLastFileError(TCString Path, const void* Address);
 
 // Whether a file (not a folder) exists at Path. Never raises.
 bool FileExists(TCString Path);
+
+// The unpack stage's work files: the image under its work name, and the file the split is writing beside
+// its place. While one is held, a failure raised anywhere deletes it before the error goes on (RaiseCleanUp),
+// so that a failed run leaves no half-written file behind; open them with FILE_SHARE_DELETE. A kill leaves
+// them, and the next run's files of the same names replace them.
+enum TWorkSlot { ImageWorkSlot, SplitWorkSlot, WorkSlots };
+void HoldWorkFile(TWorkSlot Slot, TCString Path);
+void ReleaseWorkFile(TWorkSlot Slot);   // renamed into place, or deleted: a failure no longer touches it

@@ -1,8 +1,8 @@
 // The split: every packed file is copied out of the decoded image to the place the placement rules give
 // it (written beside it under a work name, renamed into place once whole), then the image is cut back to
-// the main program. Every failure raises EInOutError (EDamagedSetup for
-// a name the installable-name rule refuses), so a product that is not wholly in place never reaches the
-// success message.
+// the main program and renamed into its place, the same way. Every failure raises EInOutError
+// (EDamagedSetup for a name the installable-name rule refuses), so a product that is not wholly in place
+// never reaches the success message, and takes this run's work files away with it.
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
@@ -25,8 +25,11 @@ uint8_t SplitBlock[SplitBlockSize];   // used by CopyEntry only
 // A work file that a killed run left is replaced by the next run's (and by its staging file).
 TText WorkPathBeside(const TText& Target) { return SplitWorkPath(Target, SetupConfig.StagingName); }
 
+// Shared for deletion, so that a failure can take it away while it is open (HoldWorkFile).
+constexpr DWORD WorkFileSharing = FILE_SHARE_READ | FILE_SHARE_DELETE;
+
 HANDLE CreateWorkFile(const TText& Path) {
-  return CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+  return CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, WorkFileSharing, nullptr, CREATE_ALWAYS,
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -58,10 +61,12 @@ bool PlaceAtFirst(HANDLE Image, const TFileEntry& Entry, const TText& Target) {
   const TText Work = WorkPathBeside(Target);
   HANDLE File = CreateWorkFile(Work);
   if (File == INVALID_HANDLE_VALUE) return false;
+  HoldWorkFile(SplitWorkSlot, Work);
   WriteWorkFile(Image, Entry, File);
-  if (MoveFileExA(Work.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-  DeleteFileA(Work.c_str());
-  return false;
+  const bool Placed = MoveFileExA(Work.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (!Placed) DeleteFileA(Work.c_str());
+  ReleaseWorkFile(SplitWorkSlot);
+  return Placed;
 }
 
 // A file is never there under its own name until it is whole: a run killed or stopped by a full disk
@@ -72,8 +77,11 @@ void PlaceEntryFile(HANDLE Image, const TFileEntry& Entry) {
   if (Place.KeepExisting && FileExists(Place.Fallback)) return;
   if (Place.Target != Place.Fallback && PlaceAtFirst(Image, Entry, Place.Target)) return;
   const TText Work = WorkPathBeside(Place.Fallback);
-  WriteWorkFile(Image, Entry, FileOpen(Work, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS));
+  HANDLE File = FileOpen(Work, GENERIC_READ | GENERIC_WRITE, WorkFileSharing, CREATE_ALWAYS);
+  HoldWorkFile(SplitWorkSlot, Work);
+  WriteWorkFile(Image, Entry, File);
   FileReplace(Work, Place.Fallback);
+  ReleaseWorkFile(SplitWorkSlot);
 }
 
 // The main program is the image up to the first entry. An empty directory (which the trailer reader
@@ -103,13 +111,18 @@ void CheckEntryNames() {
 TSplitWatch SplitWatch = nullptr;
 
 void SplitImage() {
+  const TText Work = ImageWorkPath();
+  HoldWorkFile(ImageWorkSlot, Work);   // a failure from here on leaves no image behind
   CheckEntryNames();
-  HANDLE Image = FileOpen(ImagePath(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
+  HANDLE Image = FileOpen(Work, GENERIC_READ | GENERIC_WRITE, WorkFileSharing, OPEN_EXISTING);
   TCloseOnError Closer = {Image};
   for (const TFileEntry* Entry = FileDirectory.Head; Entry != nullptr; Entry = Entry->Next)
     PlaceEntryFile(Image, *Entry);
   CutImage(Image);
   Closer.Dismiss();
   FileClose(Image);
+  // The main program last, like every other file: an earlier one stays as it was until the new one is whole.
+  FileReplace(Work, ImagePath());
+  ReleaseWorkFile(ImageWorkSlot);
   ReleaseFileDirectory();
 }

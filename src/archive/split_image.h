@@ -3,10 +3,12 @@
 #pragma once
 #include <cstdint>
 
-// Copies every packed file of FileDirectory out of ImageFile to its place, cuts ImageFile back to the main
-// program and releases FileDirectory. Each file is written beside its place under StagingName and renamed
-// into place once whole, so no file is ever there half-written under its own name. Every failure raises
-// EInOutError: a product that could not be put in place is never reported as installed.
+// Copies every packed file of FileDirectory out of the image (ImageWorkPath) to its place, cuts the image
+// back to the main program, renames it into MainExeName's place and releases FileDirectory. Each file is
+// written beside its place under StagingName and renamed into place once whole, so no file is ever there
+// half-written under its own name, and an earlier install's file is as it was until then. Every failure
+// raises EInOutError, the image and the work file deleted: a product that could not be put in place is
+// never reported as installed.
 void SplitImage();
 
 // Called after every block the split writes, with the bytes of the current entry written so far. Null in

@@ -22,16 +22,18 @@ namespace {
 
 bool IsOpen(HANDLE File) { return File != nullptr && File != INVALID_HANDLE_VALUE; }
 
-// A fresh image replaces an old one; when that is refused, an old file that can still be written is
-// written over (the split's cut removes whatever it held beyond the new image). When neither works, the
-// last error is the first refusal's: why the file could not be made.
+// The image goes under its work name, never the main program's: an earlier install's main program stays
+// as it was until the split renames the whole new one over it. A work file a killed run left is replaced;
+// when that is refused, one that can still be written is written over (the split's cut removes whatever
+// it held beyond the new image). When neither works, the last error is the first refusal's: why the file
+// could not be made. Shared for deletion only, so that a failure can take it away while it is open.
 HANDLE CreateImage(const TText& Path) {
-  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (File != INVALID_HANDLE_VALUE) return File;
   const DWORD Refused = GetLastError();
-  File = CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
+  File = CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (File == INVALID_HANDLE_VALUE) SetLastError(Refused);
   return File;
 }
@@ -57,7 +59,8 @@ struct TCloseStageFilesOnError {
 [[noreturn]] void RefuseImage(std::string_view Problem, const void* Address) {
   CloseStageFiles();
   DeleteFileA(StagingPath().c_str());
-  DeleteFileA(ImagePath().c_str());
+  DeleteFileA(ImageWorkPath().c_str());
+  ReleaseWorkFile(ImageWorkSlot);
   Raise(EDamagedDistribution(Problem, Address));
 }
 
@@ -132,7 +135,7 @@ void UnpackWork(HWND) {
   Unpack = FreshUnpack;
   // Before the image exists: a system without SHA-256 ends the run with nothing of the product written.
   if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests) DigestBegin(Unpack.ImageDigest);
-  Unpack.ImageHandle = CreateImage(ImagePath());
+  Unpack.ImageHandle = CreateImage(ImageWorkPath());
   if (!IsOpen(Unpack.ImageHandle)) {
     // Nobody cancelled: the box says why, and the staging file goes first, as the abort would have removed it.
     const DWORD Refused = GetLastError();
@@ -140,8 +143,9 @@ void UnpackWork(HWND) {
     Unpack.ImageHandle = nullptr;
     DeleteFileA(StagingPath().c_str());
     SetLastError(Refused);
-    RaiseLastFileError(__builtin_return_address(0));
+    RaiseLastFileError(ImageWorkPath(), __builtin_return_address(0));
   }
+  HoldWorkFile(ImageWorkSlot, ImageWorkPath());   // until the split renames it, or the abort clean-up takes it
   TCloseStageFilesOnError Closer = {true};
   Decode();
   Closer.Armed = false;
@@ -153,6 +157,7 @@ void UnpackWork(HWND) {
   Unpack.ImageHandle = nullptr;
   if (RunFlag == 0) {
     DigestRelease(Unpack.ImageDigest);
+    ReleaseWorkFile(ImageWorkSlot);
     return;
   }
   const TText Problem = DecodedImageProblem();

@@ -1,5 +1,4 @@
-// The install's peak on the destination's drive: the larger of decoding (staging file and image) and
-// splitting (image and packed files).
+// The install's peak on the destination's drive, followed through the stages' writes and renames.
 #include "format/install_space.h"
 #include <algorithm>
 #include "format/product_block.h"
@@ -24,13 +23,24 @@ TText Grouped(uint64_t Value) {
 
 }  // namespace
 
-uint64_t InstallPeakBytes(uint64_t StagingBytes, int32_t TotalSize, const int32_t* FileSizes, size_t FileCount,
-                          uint64_t ClusterBytes) {
-  const uint64_t Image = InClusters(static_cast<uint64_t>(std::max<int32_t>(TotalSize, 0)), ClusterBytes);
-  uint64_t Files = 0;
-  for (size_t I = 0; I < FileCount; ++I)
-    Files += InClusters(static_cast<uint64_t>(std::max<int32_t>(FileSizes[I], 0)), ClusterBytes);
-  return std::max(InClusters(StagingBytes, ClusterBytes) + Image, Image + Files);
+uint64_t InstallPeakBytes(const TInstallSpace& Space) {
+  const uint64_t Cluster = Space.ClusterBytes;
+  const auto Size = [Cluster](uint64_t Bytes) { return static_cast<int64_t>(InClusters(Bytes, Cluster)); };
+  const int64_t Staging = Size(Space.StagingBytes);
+  // What the drive holds beyond what it holds now, and the most it held.
+  int64_t Added = Staging - Size(Space.StagingLeftover);
+  int64_t Peak = Added;
+  Added += Size(static_cast<uint64_t>(std::max<int32_t>(Space.TotalSize, 0))) - Size(Space.ImageLeftover);
+  Peak = std::max(Peak, Added);
+  Added -= Staging;
+  for (size_t I = 0; I < Space.EntryCount; ++I) {
+    const TSpaceEntry& Entry = Space.Entries[I];
+    if (!Entry.Counted) continue;
+    Added += Size(static_cast<uint64_t>(std::max<int32_t>(Entry.Size, 0)));
+    Peak = std::max(Peak, Added);
+    Added -= Size(Entry.Replaced);
+  }
+  return static_cast<uint64_t>(std::max<int64_t>(Peak, 0));
 }
 
 TText NotEnoughSpaceText(uint64_t Needed, uint64_t Free) {

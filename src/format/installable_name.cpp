@@ -1,6 +1,7 @@
 // The installable-name rule: printable ASCII of 1 to 19 characters that Windows keeps as it is, that is no
 // device and that none of the setup program's own files has.
 #include "format/installable_name.h"
+#include "format/distribution_names.h"
 #include "setup/number_text.h"
 #include "setup/paths.h"
 
@@ -55,6 +56,7 @@ TNameFault NameFault(std::string_view Name, const TOwnFileNames* Own) {
   if (!DeviceOf(Name).empty()) return NameDevice;
   if (Own && SameFileName(Name, Own->MainExeName)) return NameOfMainProgram;
   if (Own && SameFileName(Name, Own->StagingName)) return NameOfStagingFile;
+  if (Own && SameFileName(Name, ImageWorkName(Own->MainExeName))) return NameOfImageWork;
   return NameFine;
 }
 
@@ -78,6 +80,8 @@ TText NameFaultText(TNameFault Fault, std::string_view Name, const TOwnFileNames
     case NameDevice: return Joined({"names the Windows device ", DeviceOf(Name)});
     case NameOfMainProgram: return Joined({"is the main program's name, ", Own.MainExeName});
     case NameOfStagingFile: return Joined({"is the staging file's name, ", Own.StagingName});
+    case NameOfImageWork:
+      return Joined({"is the name the image is unpacked under, ", ImageWorkName(Own.MainExeName)});
   }
   return TText();
 }

@@ -28,6 +28,7 @@ enum TNameFault {
                             // extension, in any case
   NameOfMainProgram,        // letter case aside
   NameOfStagingFile,
+  NameOfImageWork,          // the name the image is unpacked under (ImageWorkName of the main program's)
 };
 
 // The first rule Name breaks, in the order of TNameFault, or NameFine.

@@ -284,23 +284,30 @@ void CopyProductTexts(TDecodedProduct& Product, char* Texts) {
 }
 
 TText ProductNamesClash(const TProductNames& Names, int& Field) {
-  // The files that may share one folder, with what each is; the first pair of them that is one file clashes.
+  // The files that may share one folder, with what each is and the key that names it; the first pair of
+  // them that is one file clashes, blamed on the later one's key.
   const TText Volumes[MaxVolumes] = {VolumeFileName(Names.VolumeName, 1), VolumeFileName(Names.VolumeName, 2),
                                      VolumeFileName(Names.VolumeName, 3)};
+  const TText ImageWork = ImageWorkName(Names.MainExeName);
   const struct {
     std::string_view Name;
     const char* What;
-  } Files[] = {{SetupProgramName, "the setup program"}, {Volumes[0], "volume 1"}, {Volumes[1], "volume 2"},
-               {Volumes[2], "volume 3"}, {Names.StagingName, "the staging file"}};
+    int Field;
+    const char* Key;
+    std::string_view Value;
+  } Files[] = {{SetupProgramName, "the setup program", 0, "", ""},
+               {Volumes[0], "volume 1", FieldVolumeName, "VolumeName", Names.VolumeName},
+               {Volumes[1], "volume 2", FieldVolumeName, "VolumeName", Names.VolumeName},
+               {Volumes[2], "volume 3", FieldVolumeName, "VolumeName", Names.VolumeName},
+               {Names.StagingName, "the staging file", FieldStagingName, "StagingName", Names.StagingName},
+               {ImageWork, "the image while it is unpacked", FieldMainExeName, "MainExeName", Names.MainExeName}};
   const size_t Count = sizeof Files / sizeof Files[0];
   for (size_t Later = 1; Later < Count; ++Later) {
     for (size_t Earlier = 0; Earlier < Later; ++Earlier) {
       if (!SameFileName(Files[Earlier].Name, Files[Later].Name)) continue;
-      const bool Staging = Later == Count - 1;
-      Field = Staging ? FieldStagingName : FieldVolumeName;
-      return Joined({Staging ? "StagingName \"" : "VolumeName \"", Staging ? Names.StagingName : Names.VolumeName,
-                     "\" gives ", Files[Earlier].What, " and ", Files[Later].What, " one name (",
-                     Files[Later].Name, ")"});
+      Field = Files[Later].Field;
+      return Joined({Files[Later].Key, " \"", Files[Later].Value, "\" gives ", Files[Earlier].What, " and ",
+                     Files[Later].What, " one name (", Files[Later].Name, ")"});
     }
   }
   const size_t Longest = LongestDestinationName(Names.MainExeName, Names.StagingName);

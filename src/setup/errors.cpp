@@ -13,6 +13,14 @@ EInOutError::EInOutError(int32_t Code, std::string_view Message, const void* Add
 
 EOutOfMemory::EOutOfMemory(const void* Address) : EProgramError("EOutOfMemory", "Out of memory", Address) {}
 
+TRaiseCleanUp RaiseCleanUp = nullptr;
+
+void RunRaiseCleanUp() {
+  const TRaiseCleanUp CleanUp = RaiseCleanUp;
+  RaiseCleanUp = nullptr;   // a failure inside the clean-up must not run it again
+  if (CleanUp) CleanUp();
+}
+
 void RaiseTextTooLong(const void* Address) { Raise(EInOutError(TextTooLong, Address)); }
 
 ERegistryError::ERegistryError(std::string_view Message, const void* Address)

@@ -59,9 +59,17 @@ TErrorBoxText FatalErrorText(const EProgramError& Error, std::string_view Module
 // Raising an error. Where the build has exceptions (the host tools, the tests) it is thrown, as its own
 // type, for a caller or a test to catch. SETUP.EXE is built without them: nothing there catches an error
 // anyway, so the raise shows the fatal error box at once and ends the process with exit code 1.
+//
+// Before the error goes, RaiseCleanUp (when set) runs once: what a failure must not leave behind (the unpack
+// stage's half-written work files) is taken away first, whichever layer raised.
+typedef void (*TRaiseCleanUp)();
+extern TRaiseCleanUp RaiseCleanUp;   // null but while the unpack stage holds work files (file_layer.h)
+void RunRaiseCleanUp();              // runs it and clears it
+
 #if defined(__cpp_exceptions)
 template <typename TError>
 [[noreturn]] void Raise(const TError& Error) {
+  RunRaiseCleanUp();
   throw Error;
 }
 #else
@@ -69,6 +77,7 @@ template <typename TError>
 [[noreturn]] void FatalError(const EProgramError& Error);
 template <typename TError>
 [[noreturn]] void Raise(const TError& Error) {
+  RunRaiseCleanUp();
   FatalError(Error);
 }
 #endif

@@ -20,7 +20,7 @@ static const char BackgroundClass[] = "QVSetUp";
 static const char BackgroundTitle[] = "Installation";
 static const char LogoName[] = "logo";
 static const int GatheringStage = 3;   // the first stage that writes into the destination folder
-static const int UnpackStage = 4;
+static const int UnpackStage = 4;       // the first that writes the image
 
 // What a stage's end means for the run.
 enum TOtherResult { AbortRun, FinishWithoutShortcut };
@@ -101,9 +101,11 @@ static void DeleteDestFile(const TText& Path) {
   if (FileExists(Path)) DeleteFileA(Path.c_str());   // a failed deletion is silent
 }
 
+// Only what this run made: the staging file (also the split's work file in DestDir) and the image under its
+// work name. The main program is never deleted: an earlier install's stays, and this run's is whole.
 void AbortCleanUp(int LastStage) {
   if (LastStage >= GatheringStage) DeleteDestFile(StagingPath());
-  if (LastStage >= UnpackStage) DeleteDestFile(ImagePath());
+  if (LastStage >= UnpackStage) DeleteDestFile(ImageWorkPath());
   MessageBoxA(SetupState.BackgroundWnd, SetupConfig.AbortedText, SetupConfig.ProductName, MB_OK);
 }
 

@@ -11,5 +11,6 @@ void WriteUninstallEntry();
 bool AskCompletion();
 void LaunchInstalledProgram();
 
-// Removes what the stages up to LastStageRun may have begun in the destination folder and says so.
+// Removes what the stages up to LastStageRun have made in the destination folder and not put in place (the
+// staging file, the image under its work name; never the main program) and says so.
 void AbortCleanUp(int LastStageRun);

@@ -10,28 +10,46 @@ struct TPeakCase {
   const char* Label;
   uint64_t Staging;
   int32_t TotalSize;
-  std::vector<int32_t> Files;
+  std::vector<TSpaceEntry> Entries;   // size, what its rename replaces, whether it takes room at all
+  uint64_t StagingLeftover, ImageLeftover;
   uint64_t Cluster;
   uint64_t Peak;
 };
 
+// A product of 26000 bytes (a main program of 6000, files of 800 and 19200) from a staging file of 7000,
+// unless a case says otherwise.
 const TPeakCase PeakCases[] = {
+    // Nothing there yet: the split is the peak, the image beside every file.
+    {"FreshInstall", 7000, 26000, {{800, 0, true}, {19200, 0, true}}, 0, 0, 0, 46000},
     // A large staging file: decoding is the peak (staging + image).
-    {"DecodingPeaks", 665000, 26000, {800, 19200}, 0, 691000},
-    // Well compressed: the split is the peak (image + files), the main program being 6000 bytes.
-    {"SplitPeaks", 7000, 26000, {800, 19200}, 0, 46000},
-    // Every file in whole clusters: 800 and 19200 take 4096 and 20480, the image 28672, staging 8192.
-    {"WholeClusters", 7000, 26000, {800, 19200}, 4096, 28672 + 4096 + 20480},
-    {"EmptyFilesTakeNoCluster", 100, 100, {0, 0}, 4096, 8192},
-    {"NothingButTheMainProgram", 10, 1, {}, 0, 11},
+    {"DecodingPeaks", 665000, 26000, {{800, 0, true}, {19200, 0, true}}, 0, 0, 0, 691000},
+    // The same files again: each rename gives the earlier file's room back, so only the image and the
+    // largest work file are there at once.
+    {"ReinstallOfTheSameFiles", 7000, 26000, {{800, 800, true}, {19200, 19200, true}}, 0, 0, 0, 45200},
+    // A larger release over a smaller one: 26000 + 800 - 500 + 19200.
+    {"LargerRelease", 7000, 26000, {{800, 500, true}, {19200, 10000, true}}, 0, 0, 0, 45500},
+    // A smaller release over a larger one: 26000 + 800 - 2000 + 19200.
+    {"SmallerRelease", 7000, 26000, {{800, 2000, true}, {19200, 40000, true}}, 0, 0, 0, 44000},
+    // A .LIB or .DTP already there is kept, and a help file for another drive's help folder: no room here.
+    {"KeptKindsTakeNoRoom", 7000, 26000, {{800, 0, false}, {19200, 19200, true}}, 0, 0, 0, 45200},
+    // A stopped run's staging file and image are emptied before they are written again.
+    {"LeftoversOfAStoppedRun", 7000, 26000, {{800, 0, true}, {19200, 0, true}}, 7000, 26000, 0, 13000},
+    {"LeftoversLargerThanTheInstall", 7000, 26000, {{800, 800, true}, {19200, 19200, true}}, 100000, 100000, 0, 0},
+    // Every file in whole clusters: 800 and 700 take 4096, 19200 and 19000 take 20480, the image 28672,
+    // the staging file 8192.
+    {"WholeClusters", 7000, 26000, {{800, 0, true}, {19200, 0, true}}, 0, 0, 4096, 28672 + 4096 + 20480},
+    {"WholeClustersReplaced", 7000, 26000, {{800, 700, true}, {19200, 19000, true}}, 0, 0, 4096, 28672 + 20480},
+    {"EmptyFilesTakeNoCluster", 100, 100, {{0, 0, true}, {0, 0, true}}, 0, 0, 4096, 8192},
+    {"NothingButTheMainProgram", 10, 1, {}, 0, 0, 0, 11},
 };
 
 class InstallPeak : public testing::TestWithParam<TPeakCase> {};
 
-TEST_P(InstallPeak, IsTheLargerStage) {
+TEST_P(InstallPeak, FollowsTheStagesWritesAndRenames) {
   const TPeakCase& Case = GetParam();
-  EXPECT_EQ(InstallPeakBytes(Case.Staging, Case.TotalSize, Case.Files.data(), Case.Files.size(), Case.Cluster),
-            Case.Peak);
+  const TInstallSpace Space = {Case.Staging,         Case.TotalSize,     Case.Entries.data(), Case.Entries.size(),
+                               Case.StagingLeftover, Case.ImageLeftover, Case.Cluster};
+  EXPECT_EQ(InstallPeakBytes(Space), Case.Peak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Peaks, InstallPeak, testing::ValuesIn(PeakCases),
@@ -39,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Peaks, InstallPeak, testing::ValuesIn(PeakCases),
 
 TEST(InstallSpace, LargeImagesDoNotWrap) {
   // Two images just under 2 GiB: far beyond 32 bits together.
-  const int32_t Large[] = {2147483000};
-  EXPECT_EQ(InstallPeakBytes(2147483647u, 2147483647, Large, 1, 0), 2u * 2147483647u);
+  const TSpaceEntry Large[] = {{2147483000, 0, true}};
+  EXPECT_EQ(InstallPeakBytes({2147483647u, 2147483647, Large, 1, 0, 0, 0}), 2u * 2147483647u);
 }
 
 TEST(InstallSpace, RefusalNamesNeededAndFree) {

@@ -2,6 +2,7 @@
 // and names that pass, with the words the refusals use.
 #include <gtest/gtest.h>
 #include <string>
+#include "format/distribution_names.h"
 #include "format/installable_name.h"
 
 namespace {
@@ -74,6 +75,8 @@ const TNameCase NameCases[] = {
     {"MainProgram", "Glimmerix.Exe", NameOfMainProgram, "is the main program's name, Glimmerix.Exe"},
     {"MainProgramOtherCase", "GLIMMERIX.EXE", NameOfMainProgram, "is the main program's name, Glimmerix.Exe"},
     {"StagingFile", "glimmeri._ca", NameOfStagingFile, "is the staging file's name, Glimmeri._CA"},
+    {"ImageWork", "GLIMMERIX.EX_", NameOfImageWork, "is the name the image is unpacked under, Glimmerix.Ex_"},
+    {"NearTheImageWork", "Glimmerix.Ex~", NameFine, ""},
 };
 
 class InstallableName : public testing::TestWithParam<TNameCase> {};
@@ -93,6 +96,15 @@ TEST(InstallableName, OwnNamesComeFromTheConfiguration) {
   EXPECT_EQ(InstallableNameFault("Glimmerix.Exe", Other), NameFine);
   EXPECT_EQ(InstallableNameFault("viewer.exe", Other), NameOfMainProgram);
   EXPECT_EQ(InstallableNameFault("VIEWER._CA", Other), NameOfStagingFile);
+}
+
+// The image's work name differs from the main program's in its last character, whatever that is.
+TEST(InstallableName, TheImageIsUnpackedUnderANameOfItsOwn) {
+  EXPECT_EQ(ImageWorkName("Glimmerix.Exe"), "Glimmerix.Ex_");
+  EXPECT_EQ(ImageWorkName("Glimmerix.EX_"), "Glimmerix.EX~");
+  EXPECT_EQ(ImageWorkName("VIEWER"), "VIEWE_");
+  EXPECT_EQ(ImageWorkName("a"), "_");
+  EXPECT_EQ(InstallableNameFault("viewer.ex_", {"Viewer.Exe", "Viewer._CA"}), NameOfImageWork);
 }
 
 TEST(InstallableName, SameFileIgnoresOnlyAsciiLetterCase) {

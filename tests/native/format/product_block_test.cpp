@@ -144,6 +144,10 @@ const TClash Clashes[] = {
      "StagingName \"setup.EXE\" gives the setup program and the staging file one name (setup.EXE)"},
     {"StagingIsVolume2", {"Lark.Exe", "LARK.002", "Lark.001", "C:\\Lark"}, FieldStagingName,
      "StagingName \"LARK.002\" gives volume 2 and the staging file one name (LARK.002)"},
+    {"StagingIsTheImageWhileUnpacked", {"Lark.Exe", "lark.ex_", "Lark.001", "C:\\Lark"}, FieldMainExeName,
+     "MainExeName \"Lark.Exe\" gives the staging file and the image while it is unpacked one name (Lark.Ex_)"},
+    {"Volume1IsTheImageWhileUnpacked", {"Lark.Ex_", "Lark._CA", "Lark.Ex~", "C:\\Lark"}, FieldMainExeName,
+     "MainExeName \"Lark.Ex_\" gives volume 1 and the image while it is unpacked one name (Lark.Ex~)"},
     {"NoRoomForTheMainProgram", {std::string_view(Long64), "Lark._CA", "Lark.001", Folder233}, FieldDefaultDestDir,
      " leaves no room for a name of 64 characters (the longest of the main "
      "program's, the staging file's and an entry's) within 259 characters"},

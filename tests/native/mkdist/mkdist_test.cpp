@@ -456,6 +456,8 @@ const TNameRefusal NameRefusals[] = {
     {"MainProgramName", {"Glimmerix.Exe"},
      "in/Glimmerix.Exe: the name \"Glimmerix.Exe\" is the main program's name, Glimmerix.Exe"},
     {"StagingName", {"GLIMMERI._CA"}, "the name \"GLIMMERI._CA\" is the staging file's name, Glimmeri._CA"},
+    {"ImageWorkName", {"glimmerix.ex_"},
+     "the name \"glimmerix.ex_\" is the name the image is unpacked under, Glimmerix.Ex_"},
 };
 
 class MkdistNameRefusal : public Mkdist, public testing::WithParamInterface<TNameRefusal> {};

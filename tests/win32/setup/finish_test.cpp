@@ -44,10 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, CompletionTest, testing::ValuesIn(AnswerCases)
 struct TCleanUpCase {
   int LastStageRun;
   bool StagingDeleted;
-  bool MainDeleted;
+  bool ImageDeleted;
 };
 
-// The gathering stage (3) begins the staging file, the unpack stage (4) the main program.
+// The gathering stage (3) begins the staging file, the unpack stage (4) the image under its work name. The
+// main program is never deleted: an earlier install's stays, and one the split renamed into place is whole.
 const TCleanUpCase CleanUpCases[] = {
     {0, false, false}, {1, false, false}, {2, false, false},
     {3, true, false},  {4, true, true},   {5, true, true},
@@ -60,14 +61,16 @@ class AbortCleanUpTest : public testing::TestWithParam<TCleanUpCase> {
     SetupState.DestDir = Folder;
     SetupState.BackgroundWnd = nullptr;
     Touch(Staging());
+    Touch(Image());
     Touch(Main());
     Touch(Other());
   }
   void TearDown() override {
-    for (const std::string& Path : {Staging(), Main(), Other()}) DeleteFileA(Path.c_str());
+    for (const std::string& Path : {Staging(), Image(), Main(), Other()}) DeleteFileA(Path.c_str());
     RemoveDirectoryA(Folder);
   }
   static std::string Staging() { return std::string(Folder) + "\\Glimmeri._CA"; }
+  static std::string Image() { return std::string(Folder) + "\\Glimmerix.Ex_"; }
   static std::string Main() { return std::string(Folder) + "\\Glimmerix.Exe"; }
   static std::string Other() { return std::string(Folder) + "\\ReadMe.Txt"; }
 };
@@ -76,7 +79,8 @@ TEST_P(AbortCleanUpTest, RemovesOnlyWhatTheStagesRunSoFarHaveBegun) {
   RunScript({Answer("Glimmerix", "The Installation process has been terminated.", IDOK)},
             [&] { AbortCleanUp(GetParam().LastStageRun); });
   EXPECT_EQ(Exists(Staging()), !GetParam().StagingDeleted);
-  EXPECT_EQ(Exists(Main()), !GetParam().MainDeleted);
+  EXPECT_EQ(Exists(Image()), !GetParam().ImageDeleted);
+  EXPECT_TRUE(Exists(Main()));
   EXPECT_TRUE(Exists(Other()));
 }
 

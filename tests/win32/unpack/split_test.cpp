@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/split_image.h"
 #include "archive/unpack_stage.h"
@@ -56,13 +57,14 @@ class Split : public testing::Test {
     Entries.push_back({Name, static_cast<int32_t>(Image.size()), static_cast<int32_t>(Size)});
     Image.insert(Image.end(), Payloads.back().begin(), Payloads.back().end());
   }
+  // The decoded image, where the unpack stage leaves it: under its work name beside the main program.
   void WriteImage(size_t CutShortBy = 0) {
-    WriteFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str(),
-                   TBytes(Image.begin(), Image.end() - static_cast<long>(CutShortBy)));
+    WriteFileBytes(ImageWorkPath().c_str(), TBytes(Image.begin(), Image.end() - static_cast<long>(CutShortBy)));
     SetFileDirectory(Entries);
   }
   TBytes MainProgram() const { return TBytes(Image.begin(), Image.begin() + MainSize); }
-  TBytes ImageLeft() const { return ReadFileBytes(PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str()); }
+  TBytes ImageLeft() const { return ReadFileBytes(ImagePath().c_str()); }
+  static bool Exists(const std::string& Path) { return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 };
 
 TEST_F(Split, PlacesEveryEntryAndCutsTheImageAtTheFirstOffset) {
@@ -89,6 +91,7 @@ TEST_F(Split, PlacesEveryEntryAndCutsTheImageAtTheFirstOffset) {
   EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("notes.lib")), Pattern(10, 0)));
   EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("user.dtp")), Payloads[6])) << "written when absent";
   EXPECT_TRUE(SameBytes(ImageLeft(), MainProgram()));
+  EXPECT_FALSE(Exists(ImageWorkPath().c_str())) << "renamed into the main program's place";
   EXPECT_EQ(FileDirectory.Head, nullptr);
   EXPECT_EQ(FileDirectory.Tail, nullptr);
 }
@@ -101,13 +104,15 @@ TEST_F(Split, AnEmptyDirectoryLeavesTheImageWhole) {
 
 // Where the files are made the names are held to the installable-name rule once more, before the first file.
 TEST_F(Split, RefusesTwoNamesForOneFileBeforeWritingAny) {
+  WriteFileBytes(InDest("Glimmerix.Exe"), Pattern(10, 0));   // an earlier install's
   Pack("readme.txt", 10);
   Pack("README.TXT", 20);
   WriteImage();
   ExpectRaises<EDamagedSetup>(SplitImage, "The setup file is damaged: the name \"README.TXT\" of entry 2 is the "
                                           "same file as \"readme.txt\" of entry 1.");
-  EXPECT_EQ(GetFileAttributesA(InDest("readme.txt").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_TRUE(SameBytes(ImageLeft(), Image)) << "nothing was opened or cut";
+  EXPECT_FALSE(Exists(InDest("readme.txt")));
+  EXPECT_FALSE(Exists(ImageWorkPath().c_str())) << "the image goes with the failure";
+  EXPECT_TRUE(SameBytes(ImageLeft(), Pattern(10, 0))) << "the earlier main program stays";
 }
 
 // A run that stops part way through a file (killed, or a write that fails): the file is not there under its
@@ -116,7 +121,8 @@ TEST_F(Split, RefusesTwoNamesForOneFileBeforeWritingAny) {
 struct TStopped {};
 
 TEST_F(Split, AFileIsThereUnderItsNameOnlyWhenWhole) {
-  WriteFileBytes(InDest("data.bin"), Pattern(10, 0));   // an earlier install's
+  WriteFileBytes(InDest("data.bin"), Pattern(10, 0));   // an earlier install's, and its main program
+  WriteFileBytes(InDest("Glimmerix.Exe"), Pattern(20, 0));
   Pack("data.bin", 150000);    // three blocks of the split's 64 KB
   Pack("atlas.lib", 300000);   // five
   WriteImage();
@@ -131,6 +137,7 @@ TEST_F(Split, AFileIsThereUnderItsNameOnlyWhenWhole) {
   EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), Pattern(10, 0)));
   EXPECT_EQ(GetFileAttributesA(InDest("atlas.lib").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_NE(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES) << "the work file";
+  EXPECT_TRUE(SameBytes(ImageLeft(), Pattern(20, 0))) << "a stopped run leaves the earlier main program";
 
   Blocks = 0;
   StopAfter = 5;   // data.bin's three, then two of atlas.lib: the .LIB the next run must not keep
@@ -139,6 +146,7 @@ TEST_F(Split, AFileIsThereUnderItsNameOnlyWhenWhole) {
   EXPECT_THROW(SplitImage(), TStopped);
   EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), Payloads[0]));
   EXPECT_EQ(GetFileAttributesA(InDest("atlas.lib").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(SameBytes(ImageLeft(), Pattern(20, 0)));
 
   SplitWatch = nullptr;
   ReleaseFileDirectory();
@@ -148,6 +156,7 @@ TEST_F(Split, AFileIsThereUnderItsNameOnlyWhenWhole) {
   EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("atlas.lib")), Payloads[1]));
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(SameBytes(ImageLeft(), MainProgram()));
+  EXPECT_FALSE(Exists(ImageWorkPath().c_str()));
 }
 
 // Help files go to DestDir when the help folder refuses them.
@@ -205,14 +214,24 @@ const TSplitFailure SplitFailureCases[] = {
        Test.Pack("guide.hlp", 100);
        return 0;
      },
-     "File access denied"},
+     "File access denied: *\\guide.hlp"},
     {"BlockedInDestDir",
      [](Split& Test) -> size_t {
        CreateDirectoryA(Test.InDest("data.bin").c_str(), nullptr);
        Test.Pack("data.bin", 100);
        return 0;
      },
-     "File access denied"},
+     "File access denied: *\\data.bin"},
+    // The earlier main program cannot be replaced (a folder of its name): every file is in place but the
+    // main program, and the error names it.
+    {"MainProgramBlocked",
+     [](Split& Test) -> size_t {
+       DeleteFileA(Test.InDest("Glimmerix.Exe").c_str());
+       CreateDirectoryA(Test.InDest("Glimmerix.Exe").c_str(), nullptr);
+       Test.Pack("data.bin", 100);
+       return 0;
+     },
+     "File access denied: *\\Glimmerix.Exe"},
     {"ImageEndsInsideEntry",
      [](Split& Test) -> size_t {
        Test.Pack("data.bin", 5000);
@@ -242,13 +261,20 @@ const TSplitFailure SplitFailureCases[] = {
 
 class SplitFailing : public Split, public testing::WithParamInterface<TSplitFailure> {};
 
-TEST_P(SplitFailing, RaisesTheFileErrorAndLetsTheImageGo) {
+// The failed run's image and work file are gone with it; an earlier install's main program stays.
+TEST_P(SplitFailing, RaisesTheFileErrorAndLeavesNoWorkFile) {
   const TSplitFailure& Case = GetParam();
+  WriteFileBytes(InDest("Glimmerix.Exe"), Pattern(10, 0));
   const size_t CutShortBy = Case.Break(*this);
   WriteImage(CutShortBy);
-  const std::string ImagePath = PathJoin(SetupState.DestDir, SetupConfig.MainExeName).c_str();
   ExpectRaises<EInOutError>(SplitImage, Case.Message);
-  EXPECT_TRUE(DeleteFileA(ImagePath.c_str())) << "the image is closed on the way out";
+  EXPECT_FALSE(Exists(ImageWorkPath().c_str()));
+  EXPECT_FALSE(Exists(PathJoin(SetupState.DestDir, "Glimmeri._CA").c_str()));
+  EXPECT_FALSE(Exists(InHelp("Glimmeri._CA")));
+  const DWORD Main = GetFileAttributesA(InDest("Glimmerix.Exe").c_str());
+  if (Main != INVALID_FILE_ATTRIBUTES && !(Main & FILE_ATTRIBUTE_DIRECTORY)) {
+    EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Exe")), Pattern(10, 0)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Split, SplitFailing, testing::ValuesIn(SplitFailureCases),

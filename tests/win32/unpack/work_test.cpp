@@ -82,6 +82,7 @@ TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
     EXPECT_EQ(RunFlag, 1);
     EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Exe")), TBytes(Image.begin(), Image.begin() + 3000)));
+    EXPECT_EQ(GetFileAttributesA(InDest("Glimmerix.Ex_").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), TBytes(Image.begin() + 3000, Image.end())));
     EXPECT_EQ(Unpack.ImageCrc, ImageCrc);
     EXPECT_EQ(Unpack.ImageHandle, nullptr);
@@ -131,6 +132,7 @@ TEST_P(WorkDamaged, RaisesBeforeTheSplitAndLeavesNoImage) {
   ExpectRaises<EDamagedDistribution>([] { UnpackWork(nullptr); }, Case.Message);
   EXPECT_EQ(RunFlag, 1) << "RunFlag stays Cancel's";
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmerix.Exe").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA(InDest("Glimmerix.Ex_").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(Unpack.ImageHandle, nullptr);
@@ -145,21 +147,24 @@ INSTANTIATE_TEST_SUITE_P(Image, WorkDamaged, testing::ValuesIn(DamageCases),
 
 // Nobody cancelled: the run must not end in the aborted message. The box says why; the staging file goes.
 TEST_F(Work, AnImageThatCannotBeMadeRaisesWhy) {
-  CreateDirectoryA(InDest("Glimmerix.Exe").c_str(), nullptr);
+  CreateDirectoryA(InDest("Glimmerix.Ex_").c_str(), nullptr);
   WriteFileBytes(InDest("Glimmeri._CA"), Pattern(10, 1));
   SetFileDirectory({{"data.bin", 3000, 2000}});
-  ExpectRaises<EInOutError>([] { UnpackWork(nullptr); }, "File access denied");
+  ExpectRaises<EInOutError>([] { UnpackWork(nullptr); }, "File access denied: *\\Glimmerix.Ex_");
   EXPECT_EQ(RunFlag, 1);
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(Unpack.ImageHandle, nullptr);
 }
 
-// Without its staging file there is nothing to decode: the work raises rather than split an empty image.
-TEST_F(Work, AMissingStagingFileRaisesAndClosesTheImage) {
+// Without its staging file there is nothing to decode: the work raises rather than split an empty image,
+// and the image it began goes with the failure; an earlier install's main program stays.
+TEST_F(Work, AMissingStagingFileRaisesAndLeavesNoImage) {
+  WriteFileBytes(InDest("Glimmerix.Exe"), Pattern(10, 1));
   SetFileDirectory({{"data.bin", 3000, 2000}});
   ExpectRaises<EInOutError>([] { UnpackWork(nullptr); }, "File not found");
-  EXPECT_TRUE(DeleteFileA(InDest("Glimmerix.Exe").c_str())) << "the image is closed on the way out";
+  EXPECT_EQ(GetFileAttributesA(InDest("Glimmerix.Ex_").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Exe")), Pattern(10, 1)));
   EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
