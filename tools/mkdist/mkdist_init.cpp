@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 const char* const InitHelp =
     "Usage: mkdist init DIR [--language CODE]\n"
+    "       mkdist init --languages\n"
     "\n"
     "Writes a starting product file, DIR/product.toml, with the values SETUP.EXE has\n"
     "compiled in (Glimmerix's) and a line on each key, and beside it the licence\n"
@@ -28,7 +29,9 @@ const char* const InitHelp =
     "                   sk (Slovak), all 1250; ru (Russian), uk (Ukrainian),\n"
     "                   bg (Bulgarian), all 1251; el (Greek, 1253), tr (Turkish, 1254),\n"
     "                   lt (Lithuanian, 1257);\n"
-    "                   en (English, the compiled-in texts) is the default\n";
+    "                   en (English, the compiled-in texts) is the default\n"
+    "  --languages      lists the languages --language takes, one a line: the code, the\n"
+    "                   CodePage and the name\n";
 
 namespace {
 
@@ -82,6 +85,12 @@ void WriteText(const fs::path& Path, const std::string& Text) {
 }  // namespace
 
 int InitCommand(const std::vector<std::string>& Arguments) {
+  if (Arguments.size() == 1 && Arguments[0] == "--languages") {
+    std::printf("en %u English\n", static_cast<unsigned>(DefaultCodePage));
+    for (size_t I = 0; I < LanguageCount; ++I)
+      std::printf("%s %u %s\n", Languages[I].Code, static_cast<unsigned>(Languages[I].CodePage), Languages[I].Name);
+    return 0;
+  }
   std::vector<std::string> Folders;
   std::string Code = "en";
   for (size_t I = 0; I < Arguments.size(); ++I) {

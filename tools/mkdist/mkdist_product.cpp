@@ -399,10 +399,12 @@ TProductSettings ReadProductFile(const std::string& Path, std::vector<std::strin
       if (Line == 0) Line = Reading.Lines[Name];
     throw TToolError{Located(Path, Line, Clash)};
   }
+  const TProductValue& CodePage = Reading.Settings.Values[FieldCodePage];
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Value = Reading.Settings.Values[Field.Number];
-    const std::string Problem = Value.Present ? TextFitProblem(Field.Number, Value.Bytes) : "";
-    if (!Problem.empty() && Warnings) Warnings->push_back(Located(Path, Reading.Lines[Field.Number], Field.Name + (" " + Problem)));
+    if (!Value.Present || !Warnings) continue;
+    for (const std::string& Problem : TextFitProblems(Field.Number, CodePage.Present ? CodePage.Color : DefaultCodePage, Value.Bytes))
+      Warnings->push_back(Located(Path, Reading.Lines[Field.Number], Field.Name + (" " + Problem)));
   }
   return Reading.Settings;
 }

@@ -1,107 +1,239 @@
-// An estimate of how much room a text takes in the templates' font (MS Sans Serif 8: 4 dialog units are
-// about 6 pixels across, 8 are one line of 13 pixels). It uses rough widths of the letters, so it only
-// speaks when a text is longer than its control by a clear margin.
+// The fit check: each text measured with the widths of its control's face, wrapped as that control wraps
+// it, against the control's box from the templates' own layout (dialog_layout.h).
 #include "mkdist_text_fit.h"
-#include <cstring>
+#include <iconv.h>
+#include <locale.h>
+#include <wctype.h>
+#include "dialog_layout.h"
+#include "format/product_block.h"
+#include "mkdist_font_widths.h"
 
 namespace {
 
-enum TShows { InText, OnButton, InTitleBar };   // a title bar has a bolder font and the close box
+struct TBox {
+  int X, Y, Width, Height;   // dialog units
+};
+
+enum TShows {
+  InStatic,      // a static text: DrawText's word break, '&' marks a mnemonic
+  InNote,        // a borderless multi-line edit: wraps inside a word too long for a line
+  InLineEdit,    // a bordered single-line edit without scrolling: takes only what its width shows
+  InCapitals,    // the same with ES_UPPERCASE: shows the text in capitals
+  OnButton,      // one centred line, '&' marks a mnemonic
+  InTitleBar,    // the caption, beside the close box
+};
 
 struct TControl {
   int Field;
   const char* Where;
-  int Width;     // dialog units
-  int Height;    // dialog units; a line is 8
+  TBox Box;   // for a title bar: the dialog's
   TShows Shows;
 };
 
-// Where a button shows in two dialogs, the narrower one counts.
 const TControl Controls[] = {
-    {FieldMainText, "the Destination Directory dialog's text", 191, 33, InText},
-    {FieldLicenseNote, "the note below the licence", 246, 18, InText},
-    {FieldLicenseHeading, "the line above the licence", 222, 18, InText},
-    {FieldIProgressText, "the gathering dialog's line", 160, 8, InText},
-    {FieldProgressText, "the unpacking dialog's line", 160, 8, InText},
-    {FieldGroupText, "the Program Group dialog's text", 160, 25, InText},
-    {FieldOkButton, "the OK button of the Program Group dialog", 39, 8, OnButton},
-    {FieldCancelButton, "the Cancel button of the Program Group dialog", 41, 8, OnButton},
-    {FieldAgreeButton, "the I Agree button", 50, 8, OnButton},
-    {FieldExitButton, "the Exit button", 50, 8, OnButton},
-    {FieldMainCaption, "the Destination Directory dialog's title bar", 223, 8, InTitleBar},
-    {FieldLicenseCaption, "the License Agreement dialog's title bar", 267, 8, InTitleBar},
-    {FieldProgressCaption, "the progress dialogs' title bar", 194, 8, InTitleBar},
-    {FieldGroupCaption, "the Program Group dialog's title bar", 184, 8, InTitleBar},
+    {FieldMainText, "the Destination Directory dialog's text", {MAIN_TEXT_BOX}, InStatic},
+    {FieldDefaultDestDir, "the Destination Directory dialog's folder field", {MAIN_EDIT_BOX}, InCapitals},
+    {FieldOkButton, "the OK button of the Destination Directory dialog", {MAIN_OK_BOX}, OnButton},
+    {FieldCancelButton, "the Cancel button of the Destination Directory dialog", {MAIN_CANCEL_BOX}, OnButton},
+    {FieldMainCaption, "the Destination Directory dialog's title bar", {MAIN_BOX}, InTitleBar},
+    {FieldLicenseHeading, "the line above the licence", {LICENSE_HEAD_BOX}, InNote},
+    {FieldLicenseNote, "the note below the licence", {LICENSE_NOTE_BOX}, InNote},
+    {FieldAgreeButton, "the I Agree button", {LICENSE_AGREE_BOX}, OnButton},
+    {FieldExitButton, "the Exit button", {LICENSE_EXIT_BOX}, OnButton},
+    {FieldLicenseCaption, "the License Agreement dialog's title bar", {LICENSE_BOX}, InTitleBar},
+    {FieldIProgressText, "the gathering dialog's line", {IPROGRESS_TEXT_BOX}, InStatic},
+    {FieldCancelButton, "the Cancel button of the gathering dialog", {IPROGRESS_CANCEL_BOX}, OnButton},
+    {FieldProgressCaption, "the gathering dialog's title bar", {IPROGRESS_BOX}, InTitleBar},
+    {FieldProgressText, "the unpacking dialog's line", {PROGRESS_TEXT_BOX}, InStatic},
+    {FieldCancelButton, "the Cancel button of the unpacking dialog", {PROGRESS_CANCEL_BOX}, OnButton},
+    {FieldProgressCaption, "the unpacking dialog's title bar", {PROGRESS_BOX}, InTitleBar},
+    {FieldGroupText, "the Program Group dialog's text", {GROUP_TEXT_BOX}, InStatic},
+    {FieldShortcutName, "the Program Group dialog's name field", {GROUP_EDIT_BOX}, InLineEdit},
+    {FieldOkButton, "the OK button of the Program Group dialog", {GROUP_OK_BOX}, OnButton},
+    {FieldCancelButton, "the Cancel button of the Program Group dialog", {GROUP_CANCEL_BOX}, OnButton},
+    {FieldGroupCaption, "the Program Group dialog's title bar", {GROUP_BOX}, InTitleBar},
 };
 
-constexpr int ButtonMargin = 8;       // pixels a button keeps free around its text
-constexpr int CaptionMargin = 30;     // pixels of the title bar that the close box and the edges take
-constexpr double Slack = 1.15;        // the widths are rough: speak only beyond this
+constexpr int LineHeight = 13;       // MS Sans Serif 8's cell: a line of text in every template
+constexpr int ButtonEdge = 3;        // a button's raised edge and its focus rectangle, each side
+constexpr int EditEdge = 2;          // a bordered edit's border and the gap inside it, each side
+constexpr int CloseBoxRoom = 19;     // the title bar's close box (18 pixels) and the pixel beside it
+constexpr int CaptionIndent = 2;     // the title bar's text starts this far in
+constexpr int NoticeRoom = 250;      // the notice starts 250 pixels left of the screen's right edge
 
-int LetterWidth(unsigned char Letter) {
-  if (std::strchr(" .,:;'!|ijlI", Letter) && Letter != 0) return 3;
-  if (std::strchr("frt()-/\"", Letter) && Letter != 0) return 4;
-  if (std::strchr("mwMW", Letter) && Letter != 0) return 9;
-  if (Letter >= 'A' && Letter <= 'Z') return 7;
-  if (Letter >= 0xC0) return 7;   // the capitals and small letters of every code page: take the wider
-  return 6;
+const TCodePageWidths& WidthsOf(uint32_t CodePage) {
+  for (size_t I = 0; I < CodePageWidthsCount; ++I)
+    if (CodePageWidths[I].CodePage == CodePage) return CodePageWidths[I];
+  for (size_t I = 0; I < CodePageWidthsCount; ++I)
+    if (CodePageWidths[I].CodePage == 1252) return CodePageWidths[I];
+  return CodePageWidths[0];
 }
 
-int WordWidth(const std::string& Word) {
-  int Width = 0;
-  for (unsigned char Letter : Word) Width += LetterWidth(Letter);
-  return Width;
+const unsigned char* FaceWidths(TFace Face, uint32_t CodePage) {
+  const TCodePageWidths& Widths = WidthsOf(CodePage);
+  return Face == CaptionFace ? Widths.Caption : Face == NoticeFace ? Widths.Notice : Widths.Dialog;
 }
 
-// The lines Text wraps to at Width pixels, and the widest line in Widest.
-int WrappedLines(const std::string& Text, int Width, int& Widest) {
-  int Lines = 1, Line = 0;
-  Widest = 0;
-  std::string Word;
-  auto Place = [&] {
-    const int Needed = WordWidth(Word);
-    if (Line > 0 && Line + LetterWidth(' ') + Needed > Width) {
-      ++Lines;
-      Line = Needed;
-    } else {
-      Line += (Line > 0 ? LetterWidth(' ') : 0) + Needed;
-    }
-    if (Line > Widest) Widest = Line;
-    Word.clear();
-  };
+// The dialog unit across, as the dialog manager takes it from its font: the mean width of the 52 letters.
+int BaseUnitX(uint32_t CodePage) {
+  const unsigned char* Widths = FaceWidths(DialogFace, CodePage);
+  int Letters = 0;
+  for (int Letter = 'A'; Letter <= 'Z'; ++Letter) Letters += Widths[Letter] + Widths[Letter + 'a' - 'A'];
+  return (Letters / 26 + 1) / 2;
+}
+
+int MulDiv(int Number, int Numerator, int Denominator) {
+  return (Number * Numerator + Denominator / 2) / Denominator;
+}
+
+// What a static or a button shows of Text: "&x" is x underlined, "&&" one "&".
+std::string WithoutMnemonics(const std::string& Text) {
+  std::string Shown;
   for (size_t I = 0; I < Text.size(); ++I) {
-    const char C = Text[I];
-    if (C == '\r') continue;
-    if (C == ' ' || C == '\n') {
-      if (!Word.empty()) Place();
-      if (C == '\n') ++Lines, Line = 0;
-      continue;
-    }
-    Word += C;
+    if (Text[I] == '&' && I + 1 < Text.size()) ++I;
+    Shown += Text[I];
   }
-  if (!Word.empty()) Place();
-  return Lines;
+  return Shown;
 }
+
+// Text in capitals as the edit's ES_UPPERCASE shows it: each byte's character of CodePage made upper case.
+std::string InCapitalsOf(uint32_t CodePage, const std::string& Text) {
+  const std::string Name = "WINDOWS-" + std::to_string(CodePage);
+  iconv_t ToWide = iconv_open("WCHAR_T", Name.c_str());
+  iconv_t FromWide = iconv_open(Name.c_str(), "WCHAR_T");
+  locale_t Unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  std::string Capitals = Text;
+  if (ToWide != reinterpret_cast<iconv_t>(-1) && FromWide != reinterpret_cast<iconv_t>(-1) && Unicode) {
+    for (char& Byte : Capitals) {
+      wchar_t Wide = 0, Upper = 0;
+      char In = Byte, Out[8];
+      char *InAt = &In, *WideAt = reinterpret_cast<char*>(&Wide), *UpperAt = reinterpret_cast<char*>(&Upper), *OutAt = Out;
+      size_t InLeft = 1, WideLeft = sizeof Wide, UpperLeft = sizeof Upper, OutLeft = sizeof Out;
+      if (iconv(ToWide, &InAt, &InLeft, &WideAt, &WideLeft) == static_cast<size_t>(-1)) continue;
+      Upper = static_cast<wchar_t>(towupper_l(static_cast<wint_t>(Wide), Unicode));
+      char* UpperFrom = reinterpret_cast<char*>(&Upper);
+      UpperLeft = sizeof Upper;
+      if (iconv(FromWide, &UpperFrom, &UpperLeft, &OutAt, &OutLeft) != static_cast<size_t>(-1) && OutAt - Out == 1)
+        Byte = Out[0];
+    }
+  }
+  if (Unicode) freelocale(Unicode);
+  if (ToWide != reinterpret_cast<iconv_t>(-1)) iconv_close(ToWide);
+  if (FromWide != reinterpret_cast<iconv_t>(-1)) iconv_close(FromWide);
+  return Capitals;
+}
+
+std::string Pixels(int Count) { return std::to_string(Count) + (Count == 1 ? " pixel" : " pixels"); }
 
 }  // namespace
 
-std::string TextFitProblem(int Field, const std::string& Text) {
+int TextWidth(TFace Face, uint32_t CodePage, const std::string& Text) {
+  const unsigned char* Widths = FaceWidths(Face, CodePage);
+  int Width = 0;
+  for (unsigned char Byte : Text) Width += Widths[Byte];
+  return Width;
+}
+
+TWrapped WrapText(uint32_t CodePage, const std::string& Text, int Width, bool BreakWords) {
+  const unsigned char* Widths = FaceWidths(DialogFace, CodePage);
+  TWrapped Wrapped{1, 0};
+  int Line = 0;             // pixels of the line so far, its trailing spaces left out
+  int Spaces = 0;           // pixels of the spaces after it, counted once a word follows them
+  bool LineStarted = false;
+  bool AfterWrap = false;   // the line began where the one before it wrapped: its leading spaces are not shown
+  auto NewLine = [&](bool ByWrap) {
+    ++Wrapped.Lines;
+    Line = Spaces = 0;
+    LineStarted = false;
+    AfterWrap = ByWrap;
+  };
+  size_t At = 0;
+  while (At < Text.size()) {
+    const unsigned char Byte = Text[At];
+    if (Byte == '\r') {
+      ++At;
+      continue;
+    }
+    if (Byte == '\n') {
+      NewLine(false);
+      ++At;
+      continue;
+    }
+    if (Byte == ' ' || Byte == '\t') {
+      if (LineStarted || !AfterWrap) Spaces += Widths[' '];
+      ++At;
+      continue;
+    }
+    size_t End = At;
+    int Word = 0;
+    while (End < Text.size() && Text[End] != ' ' && Text[End] != '\t' && Text[End] != '\n' && Text[End] != '\r')
+      Word += Widths[static_cast<unsigned char>(Text[End++])];
+    if (LineStarted && Line + Spaces + Word > Width) NewLine(true);
+    if (BreakWords && Spaces + Word > Width) {
+      // The edit cuts a word too wide for any line where its line ends.
+      for (size_t I = At; I < End; ++I) {
+        const int Letter = Widths[static_cast<unsigned char>(Text[I])];
+        if (LineStarted && Line + Spaces + Letter > Width) NewLine(true);
+        Line += Spaces + Letter;
+        Spaces = 0;
+        LineStarted = true;
+        if (Line > Wrapped.Widest) Wrapped.Widest = Line;
+      }
+    } else {
+      Line += Spaces + Word;
+      Spaces = 0;
+      LineStarted = true;
+      if (Line > Wrapped.Widest) Wrapped.Widest = Line;
+    }
+    At = End;
+  }
+  return Wrapped;
+}
+
+std::vector<std::string> TextFitProblems(int Field, uint32_t CodePage, const std::string& Text) {
+  std::vector<std::string> Problems;
+  if (Field == FieldCopyrightLine) {
+    const int Taken = TextWidth(NoticeFace, CodePage, Text);
+    if (Taken > NoticeRoom)
+      Problems.push_back("is " + Pixels(Taken) + " wide; the background's notice shows " + std::to_string(NoticeRoom) +
+                         " on a screen 640 pixels wide, the rest runs off its right edge");
+    return Problems;
+  }
+  const int UnitX = BaseUnitX(CodePage);
   for (const TControl& Control : Controls) {
     if (Control.Field != Field) continue;
-    const int Width = Control.Width * 3 / 2;
-    const int Lines = Control.Height / 8;
-    if (Lines == 1) {
-      const int Room = Width - (Control.Shows == InTitleBar ? CaptionMargin : Control.Shows == OnButton ? ButtonMargin : 0);
-      const int Taken = static_cast<int>(WordWidth(Text) * (Control.Shows == InTitleBar ? 1.1 : 1.0));
-      if (Taken <= Room * Slack) return "";
-      return "is about " + std::to_string(Taken) + " pixels wide; " + Control.Where + " shows " +
-             std::to_string(Room);
+    const int Width = MulDiv(Control.Box.Width, UnitX, 4);
+    const int Height = MulDiv(Control.Box.Height, LineHeight, 8);
+    int Room = Width, Taken = 0;
+    switch (Control.Shows) {
+      case InStatic:
+      case InNote: {
+        const int Shown = Height / LineHeight;
+        const TWrapped Wrapped = WrapText(CodePage, Control.Shows == InStatic ? WithoutMnemonics(Text) : Text, Width,
+                                          Control.Shows == InNote);
+        if (Wrapped.Lines > Shown)
+          Problems.push_back("takes " + std::to_string(Wrapped.Lines) + " lines of " + Pixels(Width) + "; " +
+                             Control.Where + " shows " + std::to_string(Shown));
+        else if (Wrapped.Widest > Width)
+          Problems.push_back("has a word " + Pixels(Wrapped.Widest) + " wide; " + Control.Where + " shows " +
+                             std::to_string(Width));
+        continue;
+      }
+      case InLineEdit:
+      case InCapitals:
+        Room = Width - 2 * EditEdge;
+        Taken = TextWidth(DialogFace, CodePage, Control.Shows == InCapitals ? InCapitalsOf(CodePage, Text) : Text);
+        break;
+      case OnButton:
+        Room = Width - 2 * ButtonEdge;
+        Taken = TextWidth(DialogFace, CodePage, WithoutMnemonics(Text));
+        break;
+      case InTitleBar:
+        Room = Width - CloseBoxRoom - CaptionIndent;
+        Taken = TextWidth(CaptionFace, CodePage, Text);
+        break;
     }
-    int Widest = 0;
-    const int Taken = WrappedLines(Text, static_cast<int>(Width * Slack), Widest);
-    if (Taken <= Lines) return "";
-    return "takes about " + std::to_string(Taken) + " lines; " + Control.Where + " shows " + std::to_string(Lines) +
-           " of " + std::to_string(Width) + " pixels";
+    if (Taken > Room) Problems.push_back("is " + Pixels(Taken) + " wide; " + Control.Where + " shows " + std::to_string(Room));
   }
-  return "";
+  return Problems;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pilot_files.h"
+#include "pilot_fit.h"
 #include "pilot_looks.h"
 #include "pilot_state.h"
 #include "pilot_windows.h"
@@ -430,6 +431,12 @@ bool StepWindowStyle(const TStep& Step, std::string& Failure) {
   return CheckWindowStyle(Pilot.Program.dwProcessId, Step.Args[0], Step.Args[1], Step.Args[2], Step.Args[3], Failure);
 }
 
+bool StepFits(const TStep&, std::string& Failure) {
+  if (!NeedProgram(Failure)) return false;
+  LetProgramPaint();
+  return CheckTextsFit(Pilot.Program.dwProcessId, Failure);
+}
+
 bool StepScreenshot(const TStep& Step, std::string& Failure) {
   LetProgramPaint();
   std::string Path = WindowsPath(Step.Args[0]);
@@ -547,6 +554,7 @@ const struct {
   {"reg-delete", StepRegDelete},  {"reg-set", StepRegSet},       {"box-style", StepBoxStyle},
   {"window-style", StepWindowStyle}, {"folder-empty", StepFolderEmpty}, {"event-set", StepEventSet},
   {"event-wait", StepEventWait},  {"kill", StepKill},             {"fill", StepFill},
+  {"fits", StepFits},
 };
 
 }  // namespace

@@ -447,8 +447,8 @@ TEST_F(ProductFile, SeveralProductFilesAreTheLanguagesOfOneDistribution) {
               "mk, ms, nb, nl, nn, no, pl, pt, ro, ru, sk, sl, sq, sr, sv, sw, th, tr, uk, ur, vi, zh");
 }
 
-// A text plainly longer than its control is built all the same, with a warning naming the key's line and
-// the control; one that fits, or that shows in a box that grows with it, says nothing.
+// A text longer than its control is built all the same, with a warning naming the key's line and the
+// control; one that fits, or that shows in a box that grows with it, says nothing.
 TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
   const struct {
     const char* Key;
@@ -456,21 +456,25 @@ TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
     const char* Warning;   // after "mkdist build: warning: p/product.toml:2: ", or null for none
   } Cases[] = {
       {"OkButton", "Weiter", nullptr},
-      {"OkButton", "Fortfahren mit der Installation", "OkButton is about 150 pixels wide; the OK button of the "
-                                                      "Program Group dialog shows 50"},
+      {"OkButton", "Akzeptieren", "OkButton is 56 pixels wide; the OK button of the Program Group dialog shows 53"},
       {"CancelButton", "Abbrechen", nullptr},
       {"MainCaption", "Zielverzeichnis", nullptr},
-      {"GroupCaption", "Programmgruppe, in die Glimmerix seine VerknÃ¼pfung legen soll",
-       "GroupCaption is about 357 pixels wide; the Program Group dialog's title bar shows 246"},
+      {"GroupCaption", "Programmgruppe, in die Glimmerix seine Verknüpfung legen soll",
+       "GroupCaption is 374 pixels wide; the Program Group dialog's title bar shows 255"},
       {"IProgressText", "Die Dateien von Glimmerix werden installiert.", nullptr},
       {"IProgressText", "Die Dateien von Glimmerix werden jetzt von den Disketten zusammengetragen.",
-       "IProgressText is about 394 pixels wide; the gathering dialog's line shows 240"},
+       "IProgressText takes 2 lines of 240 pixels; the gathering dialog's line shows 1"},
       {"GroupText", "Bitte geben Sie den Namen der Programmgruppe ein. Bitte geben Sie den Namen der "
                     "Programmgruppe ein. Bitte geben Sie den Namen der Programmgruppe ein. Bitte geben Sie den "
                     "Namen der Programmgruppe ein.",
-       "GroupText takes about 4 lines; the Program Group dialog's text shows 3 of 240 pixels"},
+       "GroupText takes 5 lines of 240 pixels; the Program Group dialog's text shows 3"},
+      {"DefaultDestDir", "C:\\\\Programme\\\\Glimmerix Professional Edition for Workgroups",
+       "DefaultDestDir is 391 pixels wide; the Destination Directory dialog's folder field shows 272"},
+      {"CopyrightLine", "Copyright (C) 2027 Tessaract Software Corporation, all rights reserved",
+       "CopyrightLine is 359 pixels wide; the background's notice shows 250 on a screen 640 pixels wide, the rest "
+       "runs off its right edge"},
       {"Disk2Prompt", "Bitte legen Sie Diskette 2 ein. Sie liegt der Packung bei, gleich unter der ersten, "
-                      "und trÃ¤gt die Aufschrift Glimmerix 2.",
+                      "und trägt die Aufschrift Glimmerix 2.",
        nullptr},   // a message box grows with its text
   };
   for (const auto& Case : Cases) {

@@ -1,0 +1,63 @@
+// The "fits" step: the measuring happens in the program, where each control's font is at hand (a font
+// handle means nothing in another process); the autopilot sends the question and reads the answer.
+#include "pilot_fit.h"
+
+#include "pilot_files.h"
+#include "pilot_windows.h"
+#include "win32_files.h"
+
+namespace {
+
+struct TAnyWindow {
+  DWORD ProcessId;
+  HWND Found;
+};
+
+BOOL CALLBACK FindVisible(HWND Window, LPARAM Param) {
+  TAnyWindow& Search = *reinterpret_cast<TAnyWindow*>(Param);
+  DWORD Owner = 0;
+  GetWindowThreadProcessId(Window, &Owner);
+  if (Owner != Search.ProcessId || !IsWindowVisible(Window)) return TRUE;
+  Search.Found = Window;
+  return FALSE;
+}
+
+}  // namespace
+
+bool CheckTextsFit(DWORD ProcessId, std::string& Failure) {
+  TAnyWindow Search = {ProcessId, nullptr};
+  EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&Search));
+  if (!Search.Found) {
+    Failure = "the program shows no window";
+    return false;
+  }
+  char Folder[MAX_PATH] = "";
+  GetTempPathA(sizeof Folder, Folder);
+  const std::string Report = std::string(Folder) + "glimmerix-fits-" + std::to_string(ProcessId) + ".txt";
+  DeleteFileA(Report.c_str());
+  const ATOM Name = GlobalAddAtomA(Report.c_str());
+  DWORD_PTR Ignored = 0;
+  // The program measures while it handles the message: its report is whole once the message comes back.
+  const bool Answered = SendMessageTimeoutA(Search.Found, RegisterWindowMessageA("GlimmerixFits"), Name, 0,
+                                            SMTO_ABORTIFHUNG, 10 * CrossProcessTimeoutMs, &Ignored) != 0;
+  GlobalDeleteAtom(Name);
+  if (!Answered || !PathExists(Report)) {
+    Failure = "the program did not measure its texts (only a build with the fit probe does)";
+    return false;
+  }
+  const TBytes Bytes = ReadFileBytes(Report);
+  DeleteFileA(Report.c_str());
+  if (Bytes.empty()) return true;
+  Failure = "texts not seen whole:";
+  std::string Line;
+  for (uint8_t Byte : Bytes) {
+    if (Byte == '\r') continue;
+    if (Byte != '\n') {
+      Line += static_cast<char>(Byte);
+      continue;
+    }
+    Failure += "\n    " + Line;
+    Line.clear();
+  }
+  return false;
+}
