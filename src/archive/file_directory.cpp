@@ -80,7 +80,7 @@ void ReadSetupTrailerFrom(TCString Path) {
   ReadEntries(File, Read, Address);
   Closer.Dismiss();
   FileClose(File);
-  const TText Problem = TrailerProblem(Read, {SetupConfig.MainExeName, SetupConfig.StagingName});
+  const TText Problem = TrailerProblem(Read, {SetupConfig.MainExeName, SetupConfig.StagingName, SetupConfig.VolumeName});
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
 }
 

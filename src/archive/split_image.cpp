@@ -94,7 +94,7 @@ void CheckEntryNames() {
   size_t Count = 0;
   for (const TFileEntry* Entry = FileDirectory.Head; Entry && Count < TrailerMaxEntries; Entry = Entry->Next)
     Names[Count++] = Entry->Name;
-  const TText Problem = EntryNamesProblem(Names, Count, {SetupConfig.MainExeName, SetupConfig.StagingName});
+  const TText Problem = EntryNamesProblem(Names, Count, {SetupConfig.MainExeName, SetupConfig.StagingName, SetupConfig.VolumeName});
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, __builtin_return_address(0)));
 }
 

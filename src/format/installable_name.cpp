@@ -1,6 +1,7 @@
 // The installable-name rule: printable ASCII of 1 to 19 characters that Windows keeps as it is, that is no
 // device and that none of the setup program's own files has.
 #include "format/installable_name.h"
+#include "format/distribution_names.h"
 #include "setup/number_text.h"
 #include "setup/paths.h"
 
@@ -42,23 +43,41 @@ bool SameFileName(std::string_view A, std::string_view B) { return UpperAscii(A)
 
 namespace {
 
+// Which of the distribution's volumes Name is, or 0.
+int VolumeNumberOf(std::string_view Name, const TOwnFileNames& Own) {
+  if (Own.VolumeName.empty()) return 0;
+  for (int Number = 1; Number <= MaxVolumes; ++Number)
+    if (SameFileName(Name, VolumeFileName(Own.VolumeName, Number))) return Number;
+  return 0;
+}
+
 // The rule's parts in their order; Own null leaves out the length and the own files' names.
 TNameFault NameFault(std::string_view Name, const TOwnFileNames* Own) {
   if (Name.empty()) return NameEmpty;
   if (Own && Name.size() > MaxInstallableName) return NameTooLong;
   if (HasControlCharacter(Name)) return NameControlCharacter;
   if (HasByte(Name, IsBeyondAscii)) return NameNotAscii;
+  const TNameFault Fault = WindowsNameFault(Name);
+  if (Fault != NameFine || !Own) return Fault;
+  if (SameFileName(Name, Own->MainExeName)) return NameOfMainProgram;
+  if (SameFileName(Name, Own->StagingName)) return NameOfStagingFile;
+  if (SameFileName(Name, SetupProgramName)) return NameOfSetupProgram;
+  if (VolumeNumberOf(Name, *Own) != 0) return NameOfVolume;
+  return NameFine;
+}
+
+}  // namespace
+
+TNameFault WindowsNameFault(std::string_view Name) {
+  if (Name.empty()) return NameEmpty;
+  if (HasControlCharacter(Name)) return NameControlCharacter;
   if (Name == "." || Name == ".." || Name.find_first_of("\\/:") != std::string_view::npos) return NameNotBare;
   if (Name.find_first_of("*?\"<>|") != std::string_view::npos) return NameForbiddenCharacter;
   if (Name.back() == ' ') return NameEndsInSpace;
   if (Name.back() == '.') return NameEndsInDot;
   if (!DeviceOf(Name).empty()) return NameDevice;
-  if (Own && SameFileName(Name, Own->MainExeName)) return NameOfMainProgram;
-  if (Own && SameFileName(Name, Own->StagingName)) return NameOfStagingFile;
   return NameFine;
 }
-
-}  // namespace
 
 TNameFault InstallableNameFault(std::string_view Name, const TOwnFileNames& Own) { return NameFault(Name, &Own); }
 
@@ -78,6 +97,11 @@ TText NameFaultText(TNameFault Fault, std::string_view Name, const TOwnFileNames
     case NameDevice: return Joined({"names the Windows device ", DeviceOf(Name)});
     case NameOfMainProgram: return Joined({"is the main program's name, ", Own.MainExeName});
     case NameOfStagingFile: return Joined({"is the staging file's name, ", Own.StagingName});
+    case NameOfSetupProgram: return Joined({"is the setup program's name, ", SetupProgramName});
+    case NameOfVolume: {
+      const int Number = VolumeNumberOf(Name, Own);
+      return Joined({"is volume ", DecimalText(Number), "'s name, ", VolumeFileName(Own.VolumeName, Number)});
+    }
   }
   return TText();
 }

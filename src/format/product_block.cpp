@@ -290,17 +290,22 @@ TText ProductNamesClash(const TProductNames& Names, int& Field) {
   const struct {
     std::string_view Name;
     const char* What;
-  } Files[] = {{SetupProgramName, "the setup program"}, {Volumes[0], "volume 1"}, {Volumes[1], "volume 2"},
-               {Volumes[2], "volume 3"}, {Names.StagingName, "the staging file"}};
+    int Field;   // the field that names it, blamed when it clashes with one before it
+  } Files[] = {{SetupProgramName, "the setup program", 0},
+               {Volumes[0], "volume 1", FieldVolumeName},
+               {Volumes[1], "volume 2", FieldVolumeName},
+               {Volumes[2], "volume 3", FieldVolumeName},
+               {Names.StagingName, "the staging file", FieldStagingName},
+               {Names.MainExeName, "the main program", FieldMainExeName}};
   const size_t Count = sizeof Files / sizeof Files[0];
   for (size_t Later = 1; Later < Count; ++Later) {
     for (size_t Earlier = 0; Earlier < Later; ++Earlier) {
       if (!SameFileName(Files[Earlier].Name, Files[Later].Name)) continue;
-      const bool Staging = Later == Count - 1;
-      Field = Staging ? FieldStagingName : FieldVolumeName;
-      return Joined({Staging ? "StagingName \"" : "VolumeName \"", Staging ? Names.StagingName : Names.VolumeName,
-                     "\" gives ", Files[Earlier].What, " and ", Files[Later].What, " one name (",
-                     Files[Later].Name, ")"});
+      Field = Files[Later].Field;
+      const TProductField& Blamed = ProductFields[Field - 1];
+      const std::string_view Given = Field == FieldVolumeName ? Names.VolumeName : Files[Later].Name;
+      return Joined({Blamed.Name, " \"", Given, "\" gives ", Files[Earlier].What, " and ", Files[Later].What,
+                     " one name (", Files[Later].Name, ")"});
     }
   }
   const size_t Longest = LongestDestinationName(Names.MainExeName, Names.StagingName);

@@ -199,9 +199,10 @@ struct TProductNames {
   std::string_view DefaultDestDir;
 };
 
-// Names that are each sound but cannot work together: the medium's files (SETUP.EXE, volumes 1 to 3) and
-// the staging file, which may share a folder when the product is installed into the medium's, must all
-// differ, in any case; and DefaultDestDir must leave room for the longest name the install writes there
+// Names that are each sound but cannot work together: the medium's files (SETUP.EXE, volumes 1 to 3), the
+// staging file and the main program, which may share a folder when the product is installed into the
+// medium's, must all differ, in any case (the main program and the staging file are left to the callers,
+// which say so in words of their own); and DefaultDestDir must leave room for the longest name the install writes there
 // (LongestDestinationName). Field is set to the field to blame; the words begin with its name, for
 // example "VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (SETUP.EXE)". Empty
 // when the names go together.

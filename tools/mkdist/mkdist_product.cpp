@@ -243,10 +243,11 @@ int FirstValueLine(const std::string& Source, const toml::source_position& Begin
     if (At != std::string::npos) ++At;
   }
   if (At == std::string::npos || At + Begin.column > Source.size()) return static_cast<int>(Begin.line);
-  At += Begin.column - 1;
-  const bool Opens = Source.compare(At, 3, "\"\"\"") == 0 || Source.compare(At, 3, "\'\'\'") == 0;
-  const bool Breaks = Source.compare(At + 3, 1, "\n") == 0 || Source.compare(At + 3, 2, "\r\n") == 0;
-  return static_cast<int>(Begin.line) + (Opens && Breaks ? 1 : 0);
+  // The value may end the file without a line break: every look stays inside it.
+  const std::string_view Value = std::string_view(Source).substr(At + Begin.column - 1);
+  const bool Opens = Value.substr(0, 3) == "\"\"\"" || Value.substr(0, 3) == "\'\'\'";
+  const bool Breaks = Opens && (Value.substr(3, 1) == "\n" || Value.substr(3, 2) == "\r\n");
+  return static_cast<int>(Begin.line) + (Breaks ? 1 : 0);
 }
 
 // Reads one key; returns "FILE:LINE: problem" or empty.
@@ -487,7 +488,8 @@ TOwnFileNames ProductOwnNames(const TProductSettings& Product) {
   auto Name = [&](TProductFieldNumber Field, std::string_view Compiled) {
     return Values[Field].Present ? std::string_view(Values[Field].Bytes) : Compiled;
   };
-  return {Name(FieldMainExeName, SetupConfig.MainExeName), Name(FieldStagingName, SetupConfig.StagingName)};
+  return {Name(FieldMainExeName, SetupConfig.MainExeName), Name(FieldStagingName, SetupConfig.StagingName),
+          Name(FieldVolumeName, SetupConfig.VolumeName)};
 }
 
 std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given) {

@@ -174,7 +174,7 @@ TEST_P(MkdistRoundTrip, AppendsTheAreaAndTheTrailerToTheProgramUnchanged) {
   EXPECT_EQ(Layout.AreaStart, Program.size());
   EXPECT_EQ(Layout.TrailerStart, Setup.size() - TrailerSize(4));
   const TTrailer& Trailer = Layout.Trailer;
-  EXPECT_EQ(TrailerProblem(Trailer, {"Glimmerix.Exe", "Glimmeri._CA"}), "");
+  EXPECT_EQ(TrailerProblem(Trailer, {"Glimmerix.Exe", "Glimmeri._CA", "Glimmeri.001"}), "");
   EXPECT_EQ(Trailer.Entries[0].Offset, 5000);
   EXPECT_EQ(Trailer.Entries[3].Name, "abcdefghijklmno.txt");
   EXPECT_EQ(Trailer.TotalSize, 5000 + 9000 + 2100 + 0 + 700);
@@ -456,6 +456,8 @@ const TNameRefusal NameRefusals[] = {
     {"MainProgramName", {"Glimmerix.Exe"},
      "in/Glimmerix.Exe: the name \"Glimmerix.Exe\" is the main program's name, Glimmerix.Exe"},
     {"StagingName", {"GLIMMERI._CA"}, "the name \"GLIMMERI._CA\" is the staging file's name, Glimmeri._CA"},
+    {"SetupProgramName", {"setup.exe"}, "in/setup.exe: the name \"setup.exe\" is the setup program's name, SETUP.EXE"},
+    {"VolumeName", {"GLIMMERI.002"}, "in/GLIMMERI.002: the name \"GLIMMERI.002\" is volume 2's name, Glimmeri.002"},
 };
 
 class MkdistNameRefusal : public Mkdist, public testing::WithParamInterface<TNameRefusal> {};
