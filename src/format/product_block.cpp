@@ -68,12 +68,18 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
       if (Text.find('\\') != std::string_view::npos || HasControlCharacter(Text))
         return "has a \\ or a control character; it names a registry key";
       return TText();
-    case FolderKind:
+    case FolderKind: {
       if (HasControlCharacter(Text)) return "has a control character";
+      TNameFault Fault;
+      const std::string_view Folder = UnholdableFolderName(Text, Fault);
+      if (!Folder.empty())
+        return Joined({"has a folder \"", Folder, "\" that Windows cannot hold: it ",
+                       NameFaultText(Fault, Folder, TOwnFileNames{})});
       if (!DestinationFormOk(Text, MaxInstallableName))
         return "is not a folder the destination dialog takes: a drive letter A to Z, a colon and a backslash "
                "first, and room for a 19-character name in it within 259 characters";
       return TText();
+    }
     case LineKind:
       if (HasControlCharacter(Text)) return "has a line break or another control character; it is one line";
       return TText();

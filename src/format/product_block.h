@@ -20,8 +20,9 @@
 //    7  VolumeName       file name
 //    8  StagingName      file name
 //    9  DefaultDestDir   folder: 3 to 254, no control character, one the destination dialog takes (a
-//                        letter A to Z, a colon and a backslash first, room for a 19-character name
-//                        within MAX_PATH, and for the product's own longest name: ProductNamesClash)
+//                        letter A to Z, a colon and a backslash first, folder names Windows can hold,
+//                        room for a 19-character name within MAX_PATH, and for the product's own
+//                        longest name: ProductNamesClash)
 //   10  CopyrightLine    line: 0 to 255, no control character
 //   11  BannerTitle      line
 //   12  ConfirmExitText  message: 0 to 1023, no control character but tabs and CR LF pairs

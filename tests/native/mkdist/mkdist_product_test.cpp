@@ -97,6 +97,8 @@ const TBadFile BadFiles[] = {
     {"DriveRelative", "DefaultDestDir = 'C:Glimmerix'\n", {},
      "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z, a colon and a "
      "backslash first, and room for a 19-character name in it within 259 characters"},
+    {"DeviceAsFolder", "DefaultDestDir = 'C:\\Lark\\nul.txt'\n", {},
+     "1: DefaultDestDir has a folder \"nul.txt\" that Windows cannot hold: it names the Windows device NUL"},
     {"NoRoomForTheMainProgram", LongMainInShortRoom.c_str(), {}, NoRoomMessage.c_str()},
     {"ConsoleAsStaging", "StagingName = \"CONOUT$\"\n", {}, "1: StagingName names the Windows device CONOUT$"},
     {"VolumeIsTheSetupProgram", "VolumeName = \"Setup.exe\"\n", {},
