@@ -6,6 +6,7 @@
 #include "format/damaged_setup.h"
 #include "format/destination_form.h"
 #include "format/distribution_names.h"
+#include "format/filled_texts.h"
 #include "format/installable_name.h"
 #include "resources/dialog_texts.h"
 #include "setup/number_text.h"
@@ -39,13 +40,15 @@ TText LengthProblem(const TProductField& Field, size_t Length) {
   return Joined({"is longer than ", DecimalText(Field.MaxLength), " characters"});
 }
 
-// Inserts counts the %1 to %N Text must hold; a % before another digit 1 to 9 would stay as it is.
+// Inserts counts the %1 to %N Text must hold, each once as the program fills it in once; a % before another
+// digit 1 to 9 would stay as it is.
 TText InsertsProblem(std::string_view Text, int Inserts) {
   bool Seen[10] = {};
   for (size_t I = 0; I + 1 < Text.size(); ++I) {
     if (Text[I] != '%' || Text[I + 1] < '1' || Text[I + 1] > '9') continue;
     const int Number = Text[I + 1] - '0';
     if (Number > Inserts) return Joined({"has %", DecimalText(Number), "; it takes %1 to %", DecimalText(Inserts)});
+    if (Seen[Number]) return Joined({"has %", DecimalText(Number), " more than once; the program fills it in once"});
     Seen[Number] = true;
   }
   for (int Number = 1; Number <= Inserts; ++Number)
@@ -271,6 +274,10 @@ TText DecodeProduct(const uint8_t* Payload, size_t Size, TDecodedProduct& Produc
     Last = Number;
     At += Length;
   }
+  int Field = 0;
+  const TText Problem = FilledTextsProblem(Product, BlockLongestNames(), Field);
+  if (!Problem.empty())
+    return DamagedSetupText(Joined({"its product configuration's ", ProductFields[Field - 1].Name, " ", Problem}));
   return TText();
 }
 

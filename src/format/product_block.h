@@ -70,7 +70,8 @@
 //   48  Language         the language the texts are in: 2 bytes, little-endian, a Windows primary language
 //                        number 1 to 1023 (the low 10 bits of a LANGID: 5 Czech, 8 Greek, 9 English);
 //                        the setup program picks by it among the languages of a distribution
-// A text with inserts holds %1 (and %2) each at least once and no other % and digit 1 to 9.
+// A text with inserts holds %1 (and %2, %3) each exactly once and no other % and digit 1 to 9, and fits
+// the text it is filled into with the longest names the block allows (filled_texts.h).
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
 // of order or twice, a value beyond its limit or not of its form: the whole block is refused.
 // The tools keep a product's values in strings and write blocks with product_settings.h.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <toml++/toml.h>
 #include "format/byte_order.h"
+#include "format/filled_texts.h"
 #include "format/product_languages.h"
 #include "format_tools/language_codes.h"
 #include "mkdist_code_page.h"
@@ -400,6 +401,11 @@ TProductSettings ReadProductFile(const std::string& Path, std::vector<std::strin
       if (Line == 0) Line = Reading.Lines[Name];
     throw TToolError{Located(Path, Line, Clash)};
   }
+  // What the program fills in must fit where it fills it, with the longest names a block allows.
+  int Filled = 0;
+  const std::string Overlong = FilledTextsProblem(DecodedView(Reading.Settings), BlockLongestNames(), Filled).c_str();
+  if (!Overlong.empty())
+    throw TToolError{Located(Path, Reading.Lines[Filled], ProductFields[Filled - 1].Name + (" " + Overlong))};
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Value = Reading.Settings.Values[Field.Number];
     const std::string Problem = Value.Present ? TextFitProblem(Field.Number, Value.Bytes) : "";

@@ -74,6 +74,8 @@ const TBadFile BadFiles[] = {
     {"Syntax", "ProductName = \"Lark\n", {},
      "1: a text in quotes is not closed on its line (a line break inside is written \\n)"},
     {"LongTitle", nullptr, {}, "1: BannerTitle is longer than 255 characters"},
+    {"InsertTwice", "\nExitCaption = \"%1 %1\"\n", {},
+     "2: ExitCaption has %1 more than once; the program fills it in once"},
     {"TitleOnTwoLines", "BannerTitle = \"Lark\\nSetup\"\n", {},
      "1: BannerTitle has a line break or another control character; it is one line"},
     {"OutsideTheCodePage", "CopyrightLine = \"(c) Lark\"\nProductName = \"Lark \xE2\x98\x83\"\n", {},
