@@ -2,7 +2,6 @@
 // its names held against the trailer's.
 #include "archive/product_extension.h"
 #include <cstdlib>
-#include "archive/file_directory.h"
 #include "archive/setup_extension.h"
 #include "format/applied_product.h"
 #include "format/damaged_setup.h"
@@ -76,9 +75,4 @@ void ApplyProductBlock() {
   // Held again in the system's code page, where a character may have become two bytes.
   const TText TextsProblem = AppliedTextsProblem(AppliedProduct, SetupConfig);
   if (!TextsProblem.empty()) Raise(EDamagedSetup(TextsProblem, Address));
-  // The block's names against the trailer's entries, now rather than after the first dialogs: a block that
-  // names its main program like an entry is as damaged as one that fails its own checks. The gathering
-  // stage reads the trailer again.
-  ReadSetupTrailer();
-  ReleaseFileDirectory();
 }
