@@ -8,7 +8,7 @@
 #include "format/setup_file_end.h"
 #include "format/setup_tail.h"
 #include "format/trailer_check.h"
-#include "setup/setup_config.h"
+#include "format/product_block.h"
 #include "setup/own_module.h"
 
 TSetupExtension SetupExtension;
@@ -77,9 +77,7 @@ void ReadSetupExtension() { ReadSetupExtensionFrom(SetupFilePath()); }
 void CheckSetupTrailer() {
   if (!SetupExtension.CarriesTrailer) return;
   const TText Fault =
-      !StartUpEnd.HasTrailer
-          ? StartUpTrailerProblem
-          : TrailerFault(StartUpEnd.Trailer, {SetupConfig.MainExeName, SetupConfig.StagingName, SetupConfig.VolumeName});
+      StartUpEnd.HasTrailer ? TrailerFault(StartUpEnd.Trailer, ConfiguredOwnNames(SetupConfig)) : StartUpTrailerProblem;
   if (Fault.empty()) return;
   // Without an area the trailer was read where none may be: the file's end is not where it was written.
   const TText Problem = SetupExtension.HasArea ? DamagedSetupText(Fault)

@@ -24,7 +24,8 @@ std::string_view UnholdableFolderName(std::string_view Text, TNameFault& Fault) 
   for (size_t At = 3; At < Text.size();) {
     size_t End = Text.find('\\', At);
     if (End == std::string_view::npos) End = Text.size();
-    const std::string_view Name(Text.data() + At, End - At);   // substr could throw, and SETUP.EXE links no exceptions
+    // Not substr, which could throw: SETUP.EXE links no exceptions.
+    const std::string_view Name(Text.data() + At, End - At);
     if (!Name.empty()) {
       Fault = WindowsNameFault(Name);
       if (Fault != NameFine) return Name;

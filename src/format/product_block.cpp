@@ -332,6 +332,10 @@ TText ProductNamesClash(const TProductNames& Names, int& Field) {
   return TText();
 }
 
+TOwnFileNames ConfiguredOwnNames(const TSetupConfig& Config) {
+  return {Config.MainExeName, Config.StagingName, Config.VolumeName};
+}
+
 TText AppliedNamesProblem(const TSetupConfig& Config) {
   if (SameFileName(Config.MainExeName, Config.StagingName))
     return DamagedSetupText(Joined({"its product configuration names the staging file and the main program alike (",

@@ -79,6 +79,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include "format/installable_name.h"
 #include "setup/setup_config.h"
 #include "setup/text.h"
 
@@ -203,12 +204,15 @@ struct TProductNames {
 
 // Names that are each sound but cannot work together: the medium's files (SETUP.EXE, volumes 1 to 3), the
 // staging file and the main program, which may share a folder when the product is installed into the
-// medium's, must all differ, in any case (the main program and the staging file are left to the callers,
-// which say so in words of their own); and DefaultDestDir must leave room for the longest name the install writes there
-// (LongestDestinationName). Field is set to the field to blame; the words begin with its name, for
+// medium's, must all differ, in any case (the main program against the staging file is left to the
+// callers, which say so in words of their own); and DefaultDestDir must leave room for the longest name
+// the install writes there (LongestDestinationName). Field is set to the field to blame; the words begin with its name, for
 // example "VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (SETUP.EXE)". Empty
 // when the names go together.
 TText ProductNamesClash(const TProductNames& Names, int& Field);
+
+// The names Config gives the files no entry may take (installable_name.h).
+TOwnFileNames ConfiguredOwnNames(const TSetupConfig& Config);
 
 // Why a configuration with a block applied cannot run, as the error box's text, or empty: the image is
 // written under MainExeName while the staging file is read, so one name cannot be both, in any case; and
