@@ -1,5 +1,5 @@
 // The start-up's use of the product block: decoded once, kept for the screens, copied into the record,
-// its names held against the trailer's.
+// its names and filled-in texts held once more as the run will use them.
 #include "archive/product_extension.h"
 #include <cstdlib>
 #include "archive/setup_extension.h"
