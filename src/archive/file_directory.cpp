@@ -6,6 +6,7 @@
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
 #include "format/damaged_setup.h"
+#include "format/product_block.h"
 #include "format/trailer_check.h"
 #include "setup/setup_config.h"
 
@@ -80,7 +81,7 @@ void ReadSetupTrailerFrom(TCString Path) {
   ReadEntries(File, Read, Address);
   Closer.Dismiss();
   FileClose(File);
-  const TText Problem = TrailerProblem(Read, {SetupConfig.MainExeName, SetupConfig.StagingName});
+  const TText Problem = TrailerProblem(Read, ConfiguredOwnNames(SetupConfig));
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
 }
 

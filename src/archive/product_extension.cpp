@@ -1,11 +1,11 @@
 // The start-up's use of the product block: decoded once, kept for the screens, copied into the record,
-// its names held against the trailer's.
+// its names and filled-in texts held once more as the run will use them.
 #include "archive/product_extension.h"
 #include <cstdlib>
-#include "archive/file_directory.h"
 #include "archive/setup_extension.h"
 #include "format/applied_product.h"
 #include "format/damaged_setup.h"
+#include "format/filled_texts.h"
 #include "format/product_languages.h"
 
 static bool IsText(const TProductField& Field) {
@@ -72,9 +72,7 @@ void ApplyProductBlock() {
   ApplyDecodedProduct(AppliedProduct, SetupConfig);
   const TText NamesProblem = AppliedNamesProblem(SetupConfig);
   if (!NamesProblem.empty()) Raise(EDamagedSetup(NamesProblem, Address));
-  // The block's names against the trailer's entries, now rather than after the first dialogs: a block that
-  // names its main program like an entry is as damaged as one that fails its own checks. The gathering
-  // stage reads the trailer again.
-  ReadSetupTrailer();
-  ReleaseFileDirectory();
+  // Held again in the system's code page, where a character may have become two bytes.
+  const TText TextsProblem = AppliedTextsProblem(AppliedProduct, SetupConfig);
+  if (!TextsProblem.empty()) Raise(EDamagedSetup(TextsProblem, Address));
 }

@@ -9,9 +9,9 @@
 void ConvertProductTexts(TDecodedProduct& Product, UINT From, UINT To);
 
 // Decodes the product block that ReadSetupExtension found, if any, into AppliedProduct and copies its
-// colours and texts into SetupConfig. A block that fails its checks raises EDamagedSetup, and so does a
-// trailer that breaks its rules under the block's names (an entry named like the main program, ...). Of a
-// product in several languages (language blocks after it), the one the system's user interface speaks is
-// applied, else one in the system's code page, else the first. The texts of a block that names its code
-// page are shown in the system's: converted when the two differ.
+// colours and texts into SetupConfig. A block that fails its checks raises EDamagedSetup (its trailer is
+// held to the block's names afterwards: CheckSetupTrailer). Of a product in several languages (language
+// blocks after it), the one the system's user interface speaks is applied, else one in the system's code
+// page, else the first. The texts of a block that names its code page are shown in the system's:
+// converted when the two differ.
 void ApplyProductBlock();

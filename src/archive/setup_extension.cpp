@@ -7,6 +7,8 @@
 #include "format/damaged_setup.h"
 #include "format/setup_file_end.h"
 #include "format/setup_tail.h"
+#include "format/trailer_check.h"
+#include "format/product_block.h"
 #include "setup/own_module.h"
 
 TSetupExtension SetupExtension;
@@ -27,6 +29,8 @@ namespace {
 // What the start-up read found at the file's end; written by ReadArea only. Here rather than on the stack:
 // the trailer's table is large, and the read runs once.
 TSetupEnd StartUpEnd;
+// Why no trailer could be read there (a file too short for the one it announces), for CheckSetupTrailer.
+TText StartUpTrailerProblem;
 
 // Reads Count bytes at Position into Into.
 void ReadAt(HANDLE File, uint32_t Position, void* Into, uint32_t Count) {
@@ -44,7 +48,11 @@ void ReadArea(HANDLE File, const void* Address) {
   ReadAt(File, TailStart, Tail, LogicalEnd - TailStart);
   TSetupEnd& End = StartUpEnd;
   const TText Problem = ReadSetupTail(Tail, TailStart, LogicalEnd, End);
-  if (!End.HasTrailer) return;   // the trailer reader reports a file too short for its trailer
+  SetupExtension.CarriesTrailer = !End.HasTrailer || End.Trailer.Count != 0 || End.Trailer.TotalSize != 0;
+  if (!End.HasTrailer) {
+    StartUpTrailerProblem = Problem;   // told once the names are known, as any other trailer's fault
+    return;
+  }
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   SetupExtension.HasArea = End.HasArea;
   SetupExtension.Area = End.Area;
@@ -65,3 +73,16 @@ void ReadSetupExtensionFrom(TCString Path) {
 }
 
 void ReadSetupExtension() { ReadSetupExtensionFrom(SetupFilePath()); }
+
+void CheckSetupTrailer() {
+  if (!SetupExtension.CarriesTrailer) return;
+  const TText Fault =
+      StartUpEnd.HasTrailer ? TrailerFault(StartUpEnd.Trailer, ConfiguredOwnNames(SetupConfig)) : StartUpTrailerProblem;
+  if (Fault.empty()) return;
+  // Without an area the trailer was read where none may be: the file's end is not where it was written.
+  const TText Problem = SetupExtension.HasArea ? DamagedSetupText(Fault)
+                                               : DamagedSetupText(Joined({"its end holds no sound trailer, as when "
+                                                                          "the file is cut short or lengthened (",
+                                                                          Fault, ")"}));
+  Raise(EDamagedSetup(Problem, __builtin_return_address(0)));
+}

@@ -7,6 +7,7 @@
 #include "setup/text.h"
 
 struct TSetupExtension {
+  bool CarriesTrailer;      // its end is not the plain build's: five zero bytes, no files and no image
   bool HasArea;
   TExtensionArea Area;      // the blocks, read into memory that is kept for the run
   bool HasIntegrity;
@@ -22,6 +23,12 @@ extern TSetupExtension SetupExtension;
 void ReadSetupExtension();
 // The same over the file at Path.
 void ReadSetupExtensionFrom(TCString Path);
+
+// Holds the trailer that ReadSetupExtension found to its rules, under the configuration's names (those of
+// the product block, once applied): a setup file whose end breaks them is not whole (cut short, lengthened,
+// bytes after its signature) or was tampered with, and raises EDamagedSetup before any window. The plain
+// build carries no trailer and is left to the gathering stage, as it always was.
+void CheckSetupTrailer();
 
 // Reads the open setup file's length and PE header and gives its logical end (SetupLogicalEnd): the length,
 // or where a certificate table that ends the file begins (a signature added after mkdist). The trailer is

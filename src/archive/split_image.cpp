@@ -10,6 +10,7 @@
 #include "format/damaged_setup.h"
 #include "format/destination_form.h"
 #include "format/placement_rules.h"
+#include "format/product_block.h"
 #include "format/trailer_check.h"
 #include "setup/errors.h"
 #include "setup/paths.h"
@@ -102,7 +103,7 @@ void CheckEntryNames() {
   size_t Count = 0;
   for (const TFileEntry* Entry = FileDirectory.Head; Entry && Count < TrailerMaxEntries; Entry = Entry->Next)
     Names[Count++] = Entry->Name;
-  const TText Problem = EntryNamesProblem(Names, Count, {SetupConfig.MainExeName, SetupConfig.StagingName});
+  const TText Problem = EntryNamesProblem(Names, Count, ConfiguredOwnNames(SetupConfig));
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, __builtin_return_address(0)));
 }
 

@@ -43,24 +43,42 @@ bool SameFileName(std::string_view A, std::string_view B) { return UpperAscii(A)
 
 namespace {
 
+// Which of the distribution's volumes Name is, or 0.
+int VolumeNumberOf(std::string_view Name, const TOwnFileNames& Own) {
+  if (Own.VolumeName.empty()) return 0;
+  for (int Number = 1; Number <= MaxVolumes; ++Number)
+    if (SameFileName(Name, VolumeFileName(Own.VolumeName, Number))) return Number;
+  return 0;
+}
+
 // The rule's parts in their order; Own null leaves out the length and the own files' names.
 TNameFault NameFault(std::string_view Name, const TOwnFileNames* Own) {
   if (Name.empty()) return NameEmpty;
   if (Own && Name.size() > MaxInstallableName) return NameTooLong;
   if (HasControlCharacter(Name)) return NameControlCharacter;
   if (HasByte(Name, IsBeyondAscii)) return NameNotAscii;
+  const TNameFault Fault = WindowsNameFault(Name);
+  if (Fault != NameFine || !Own) return Fault;
+  if (SameFileName(Name, Own->MainExeName)) return NameOfMainProgram;
+  if (SameFileName(Name, Own->StagingName)) return NameOfStagingFile;
+  if (SameFileName(Name, ImageWorkName(Own->MainExeName))) return NameOfImageWork;
+  if (SameFileName(Name, SetupProgramName)) return NameOfSetupProgram;
+  if (VolumeNumberOf(Name, *Own) != 0) return NameOfVolume;
+  return NameFine;
+}
+
+}  // namespace
+
+TNameFault WindowsNameFault(std::string_view Name) {
+  if (Name.empty()) return NameEmpty;
+  if (HasControlCharacter(Name)) return NameControlCharacter;
   if (Name == "." || Name == ".." || Name.find_first_of("\\/:") != std::string_view::npos) return NameNotBare;
   if (Name.find_first_of("*?\"<>|") != std::string_view::npos) return NameForbiddenCharacter;
   if (Name.back() == ' ') return NameEndsInSpace;
   if (Name.back() == '.') return NameEndsInDot;
   if (!DeviceOf(Name).empty()) return NameDevice;
-  if (Own && SameFileName(Name, Own->MainExeName)) return NameOfMainProgram;
-  if (Own && SameFileName(Name, Own->StagingName)) return NameOfStagingFile;
-  if (Own && SameFileName(Name, ImageWorkName(Own->MainExeName))) return NameOfImageWork;
   return NameFine;
 }
-
-}  // namespace
 
 TNameFault InstallableNameFault(std::string_view Name, const TOwnFileNames& Own) { return NameFault(Name, &Own); }
 
@@ -82,6 +100,11 @@ TText NameFaultText(TNameFault Fault, std::string_view Name, const TOwnFileNames
     case NameOfStagingFile: return Joined({"is the staging file's name, ", Own.StagingName});
     case NameOfImageWork:
       return Joined({"is the name the image is unpacked under, ", ImageWorkName(Own.MainExeName)});
+    case NameOfSetupProgram: return Joined({"is the setup program's name, ", SetupProgramName});
+    case NameOfVolume: {
+      const int Number = VolumeNumberOf(Name, Own);
+      return Joined({"is volume ", DecimalText(Number), "'s name, ", VolumeFileName(Own.VolumeName, Number)});
+    }
   }
   return TText();
 }

@@ -8,10 +8,13 @@
 
 constexpr size_t MaxInstallableName = 19;   // the trailer's name field
 
-// The files the setup program writes into the destination itself; no entry may take their names.
+// The files the setup program writes into the destination itself, and the medium's files (SETUP.EXE and
+// the volumes of VolumeName, which share the destination when the product goes into the medium's
+// folder); no entry may take their names.
 struct TOwnFileNames {
   std::string_view MainExeName;
   std::string_view StagingName;
+  std::string_view VolumeName;   // volume 1's; volumes 2 and 3 are held against it too
 };
 
 enum TNameFault {
@@ -29,6 +32,8 @@ enum TNameFault {
   NameOfMainProgram,        // letter case aside
   NameOfStagingFile,
   NameOfImageWork,          // the name the image is unpacked under (ImageWorkName of the main program's)
+  NameOfSetupProgram,       // SETUP.EXE, beside the volumes on the medium
+  NameOfVolume,             // volume 1, 2 or 3
 };
 
 // The first rule Name breaks, in the order of TNameFault, or NameFine.
@@ -37,6 +42,11 @@ TNameFault InstallableNameFault(std::string_view Name, const TOwnFileNames& Own)
 // The same rule for a name of the setup program's own files that its product block sets (MainExeName,
 // StagingName, VolumeName, ShortcutName): every part but the entry's length limit and the own files.
 TNameFault OwnFileNameFault(std::string_view Name);
+
+// The part of the rule that Windows itself sets for any file or folder name on any machine: not empty, no
+// control character, none of \ / : * ? " < > |, not . or .., not ending in a space or a dot, no device.
+// Characters beyond ASCII pass: a name typed on the installing machine is in its own code page.
+TNameFault WindowsNameFault(std::string_view Name);
 
 // The fault as the words that follow the name in a sentence, for example "names the Windows device NUL";
 // empty for NameFine. NameControlCharacter and NameNotAscii read right without the name quoted.

@@ -6,6 +6,7 @@
 #include "format/damaged_setup.h"
 #include "format/destination_form.h"
 #include "format/distribution_names.h"
+#include "format/filled_texts.h"
 #include "format/installable_name.h"
 #include "resources/dialog_texts.h"
 #include "setup/number_text.h"
@@ -39,13 +40,15 @@ TText LengthProblem(const TProductField& Field, size_t Length) {
   return Joined({"is longer than ", DecimalText(Field.MaxLength), " characters"});
 }
 
-// Inserts counts the %1 to %N Text must hold; a % before another digit 1 to 9 would stay as it is.
+// Inserts counts the %1 to %N Text must hold, each once as the program fills it in once; a % before another
+// digit 1 to 9 would stay as it is.
 TText InsertsProblem(std::string_view Text, int Inserts) {
   bool Seen[10] = {};
   for (size_t I = 0; I + 1 < Text.size(); ++I) {
     if (Text[I] != '%' || Text[I + 1] < '1' || Text[I + 1] > '9') continue;
     const int Number = Text[I + 1] - '0';
     if (Number > Inserts) return Joined({"has %", DecimalText(Number), "; it takes %1 to %", DecimalText(Inserts)});
+    if (Seen[Number]) return Joined({"has %", DecimalText(Number), " more than once; the program fills it in once"});
     Seen[Number] = true;
   }
   for (int Number = 1; Number <= Inserts; ++Number)
@@ -68,12 +71,18 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
       if (Text.find('\\') != std::string_view::npos || HasControlCharacter(Text))
         return "has a \\ or a control character; it names a registry key";
       return TText();
-    case FolderKind:
+    case FolderKind: {
       if (HasControlCharacter(Text)) return "has a control character";
+      TNameFault Fault;
+      const std::string_view Folder = UnholdableFolderName(Text, Fault);
+      if (!Folder.empty())
+        return Joined({"has a folder \"", Folder, "\" that Windows cannot hold: it ",
+                       NameFaultText(Fault, Folder, TOwnFileNames{})});
       if (!DestinationFormOk(Text, MaxInstallableName))
         return "is not a folder the destination dialog takes: a drive letter A to Z, a colon and a backslash "
                "first, and room for a 19-character name in it within 259 characters";
       return TText();
+    }
     case LineKind:
       if (HasControlCharacter(Text)) return "has a line break or another control character; it is one line";
       return TText();
@@ -265,6 +274,10 @@ TText DecodeProduct(const uint8_t* Payload, size_t Size, TDecodedProduct& Produc
     Last = Number;
     At += Length;
   }
+  int Field = 0;
+  const TText Problem = FilledTextsProblem(Product, BlockLongestNames(), Field);
+  if (!Problem.empty())
+    return DamagedSetupText(Joined({"its product configuration's ", ProductFields[Field - 1].Name, " ", Problem}));
   return TText();
 }
 
@@ -300,6 +313,7 @@ TText ProductNamesClash(const TProductNames& Names, int& Field) {
                {Volumes[1], "volume 2", FieldVolumeName, "VolumeName", Names.VolumeName},
                {Volumes[2], "volume 3", FieldVolumeName, "VolumeName", Names.VolumeName},
                {Names.StagingName, "the staging file", FieldStagingName, "StagingName", Names.StagingName},
+               {Names.MainExeName, "the main program", FieldMainExeName, "MainExeName", Names.MainExeName},
                {ImageWork, "the image while it is unpacked", FieldMainExeName, "MainExeName", Names.MainExeName}};
   const size_t Count = sizeof Files / sizeof Files[0];
   for (size_t Later = 1; Later < Count; ++Later) {
@@ -319,6 +333,10 @@ TText ProductNamesClash(const TProductNames& Names, int& Field) {
   }
   Field = 0;
   return TText();
+}
+
+TOwnFileNames ConfiguredOwnNames(const TSetupConfig& Config) {
+  return {Config.MainExeName, Config.StagingName, Config.VolumeName};
 }
 
 TText AppliedNamesProblem(const TSetupConfig& Config) {

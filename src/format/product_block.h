@@ -20,8 +20,9 @@
 //    7  VolumeName       file name
 //    8  StagingName      file name
 //    9  DefaultDestDir   folder: 3 to 254, no control character, one the destination dialog takes (a
-//                        letter A to Z, a colon and a backslash first, room for a 19-character name
-//                        within MAX_PATH, and for the product's own longest name: ProductNamesClash)
+//                        letter A to Z, a colon and a backslash first, folder names Windows can hold,
+//                        room for a 19-character name within MAX_PATH, and for the product's own
+//                        longest name: ProductNamesClash)
 //   10  CopyrightLine    line: 0 to 255, no control character
 //   11  BannerTitle      line
 //   12  ConfirmExitText  message: 0 to 1023, no control character but tabs and CR LF pairs
@@ -69,7 +70,8 @@
 //   48  Language         the language the texts are in: 2 bytes, little-endian, a Windows primary language
 //                        number 1 to 1023 (the low 10 bits of a LANGID: 5 Czech, 8 Greek, 9 English);
 //                        the setup program picks by it among the languages of a distribution
-// A text with inserts holds %1 (and %2) each at least once and no other % and digit 1 to 9.
+// A text with inserts holds %1 (and %2, %3) each exactly once and no other % and digit 1 to 9, and fits
+// the text it is filled into with the longest names the block allows (filled_texts.h).
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
 // of order or twice, a value beyond its limit or not of its form: the whole block is refused.
 // The tools keep a product's values in strings and write blocks with product_settings.h.
@@ -77,6 +79,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include "format/installable_name.h"
 #include "setup/setup_config.h"
 #include "setup/text.h"
 
@@ -200,12 +203,17 @@ struct TProductNames {
 };
 
 // Names that are each sound but cannot work together: the medium's files (SETUP.EXE, volumes 1 to 3), the
-// staging file and the name the image is unpacked under (ImageWorkName of MainExeName), which may share a
-// folder when the product is installed into the medium's, must all differ, in any case; and DefaultDestDir must leave room for the longest name the install writes there
+// staging file, the main program and the name the image is unpacked under (ImageWorkName of MainExeName),
+// which may share a folder when the product is installed into the medium's, must all differ, in any case
+// (the main program against the staging file is left to the callers, which say so in words of their own);
+// and DefaultDestDir must leave room for the longest name the install writes there
 // (LongestDestinationName). Field is set to the field to blame; the words begin with its name, for
 // example "VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (SETUP.EXE)". Empty
 // when the names go together.
 TText ProductNamesClash(const TProductNames& Names, int& Field);
+
+// The names Config gives the files no entry may take (installable_name.h).
+TOwnFileNames ConfiguredOwnNames(const TSetupConfig& Config);
 
 // Why a configuration with a block applied cannot run, as the error box's text, or empty: the image is
 // written under MainExeName while the staging file is read, so one name cannot be both, in any case; and

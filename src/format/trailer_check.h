@@ -19,3 +19,5 @@ TText EntryNamesProblem(const std::string_view* Names, size_t Count, const TOwnF
 // "The setup file is damaged: entry 3 has no name."; empty when the trailer is sound. Entries count from 1.
 // Own names the files the setup program writes itself, which no entry may take.
 TText TrailerProblem(const TTrailer& Trailer, const TOwnFileNames& Own);
+// The same as the words alone, "entry 3 has no name", for a sentence of the caller's.
+TText TrailerFault(const TTrailer& Trailer, const TOwnFileNames& Own);

@@ -30,6 +30,15 @@ std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings) {
   return Bytes;
 }
 
+TDecodedProduct DecodedView(const TProductSettings& Settings) {
+  TDecodedProduct View{};
+  for (int Field = 1; Field < ProductFieldLimit; ++Field) {
+    const TProductValue& Value = Settings.Values[Field];
+    View.Values[Field] = {Value.Present, Value.Color, Value.Bytes};
+  }
+  return View;
+}
+
 TText DecodeProduct(const uint8_t* Payload, size_t Length, TProductSettings& Settings) {
   Settings = TProductSettings{};
   TDecodedProduct Decoded;

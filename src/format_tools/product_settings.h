@@ -24,6 +24,9 @@ TText ProductValueProblem(const TProductField& Field, const TProductValue& Value
 
 std::vector<uint8_t> EncodeProduct(const TProductSettings& Settings);
 
+// Settings as a decoded block holds them, for the checks that take one; its values point into Settings.
+TDecodedProduct DecodedView(const TProductSettings& Settings);
+
 // Fills Settings from a type 2 payload, as DecodeProduct of product_block.h does; returns the problem as
 // the error box's text, or empty.
 TText DecodeProduct(const uint8_t* Payload, size_t Length, TProductSettings& Settings);

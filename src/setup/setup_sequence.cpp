@@ -110,10 +110,13 @@ void AbortCleanUp(int LastStage) {
 }
 
 // What the setup file's extension area changes in the run: with an integrity block, DiskCount becomes the
-// number of volumes the distribution really has; a product block sets the rest of the configuration.
+// number of volumes the distribution really has; a product block sets the rest of the configuration. The
+// trailer is then held to the names that configuration gives, before the first window rather than at the
+// gathering: a file that is not whole must not show another product's dialogs first.
 static void ApplySetupExtension() {
   if (SetupExtension.HasIntegrity) SetupConfig.DiskCount = SetupExtension.Integrity.VolumeCount;
   ApplyProductBlock();
+  CheckSetupTrailer();
 }
 
 // Everything before the first stage: the window class, the shared state (the extension area applied to

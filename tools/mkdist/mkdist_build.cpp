@@ -540,7 +540,8 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   if (!Options.Product.empty()) CheckProductLanguages(ProductFiles, Products);
   Options.VolumeName = ProductVolumeName(Product, Options.VolumeName);
   CheckProductNames(Product, Options.VolumeName, Options.Product);
-  const TOwnFileNames Own = ProductOwnNames(Product);
+  TOwnFileNames Own = ProductOwnNames(Product);
+  Own.VolumeName = Options.VolumeName;   // --volume-name, when the product file names none
   CheckNames(Options.Files, Own);
   const TSetupProgram Found = FindSetupProgram(Options.Setup);
   std::vector<uint8_t> Program = LoadSetupProgram(Found.Path, Options.ReplaceTrailer);

@@ -293,7 +293,8 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   const TTrailer& Trailer = Read.Layout.Trailer;
   Options.VolumeName = ConfiguredName(Read.Layout, FieldVolumeName, Options.VolumeName);
   Options.MainName = ConfiguredName(Read.Layout, FieldMainExeName, Options.MainName);
-  CheckRules(Setup, Trailer, {Options.MainName, ProductOwnNames(Read.Layout.Product).StagingName});
+  CheckRules(Setup, Trailer,
+             {Options.MainName, ProductOwnNames(Read.Layout.Product).StagingName, Options.VolumeName});
   if (!Read.Problem.empty()) throw TToolError{Setup.string() + ": " + Read.Problem};
   std::printf("%s: %u entries, TotalSize %d bytes; the trailer's rules hold%s\n", Setup.string().c_str(),
               unsigned(Trailer.Count), Trailer.TotalSize,

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <toml++/toml.h>
 #include "format/byte_order.h"
+#include "format/filled_texts.h"
 #include "format/product_languages.h"
 #include "format_tools/language_codes.h"
 #include "mkdist_code_page.h"
@@ -243,10 +244,11 @@ int FirstValueLine(const std::string& Source, const toml::source_position& Begin
     if (At != std::string::npos) ++At;
   }
   if (At == std::string::npos || At + Begin.column > Source.size()) return static_cast<int>(Begin.line);
-  At += Begin.column - 1;
-  const bool Opens = Source.compare(At, 3, "\"\"\"") == 0 || Source.compare(At, 3, "\'\'\'") == 0;
-  const bool Breaks = Source.compare(At + 3, 1, "\n") == 0 || Source.compare(At + 3, 2, "\r\n") == 0;
-  return static_cast<int>(Begin.line) + (Opens && Breaks ? 1 : 0);
+  // The value may end the file without a line break: every look stays inside it.
+  const std::string_view Value = std::string_view(Source).substr(At + Begin.column - 1);
+  const bool Opens = Value.substr(0, 3) == "\"\"\"" || Value.substr(0, 3) == "\'\'\'";
+  const bool Breaks = Opens && (Value.substr(3, 1) == "\n" || Value.substr(3, 2) == "\r\n");
+  return static_cast<int>(Begin.line) + (Breaks ? 1 : 0);
 }
 
 // Reads one key; returns "FILE:LINE: problem" or empty.
@@ -400,6 +402,11 @@ TProductSettings ReadProductFile(const std::string& Path, std::vector<std::strin
     throw TToolError{Located(Path, Line, Clash)};
   }
   const TProductValue& CodePage = Reading.Settings.Values[FieldCodePage];
+  // What the program fills in must fit where it fills it, with the longest names a block allows.
+  int Filled = 0;
+  const std::string Overlong = FilledTextsProblem(DecodedView(Reading.Settings), BlockLongestNames(), Filled).c_str();
+  if (!Overlong.empty())
+    throw TToolError{Located(Path, Reading.Lines[Filled], ProductFields[Filled - 1].Name + (" " + Overlong))};
   for (const TProductField& Field : ProductFields) {
     const TProductValue& Value = Reading.Settings.Values[Field.Number];
     if (!Value.Present || !Warnings) continue;
@@ -489,7 +496,8 @@ TOwnFileNames ProductOwnNames(const TProductSettings& Product) {
   auto Name = [&](TProductFieldNumber Field, std::string_view Compiled) {
     return Values[Field].Present ? std::string_view(Values[Field].Bytes) : Compiled;
   };
-  return {Name(FieldMainExeName, SetupConfig.MainExeName), Name(FieldStagingName, SetupConfig.StagingName)};
+  return {Name(FieldMainExeName, SetupConfig.MainExeName), Name(FieldStagingName, SetupConfig.StagingName),
+          Name(FieldVolumeName, SetupConfig.VolumeName)};
 }
 
 std::string ConfiguredName(const TSetupLayout& Layout, TProductFieldNumber Field, const std::string& Given) {

@@ -1,5 +1,5 @@
-// The destination dialog's form check: drive letter, colon and backslash, and room for the longest name in
-// MAX_PATH.
+// The destination dialog's form check: drive letter, colon and backslash, folder names Windows can hold,
+// and room for the longest name in MAX_PATH.
 #include <gtest/gtest.h>
 #include "format/destination_form.h"
 
@@ -28,11 +28,33 @@ const TFormCase FormCases[] = {
     {"\xC4:\\", false},                  // a letter outside A..Z
     {"CD", false},
     {"C\\:", false},
+    // Every folder name in it one Windows can hold, as a file's name would be.
+    {"C:\\PROGRAM FILES\\GLIMMERIX\\", true},
+    {"C:\\NULL.TXT\\README.NUL", true},     // a device's name inside a longer one
+    {"C:\\A\\\\B", true},                   // a doubled backslash separates nothing
+    {"C:\\.PROFILE\\A.B.C", true},
+    {"C:\\CAF\xC9", true},                  // beyond ASCII, in the machine's own code page
+    {"C:\\GLIMMERIX\\NUL.TXT", false},      // a device with any extension
+    {"C:\\COM1\\GLIMMERIX", false},
+    {"C:\\CONOUT$", false},
+    {"C:\\DOTS...", false},
+    {"C:\\SPACES   ", false},
+    {"C:\\SPACE \\INSIDE", false},
+    {"C:\\..", false},
+    {"C:\\A:STREAM", false},                 // a colon after the drive's
+    {"C:\\A/B", false},
+    {"C:\\A*B", false},
+    {"C:\\A?B", false},
+    {"C:\\A\"B", false},
+    {"C:\\A<B", false},
+    {"C:\\A>B", false},
+    {"C:\\A|B", false},
+    {"C:\\A\tB", false},
 };
 
 class DestinationFormTest : public testing::TestWithParam<TFormCase> {};
 
-TEST_P(DestinationFormTest, NeedsAnUpperCaseLetterAColonAndABackslash) {
+TEST_P(DestinationFormTest, NeedsADriveAndFolderNamesWindowsCanHold) {
   EXPECT_EQ(DestinationFormOk(GetParam().Text, 19), GetParam().Ok) << '"' << GetParam().Text << '"';
 }
 

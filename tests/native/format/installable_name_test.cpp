@@ -7,7 +7,7 @@
 
 namespace {
 
-const TOwnFileNames Own = {"Glimmerix.Exe", "Glimmeri._CA"};
+const TOwnFileNames Own = {"Glimmerix.Exe", "Glimmeri._CA", "Glimmeri.001"};
 
 struct TNameCase {
   const char* Label;
@@ -77,6 +77,10 @@ const TNameCase NameCases[] = {
     {"StagingFile", "glimmeri._ca", NameOfStagingFile, "is the staging file's name, Glimmeri._CA"},
     {"ImageWork", "GLIMMERIX.EX_", NameOfImageWork, "is the name the image is unpacked under, Glimmerix.Ex_"},
     {"NearTheImageWork", "Glimmerix.Ex~", NameFine, ""},
+    {"SetupProgram", "Setup.Exe", NameOfSetupProgram, "is the setup program's name, SETUP.EXE"},
+    {"Volume1", "GLIMMERI.001", NameOfVolume, "is volume 1's name, Glimmeri.001"},
+    {"Volume3", "glimmeri.003", NameOfVolume, "is volume 3's name, Glimmeri.003"},
+    {"NoFourthVolume", "Glimmeri.004", NameFine, ""},
 };
 
 class InstallableName : public testing::TestWithParam<TNameCase> {};
@@ -92,8 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Names, InstallableName, testing::ValuesIn(NameCases),
                          [](const testing::TestParamInfo<TNameCase>& Info) { return Info.param.Label; });
 
 TEST(InstallableName, OwnNamesComeFromTheConfiguration) {
-  const TOwnFileNames Other = {"Viewer.Exe", "Viewer._CA"};
+  const TOwnFileNames Other = {"Viewer.Exe", "Viewer._CA", "Viewer.V01"};
   EXPECT_EQ(InstallableNameFault("Glimmerix.Exe", Other), NameFine);
+  EXPECT_EQ(InstallableNameFault("Glimmeri.002", Other), NameFine);
+  EXPECT_EQ(InstallableNameFault("viewer.002", Other), NameOfVolume);
   EXPECT_EQ(InstallableNameFault("viewer.exe", Other), NameOfMainProgram);
   EXPECT_EQ(InstallableNameFault("VIEWER._CA", Other), NameOfStagingFile);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const TOwnFileNames Own = {"Glimmerix.Exe", "Glimmeri._CA"};
+const TOwnFileNames Own = {"Glimmerix.Exe", "Glimmeri._CA", "Glimmeri.001"};
 
 TTrailerEntry Entry(const std::string& Name, int32_t Offset, int32_t Size) {
   return {static_cast<uint8_t>(Name.size()), TEntryName(Name), Offset, Size};

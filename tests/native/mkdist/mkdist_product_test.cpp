@@ -74,6 +74,8 @@ const TBadFile BadFiles[] = {
     {"Syntax", "ProductName = \"Lark\n", {},
      "1: a text in quotes is not closed on its line (a line break inside is written \\n)"},
     {"LongTitle", nullptr, {}, "1: BannerTitle is longer than 255 characters"},
+    {"InsertTwice", "\nExitCaption = \"%1 %1\"\n", {},
+     "2: ExitCaption has %1 more than once; the program fills it in once"},
     {"TitleOnTwoLines", "BannerTitle = \"Lark\\nSetup\"\n", {},
      "1: BannerTitle has a line break or another control character; it is one line"},
     {"OutsideTheCodePage", "CopyrightLine = \"(c) Lark\"\nProductName = \"Lark \xE2\x98\x83\"\n", {},
@@ -97,12 +99,20 @@ const TBadFile BadFiles[] = {
     {"DriveRelative", "DefaultDestDir = 'C:Glimmerix'\n", {},
      "1: DefaultDestDir is not a folder the destination dialog takes: a drive letter A to Z, a colon and a "
      "backslash first, and room for a 19-character name in it within 259 characters"},
+    {"DeviceAsFolder", "DefaultDestDir = 'C:\\Lark\\nul.txt'\n", {},
+     "1: DefaultDestDir has a folder \"nul.txt\" that Windows cannot hold: it names the Windows device NUL"},
     {"NoRoomForTheMainProgram", LongMainInShortRoom.c_str(), {}, NoRoomMessage.c_str()},
     {"ConsoleAsStaging", "StagingName = \"CONOUT$\"\n", {}, "1: StagingName names the Windows device CONOUT$"},
     {"VolumeIsTheSetupProgram", "VolumeName = \"Setup.exe\"\n", {},
      "1: VolumeName \"Setup.exe\" gives the setup program and volume 1 one name (Setup.exe)"},
     {"Volume1IsVolume2", "VolumeName = \"Lark.002\"\n", {},
      "1: VolumeName \"Lark.002\" gives volume 1 and volume 2 one name (Lark.002)"},
+    {"MainIsTheSetupProgram", "MainExeName = \"setup.EXE\"\n", {},
+     "1: MainExeName \"setup.EXE\" gives the setup program and the main program one name (setup.EXE)"},
+    {"MainIsVolume1", "MainExeName = \"Glimmeri.001\"\n", {},
+     "1: MainExeName \"Glimmeri.001\" gives volume 1 and the main program one name (Glimmeri.001)"},
+    {"MainIsVolume3", "VolumeName = \"Lark.001\"\nMainExeName = \"LARK.003\"\n", {},
+     "2: MainExeName \"LARK.003\" gives volume 3 and the main program one name (LARK.003)"},
     {"StagingIsVolume1", "VolumeName = \"Lark.001\"\nStagingName = \"LARK.001\"\n", {},
      "2: StagingName \"LARK.001\" gives volume 1 and the staging file one name (LARK.001)"},
     {"LogoWrongSize", "\nLogo = \"small.bmp\"\n", {{"small.bmp", BmpBytes(200, 66, 8)}},
@@ -131,6 +141,16 @@ TEST_P(ProductFileRefusal, IsOneLineNamingFileAndLineAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProductFileRefusal, testing::ValuesIn(BadFiles),
                          [](const testing::TestParamInfo<TBadFile>& Info) { return Info.param.Label; });
+
+// The last line of a product file may be an empty text with no line break after it.
+TEST_F(ProductFile, EmptyTextAtTheEndOfTheFileIsRead) {
+  WriteText(Root / "p/product.toml", "ProductName = \"Lark\"\nCopyrightLine = \"\"");
+  TToolRun Built = Build("--product p/product.toml");
+  ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
+  EXPECT_TRUE(Layout.Product.Values[FieldCopyrightLine].Present);
+  EXPECT_EQ(Layout.Product.Values[FieldCopyrightLine].Bytes, "");
+}
 
 // A product file, licence or logo that is no plain file: its own line at once, never a wait for a writer.
 TEST_F(ProductFile, FilesThatAreNoPlainFilesAreRefusedAtOnce) {

@@ -174,7 +174,7 @@ TEST_P(MkdistRoundTrip, AppendsTheAreaAndTheTrailerToTheProgramUnchanged) {
   EXPECT_EQ(Layout.AreaStart, Program.size());
   EXPECT_EQ(Layout.TrailerStart, Setup.size() - TrailerSize(4));
   const TTrailer& Trailer = Layout.Trailer;
-  EXPECT_EQ(TrailerProblem(Trailer, {"Glimmerix.Exe", "Glimmeri._CA"}), "");
+  EXPECT_EQ(TrailerProblem(Trailer, {"Glimmerix.Exe", "Glimmeri._CA", "Glimmeri.001"}), "");
   EXPECT_EQ(Trailer.Entries[0].Offset, 5000);
   EXPECT_EQ(Trailer.Entries[3].Name, "abcdefghijklmno.txt");
   EXPECT_EQ(Trailer.TotalSize, 5000 + 9000 + 2100 + 0 + 700);
@@ -458,6 +458,8 @@ const TNameRefusal NameRefusals[] = {
     {"StagingName", {"GLIMMERI._CA"}, "the name \"GLIMMERI._CA\" is the staging file's name, Glimmeri._CA"},
     {"ImageWorkName", {"glimmerix.ex_"},
      "the name \"glimmerix.ex_\" is the name the image is unpacked under, Glimmerix.Ex_"},
+    {"SetupProgramName", {"setup.exe"}, "in/setup.exe: the name \"setup.exe\" is the setup program's name, SETUP.EXE"},
+    {"VolumeName", {"GLIMMERI.002"}, "in/GLIMMERI.002: the name \"GLIMMERI.002\" is volume 2's name, Glimmeri.002"},
 };
 
 class MkdistNameRefusal : public Mkdist, public testing::WithParamInterface<TNameRefusal> {};

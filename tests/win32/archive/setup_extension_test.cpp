@@ -96,6 +96,42 @@ TEST_F(SetupExtensionRead, DamageIsRefusedBeforeAnythingElse) {
   EXPECT_TRUE(DeleteFileA(Path.c_str())) << "the reader let go of the file";
 }
 
+// A file whose end moved after it was written holds no trailer where its logical end says: the start-up
+// refuses it once the names are known, before any window. The plain build's zero end carries none.
+struct TMovedEnd {
+  const char* Label;
+  TBytes (*Make)();
+  bool Refused;
+};
+
+TBytes Appended(TBytes File, size_t Count) {
+  File.insert(File.end(), Count, 0);
+  return File;
+}
+
+const TMovedEnd MovedEnds[] = {
+    {"Sound", [] { return SetupFile(false); }, false},
+    {"Signed", [] { return SetupFile(true); }, false},
+    {"PlainBuild", [] { return Appended(PeHeader(0, 0), 64); }, false},
+    {"CutByOneByte", [] { TBytes File = SetupFile(false); File.pop_back(); return File; }, true},
+    {"LengthenedByOneByte", [] { return Appended(SetupFile(false), 1); }, true},
+    {"ByteAfterTheCertificateTable", [] { return Appended(SetupFile(true), 1); }, true},
+};
+
+TEST_F(SetupExtensionRead, FileWhoseEndMovedIsRefusedByItsTrailer) {
+  for (const TMovedEnd& Case : MovedEnds) {
+    SCOPED_TRACE(Case.Label);
+    WriteFileBytes(Path, Case.Make());
+    ReadSetupExtensionFrom(Path);
+    if (Case.Refused)
+      ExpectRaises<EDamagedSetup>([] { CheckSetupTrailer(); },
+                                  "The setup file is damaged: its end holds no sound trailer, as when the file is cut "
+                                  "short or lengthened (*");
+    else
+      CheckSetupTrailer();
+  }
+}
+
 // A program larger than the bounded tail the reader holds: the blocks are found all the same.
 TEST_F(SetupExtensionRead, LargeFileIsReadThroughItsTail) {
   TBytes File = SetupFile(false);

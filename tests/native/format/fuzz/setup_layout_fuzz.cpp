@@ -24,7 +24,7 @@ void CheckEnd(const TSetupEnd& End, uint32_t TailStart, bool Sound) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   TSetupLayout Layout;
   const TText Problem = ReadSetupLayout(Data, Size, Layout);
-  TrailerProblem(Layout.Trailer, {"Glimmerix.Exe", "Glimmeri._CA"});
+  TrailerProblem(Layout.Trailer, {"Glimmerix.Exe", "Glimmeri._CA", "Glimmeri.001"});
   if (Layout.LogicalEnd > Size) std::abort();
   CheckEnd(Layout, 0, Problem.empty());
   if (Problem.empty() && Layout.HasProduct) {
