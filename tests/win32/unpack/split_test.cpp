@@ -6,6 +6,7 @@
 #include <cstring>
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
+#include "archive/file_layer.h"
 #include "archive/split_image.h"
 #include "archive/unpack_stage.h"
 #include "expect_bytes.h"
@@ -39,6 +40,8 @@ class Split : public testing::Test {
   }
   void TearDown() override {
     SplitWatch = nullptr;
+    ReleaseWorkFile(ImageWorkSlot);   // a stopped split, as a killed run, leaves them held
+    ReleaseWorkFile(SplitWorkSlot);
     ReleaseFileDirectory();
     RemoveTree(DestDir);
     RemoveTree(WindowsDir);
@@ -157,6 +160,44 @@ TEST_F(Split, AFileIsThereUnderItsNameOnlyWhenWhole) {
   EXPECT_EQ(GetFileAttributesA(InDest("Glimmeri._CA").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(SameBytes(ImageLeft(), MainProgram()));
   EXPECT_FALSE(Exists(ImageWorkPath().c_str()));
+}
+
+// A re-install stopped after any block of the split: every file is the earlier install's as it was or the
+// new one whole, the main program the earlier one, and a later run puts the new release in place whole.
+TEST_F(Split, AReinstallStoppedAnywhereLeavesEachFileOldOrNewWhole) {
+  const char* Names[] = {"data.bin", "atlas.dat", "small.txt"};
+  Pack(Names[0], 150000);   // three blocks of the split's 64 KB
+  Pack(Names[1], 70000);    // two
+  Pack(Names[2], 10);       // one
+  const std::vector<TEntryLayout> Directory = Entries;
+  static int Blocks, StopAfter;
+  for (StopAfter = 1; StopAfter <= 6; ++StopAfter) {
+    SCOPED_TRACE("stopped after block " + std::to_string(StopAfter));
+    WriteFileBytes(InDest("Glimmerix.Exe"), Pattern(20, 0));
+    for (size_t I = 0; I < 3; ++I) WriteFileBytes(InDest(Names[I]), Pattern(10 + I, 0));
+    WriteImage();
+    Blocks = 0;
+    SplitWatch = [](int32_t) {
+      if (++Blocks == StopAfter) throw TStopped();
+    };
+    EXPECT_THROW(SplitImage(), TStopped);
+    EXPECT_TRUE(SameBytes(ImageLeft(), Pattern(20, 0)));
+    for (size_t I = 0; I < 3; ++I) {
+      const TBytes Left = ReadFileBytes(InDest(Names[I]));
+      EXPECT_TRUE(SameBytes(Left, Pattern(10 + I, 0)) || SameBytes(Left, Payloads[I])) << Names[I];
+    }
+    SplitWatch = nullptr;
+    ReleaseWorkFile(ImageWorkSlot);
+    ReleaseWorkFile(SplitWorkSlot);
+    ReleaseFileDirectory();
+    SetFileDirectory(Directory);
+    SplitImage();
+    for (size_t I = 0; I < 3; ++I) EXPECT_TRUE(SameBytes(ReadFileBytes(InDest(Names[I])), Payloads[I])) << Names[I];
+    EXPECT_TRUE(SameBytes(ImageLeft(), MainProgram()));
+    EXPECT_FALSE(Exists(ImageWorkPath().c_str()));
+    EXPECT_FALSE(Exists(InDest("Glimmeri._CA")));
+    Entries = Directory;
+  }
 }
 
 // Help files go to DestDir when the help folder refuses them.
