@@ -312,9 +312,9 @@ TText ProductNamesClash(const TProductNames& Names, int& Field) {
                {Volumes[0], "volume 1", FieldVolumeName, "VolumeName", Names.VolumeName},
                {Volumes[1], "volume 2", FieldVolumeName, "VolumeName", Names.VolumeName},
                {Volumes[2], "volume 3", FieldVolumeName, "VolumeName", Names.VolumeName},
-               {Names.StagingName, "the staging file", FieldStagingName, "StagingName", Names.StagingName},
                {Names.MainExeName, "the main program", FieldMainExeName, "MainExeName", Names.MainExeName},
-               {ImageWork, "the image while it is unpacked", FieldMainExeName, "MainExeName", Names.MainExeName}};
+               {ImageWork, "the image while it is unpacked", FieldMainExeName, "MainExeName", Names.MainExeName},
+               {Names.StagingName, "the staging file", FieldStagingName, "StagingName", Names.StagingName}};
   const size_t Count = sizeof Files / sizeof Files[0];
   for (size_t Later = 1; Later < Count; ++Later) {
     for (size_t Earlier = 0; Earlier < Later; ++Earlier) {
