@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/gathering_stage.h"
@@ -268,8 +269,9 @@ void TimeSink(TBench& Bench, TTimings& Times) {
   PumpOn = true;
 }
 
+// The split reads the image where the decoding leaves it, under its work name.
 void TimeSplit(const TBench& Bench, TTimings& Times) {
-  WriteFileBytes(Bench.ImagePath, TBytes(Bench.Image.begin(), Bench.Image.begin() + Trailer.TotalSize));
+  WriteFileBytes(ImageWorkPath().c_str(), TBytes(Bench.Image.begin(), Bench.Image.begin() + Trailer.TotalSize));
   LoadDirectory();
   const double Start = Now();
   SplitImage();
