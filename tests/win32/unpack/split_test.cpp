@@ -256,13 +256,14 @@ const TSplitFailure SplitFailureCases[] = {
        return 0;
      },
      "File access denied: *\\guide.hlp"},
+    // A folder where a library goes: not a library to keep, and no file can take its place.
     {"BlockedInDestDir",
      [](Split& Test) -> size_t {
-       CreateDirectoryA(Test.InDest("data.bin").c_str(), nullptr);
-       Test.Pack("data.bin", 100);
+       CreateDirectoryA(Test.InDest("GlxCore.Lib").c_str(), nullptr);
+       Test.Pack("GlxCore.Lib", 100);
        return 0;
      },
-     "File access denied: *\\data.bin"},
+     "File access denied: *\\GlxCore.Lib"},
     // The earlier main program cannot be replaced (a folder of its name): every file is in place but the
     // main program, and the error names it.
     {"MainProgramBlocked",
