@@ -6,29 +6,11 @@
 #include "pilot_windows.h"
 #include "win32_files.h"
 
-namespace {
-
-struct TAnyWindow {
-  DWORD ProcessId;
-  HWND Found;
-};
-
-BOOL CALLBACK FindVisible(HWND Window, LPARAM Param) {
-  TAnyWindow& Search = *reinterpret_cast<TAnyWindow*>(Param);
-  DWORD Owner = 0;
-  GetWindowThreadProcessId(Window, &Owner);
-  if (Owner != Search.ProcessId || !IsWindowVisible(Window)) return TRUE;
-  Search.Found = Window;
-  return FALSE;
-}
-
-}  // namespace
-
 bool CheckTextsFit(DWORD ProcessId, std::string& Failure) {
-  TAnyWindow Search = {ProcessId, nullptr};
-  EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&Search));
-  if (!Search.Found) {
-    Failure = "the program shows no window";
+  // Any window the program's thread answers for: the probe watches every message sent to that thread.
+  HWND Window = FindProgramWindow(ProcessId, "*", -1);
+  if (!Window) {
+    Failure = "the program shows no window that answers";
     return false;
   }
   char Folder[MAX_PATH] = "";
@@ -38,7 +20,7 @@ bool CheckTextsFit(DWORD ProcessId, std::string& Failure) {
   const ATOM Name = GlobalAddAtomA(Report.c_str());
   DWORD_PTR Ignored = 0;
   // The program measures while it handles the message: its report is whole once the message comes back.
-  const bool Answered = SendMessageTimeoutA(Search.Found, RegisterWindowMessageA("GlimmerixFits"), Name, 0,
+  const bool Answered = SendMessageTimeoutA(Window, RegisterWindowMessageA("GlimmerixFits"), Name, 0,
                                             SMTO_ABORTIFHUNG, 10 * CrossProcessTimeoutMs, &Ignored) != 0;
   GlobalDeleteAtom(Name);
   if (!Answered || !PathExists(Report)) {
