@@ -103,8 +103,11 @@ std::string InCapitalsOf(uint32_t CodePage, const std::string& Text) {
   iconv_t FromWide = iconv_open(Name.c_str(), "WCHAR_T");
   locale_t Unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
   std::string Capitals = Text;
+  for (char& Byte : Capitals)
+    if (Byte >= 'a' && Byte <= 'z') Byte = static_cast<char>(Byte - 'a' + 'A');
   if (ToWide != reinterpret_cast<iconv_t>(-1) && FromWide != reinterpret_cast<iconv_t>(-1) && Unicode) {
     for (char& Byte : Capitals) {
+      if (static_cast<unsigned char>(Byte) < 0x80) continue;
       wchar_t Wide = 0, Upper = 0;
       char In = Byte, Out[8];
       char *InAt = &In, *WideAt = reinterpret_cast<char*>(&Wide), *UpperAt = reinterpret_cast<char*>(&Upper), *OutAt = Out;

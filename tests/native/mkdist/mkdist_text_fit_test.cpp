@@ -1,6 +1,6 @@
 // The fit check's measure against the fonts' own widths: the widths Wine's GDI gives for texts in the
 // dialogs' face, the title bars' and the notice's, each in its code page; texts that fit by no more than
-// a pixel and texts one pixel too wide, on a line and on a button.
+// a pixel and texts one pixel too wide, on a line and on a button; the folder field's capitals.
 #include <gtest/gtest.h>
 #include <string>
 #include "mkdist_code_page.h"
@@ -71,6 +71,9 @@ TEST(TextFit, ATextOnePixelTooWideForItsControlIsNamed) {
       {FieldCopyrightLine, 1252, "Copyright (C) 2027 Tessaract Software Corporation",
        "is 262 pixels wide; the background's notice shows 250 on a screen 640 pixels wide, the rest runs off "
        "its right edge"},
+      // The folder field shows its text in capitals: 222 pixels as written, 262 with the ASCII letters raised.
+      {FieldDefaultDestDir, 1250, "C:\\Programy\\Zażółć gęślą jaźń i źdźbło żółwia",
+       "is 293 pixels wide; the Destination Directory dialog's folder field shows 272"},
       {FieldDisk2Prompt, 1252, "A message box grows with its text, however long it is.", nullptr},
   };
   for (const auto& Case : Cases) {
