@@ -16,8 +16,9 @@
 //   4   4   payload length n, unsigned 32-bit little-endian
 //   8   n   payload
 // Type 0 pads the setup file to a multiple of 8 bytes, type 1 is the integrity block (below), type 2 the
-// product configuration, type 3 a further language of it (product_languages.h); a reader skips every
-// type it does not know.
+// product configuration, type 3 a further language of it (product_languages.h), type 4 the ready
+// uninstaller's list of files (uninstall_block.h, in the uninstaller's own area, which ends its file, and
+// copied into the setup file's); a reader skips every type it does not know.
 //
 // The integrity block's payload (type 1):
 //   0   16  the distribution's identity: the first 16 bytes of the SHA-256 of the compressed stream
@@ -63,7 +64,7 @@ constexpr size_t ExtensionSignatureField = 12;
 constexpr size_t ExtensionCoveredFooter = 8;
 inline constexpr uint8_t ExtensionSignature[8] = {'X', 'A', 'R', 'E', 'A', '\r', '\n', 0x1A};
 
-enum TBlockType : uint16_t { PaddingBlock = 0, IntegrityBlock = 1, ProductBlock = 2, LanguageBlock = 3 };
+enum TBlockType : uint16_t { PaddingBlock = 0, IntegrityBlock = 1, ProductBlock = 2, LanguageBlock = 3, UninstallBlock = 4 };
 
 struct TExtensionFooter {
   uint32_t Length;    // bytes of blocks before the footer

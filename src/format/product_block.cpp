@@ -24,6 +24,10 @@ constexpr uint16_t LogoLimit = 0xFFFF;   // as much as a field's 16-bit length c
 constexpr uint16_t DiskSpaceLimit = 255;
 constexpr uint16_t DamagedLimit = 100;
 constexpr uint16_t ParticularsLimit = 120;
+// The uninstaller's boxes take the product's name, and its report's lines a path or a command of at most
+// MAX_PATH and its quotes: filled in, each stays within a text's room.
+constexpr uint16_t UninstallBoxLimit = 255;
+constexpr uint16_t UninstallLineLimit = 100;
 constexpr uint32_t ColorMask = 0x00FFFFFF;
 constexpr unsigned char Tab = 9, LineFeed = 10, Return = 13;
 
@@ -157,7 +161,27 @@ const TProductField ProductFields[ProductFieldCount] = {
     TEXT_FIELD(Publisher, LineKind, NameLimit),
     TEXT_FIELD(DisplayVersion, LineKind, NameLimit),
     EXTRA_FIELD(Language, LanguageKind, LanguageSize),
+    SCREEN_FIELD(UninstallCaption, LineKind, NameLimit, UNINSTALL_CAPTION, 1),
+    SCREEN_FIELD(UninstallQuestion, MessageKind, UninstallBoxLimit, UNINSTALL_QUESTION, 1),
+    SCREEN_FIELD(UninstallRunningText, MessageKind, UninstallBoxLimit, UNINSTALL_RUNNING_TEXT, 1),
+    SCREEN_FIELD(UninstallNothingText, MessageKind, UninstallBoxLimit, UNINSTALL_NOTHING_TEXT, 1),
+    SCREEN_FIELD(UninstalledText, MessageKind, UninstallBoxLimit, UNINSTALLED_TEXT, 1),
+    SCREEN_FIELD(UninstallPartlyText, MessageKind, UninstallBoxLimit, UNINSTALL_PARTLY_TEXT, 1),
+    SCREEN_FIELD(RemovedHeading, LineKind, UninstallLineLimit, REMOVED_HEADING, 0),
+    SCREEN_FIELD(KeptHeading, LineKind, UninstallLineLimit, KEPT_HEADING, 0),
+    SCREEN_FIELD(FailedHeading, LineKind, UninstallLineLimit, FAILED_HEADING, 0),
+    SCREEN_FIELD(ChangedFileText, LineKind, UninstallLineLimit, CHANGED_FILE_TEXT, 1),
+    SCREEN_FIELD(AddedFileText, LineKind, UninstallLineLimit, ADDED_FILE_TEXT, 1),
+    SCREEN_FIELD(ShortcutText, LineKind, UninstallLineLimit, SHORTCUT_TEXT, 1),
+    SCREEN_FIELD(EntryText, LineKind, UninstallLineLimit, ENTRY_TEXT, 0),
+    SCREEN_FIELD(OtherEntryText, LineKind, UninstallLineLimit, OTHER_ENTRY_TEXT, 1),
+    SCREEN_FIELD(LaterRemovalText, LineKind, UninstallLineLimit, LATER_REMOVAL_TEXT, 1),
 };
+
+bool UninstallerReads(int Field) {
+  return Field == FieldProductName || Field == FieldMainExeName || Field == FieldCodePage ||
+         (Field >= FieldUninstallCaption && Field <= FieldLaterRemovalText);
+}
 
 uint32_t ProductCodePage(const TDecodedProduct& Product) {
   const TDecodedValue& CodePage = Product.Values[FieldCodePage];

@@ -70,6 +70,23 @@
 //   48  Language         the language the texts are in: 2 bytes, little-endian, a Windows primary language
 //                        number 1 to 1023 (the low 10 bits of a LANGID: 5 Czech, 8 Greek, 9 English);
 //                        the setup program picks by it among the languages of a distribution
+//   49  UninstallCaption      the uninstaller's caption, %1 the product's name: line
+//   50  UninstallQuestion     its question before it removes anything, %1 the product's name: message of
+//                             0 to 255, as 51 to 54
+//   51  UninstallRunningText  its box while the main program runs, %1 the product's name
+//   52  UninstallNothingText  its box when nothing is left to remove, %1 the product's name
+//   53  UninstalledText       its report's first line when everything went, %1 the product's name
+//   54  UninstallPartlyText   its report's first line when something could not be removed, %1 the same
+//   55  RemovedHeading        the report's heading over what was removed: line of 0 to 100, as 56 to 63
+//   56  KeptHeading           over what was kept
+//   57  FailedHeading         over what could not be removed
+//   58  ChangedFileText       a file kept because it differs from the one shipped, %1 its path
+//   59  AddedFileText         a file kept because the install did not write it, %1 its path
+//   60  ShortcutText          a shortcut in the Programs menu, %1 its name
+//   61  EntryText             the uninstall entry: no insert
+//   62  OtherEntryText        the uninstall entry kept because it names another uninstaller, %1 its command
+//   63  LaterRemovalText      the uninstaller's own file or its folder, removed at the next start of
+//                             Windows, %1 its path
 // A text with inserts holds %1 (and %2, %3) each exactly once and no other % and digit 1 to 9, and fits
 // the text it is filled into with the longest names the block allows (filled_texts.h).
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
@@ -98,6 +115,10 @@ enum TProductFieldNumber {
   FieldImageDigestText, FieldStreamEndText,
   FieldPublisher, FieldDisplayVersion,
   FieldLanguage,
+  FieldUninstallCaption, FieldUninstallQuestion, FieldUninstallRunningText, FieldUninstallNothingText,
+  FieldUninstalledText, FieldUninstallPartlyText, FieldRemovedHeading, FieldKeptHeading, FieldFailedHeading,
+  FieldChangedFileText, FieldAddedFileText, FieldShortcutText, FieldEntryText, FieldOtherEntryText,
+  FieldLaterRemovalText,
   ProductFieldLimit   // one past the last field number
 };
 
@@ -159,6 +180,10 @@ constexpr size_t LogoPlanesField = 12;       // 12-13 the planes, 1
 constexpr size_t LogoBitCountField = 14;     // 14-15 the bits per pixel
 constexpr size_t LogoCompressionField = 16;  // 16-19 the compression, 0 for none
 constexpr size_t LogoColorsUsedField = 32;   // 32-35 the colours in the table, 0 for as many as the bits address
+
+// Whether the ready uninstaller reads Field: the product's names, the code page and its own texts (49 to
+// 63). mkdist build writes these into the uninstaller's block.
+bool UninstallerReads(int Field);
 
 // The code page of Product's texts: its CodePage, or DefaultCodePage.
 uint32_t ProductCodePage(const TDecodedProduct& Product);

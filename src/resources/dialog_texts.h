@@ -34,3 +34,21 @@
 #define IMAGE_CRC_TEXT     "the unpacked image has CRC %1, it should be %2"
 #define IMAGE_DIGEST_TEXT  "the unpacked image is not the one this distribution was made with (its SHA-256 differs)"
 #define STREAM_END_TEXT    "the volumes end before the image's %1 bytes are unpacked"
+
+/* The ready uninstaller's (UnInstal.Exe, src/uninstall): its boxes and the lines of its report. %1 is the
+   product's name in the boxes, the file, shortcut or command named in a line. */
+#define UNINSTALL_CAPTION       "%1 Uninstall"
+#define UNINSTALL_QUESTION      "Remove %1 and all its files?"
+#define UNINSTALL_RUNNING_TEXT  "%1 is running. Please close it, then click Retry (Cancel removes nothing)."
+#define UNINSTALL_NOTHING_TEXT  "There is nothing of %1 left to remove."
+#define UNINSTALLED_TEXT        "%1 has been removed."
+#define UNINSTALL_PARTLY_TEXT   "%1 could not be removed completely."
+#define REMOVED_HEADING         "Removed:"
+#define KEPT_HEADING            "Kept:"
+#define FAILED_HEADING          "Could not remove:"
+#define CHANGED_FILE_TEXT       "%1 (changed since it was installed)"
+#define ADDED_FILE_TEXT         "%1 (not installed by the setup program)"
+#define SHORTCUT_TEXT           "the shortcut %1 in the Programs menu"
+#define ENTRY_TEXT              "the entry in the list of installed programs"
+#define OTHER_ENTRY_TEXT        "the entry in the list of installed programs (it names another uninstaller: %1)"
+#define LATER_REMOVAL_TEXT      "%1, at the next start of Windows"

@@ -83,6 +83,21 @@ const char* const Notes[ProductFieldLimit] = {
     "The version the list of installed programs shows (empty: none).",
     "The language of the texts, as a code (en, de, cs, el, ...): with several product files given to\n"
     "# 'mkdist build', SETUP.EXE shows the one in the language of the user's Windows.",
+    "The ready uninstaller's caption; %1 is the product's name.",
+    "The uninstaller's question before it removes anything; %1 is the product's name.",
+    "The uninstaller's box while the main program runs; %1 is the product's name.",
+    "The uninstaller's box when nothing is left to remove; %1 is the product's name.",
+    "The first line of the uninstaller's report when everything went; %1 is the product's name.",
+    "The first line of the uninstaller's report when something could not be removed; %1 is the product's name.",
+    "The report's heading over what was removed.",
+    "The report's heading over what was kept.",
+    "The report's heading over what could not be removed.",
+    "A file kept because it differs from the one shipped; %1 is its path.",
+    "A file kept because the install did not write it; %1 is its path.",
+    "A shortcut in the Programs menu that was removed; %1 is its name.",
+    "The uninstall entry in the list of installed programs.",
+    "The uninstall entry, kept because it names another uninstaller; %1 is its command.",
+    "The uninstaller's own file or its folder, removed at the next start of Windows; %1 is its path.",
 };
 
 std::string KindOfNode(const toml::node& Node) {
