@@ -155,6 +155,9 @@ macro(glx_setup_exe_libraries)
   set(CMAKE_CXX_ARCHIVE_APPEND_IPO "\"${GLX_SETUP_AR}\" r <TARGET> <LINK_FLAGS> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_FINISH_IPO "\"${GLX_SETUP_RANLIB}\" <TARGET>")
   glx_setup_exe_library(setup_sequence)
+  if(TARGET uninstall)
+    glx_setup_exe_library(uninstall)
+  endif()
 endmacro()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL glx_setup_exe_libraries)
 
@@ -173,5 +176,25 @@ function(add_setup_exe target)
   target_link_options(${target} PRIVATE -s -mwindows)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/resources/setup.rc PROPERTIES OBJECT_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/resources/setup.manifest;${CMAKE_SOURCE_DIR}/src/resources/logo.bmp;${CMAKE_SOURCE_DIR}/src/resources/setup.ico;${CMAKE_SOURCE_DIR}/src/resources/resource_ids.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_texts.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_layout.h")
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME} SUFFIX ".EXE")
+endfunction()
+
+# add_ready_uninstaller(<target> OUTPUT_NAME <name>)
+# The ready uninstaller, built as SETUP.EXE is: the same compiler, link-time optimisation, no exceptions,
+# static, stripped, its libraries' "_exe" copies; its program entry and the configuration record (the
+# compiled-in names its block may replace) come with the exe.
+function(add_ready_uninstaller target)
+  cmake_parse_arguments(A "" "OUTPUT_NAME" "" ${ARGN})
+  add_executable(${target} WIN32
+    ${CMAKE_SOURCE_DIR}/src/uninstall/uninstall_main.cpp
+    ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
+    ${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.rc)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Os>)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources)
+  target_link_libraries(${target} PRIVATE uninstall_exe)
+  glx_setup_exe_build(${target})
+  target_link_options(${target} PRIVATE -s -mwindows)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.rc PROPERTIES OBJECT_DEPENDS
+    "${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.manifest")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME} SUFFIX ".EXE")
 endfunction()

@@ -75,19 +75,24 @@ bool NextUninstallFile(const TUninstallList& List, size_t& At, TUninstallFile& F
   return true;
 }
 
+std::string_view DamagedParticulars(const TText& Refusal) {
+  // The checks word their refusals for the setup file; what is wrong follows that opening.
+  const size_t Opening = DamagedSetupText("").size() - 1;
+  if (Refusal.size() <= Opening) return Refusal;
+  return std::string_view(Refusal.data() + Opening, Refusal.size() - Opening - 1);
+}
+
 TText ReadUninstallerArea(const uint8_t* Tail, size_t TailSize, size_t FileSize, TExtensionArea& Area) {
   Area = TExtensionArea{nullptr, 0};
   TExtensionFooter Footer;
   if (TailSize < ExtensionFooterSize || TailSize > FileSize ||
       !ReadExtensionFooter(Tail + TailSize - ExtensionFooterSize, Footer))
     return "it carries no uninstall block (mkdist build appends one)";
-  // The area's checks word their refusals for the setup file; what is wrong follows that opening.
-  const size_t Opening = DamagedSetupText("").size() - 1;
   const size_t Before = TailSize - ExtensionFooterSize;
   TText Problem = ExtensionFooterProblem(Footer, static_cast<uint32_t>(FileSize - ExtensionFooterSize));
   if (Problem.empty() && Footer.Length > Before) return "its extension area is longer than was read";
   if (Problem.empty()) Problem = ParseExtensionBlocks(Tail + Before - Footer.Length, Footer, Area);
-  if (!Problem.empty()) return TText(std::string_view(Problem).substr(Opening, Problem.size() - Opening - 1));
+  if (!Problem.empty()) return TText(DamagedParticulars(Problem));
   TUninstallList List;
   const TBlockSpan Block = FindExtensionBlock(Area, UninstallBlock);
   if (!Block.Payload) return "it carries no uninstall block (mkdist build appends one)";

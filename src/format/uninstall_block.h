@@ -72,6 +72,10 @@ TText DecodeUninstallList(const uint8_t* Payload, size_t Length, TUninstallList&
 // is left. Only for a list DecodeUninstallList accepted.
 bool NextUninstallFile(const TUninstallList& List, size_t& At, TUninstallFile& File);
 
+// What a refusal of the shared checks (DamagedSetupText: "The setup file is damaged: WHAT.") says is
+// wrong, WHAT, for the uninstaller's own words; a view into Refusal.
+std::string_view DamagedParticulars(const TText& Refusal);
+
 // The uninstaller's own area, found at the end of the FileSize bytes of its file, of which Tail holds the
 // last TailSize (at least the footer's 20). Fills Area and returns empty when the file ends in a sound
 // area; otherwise what is wrong, as words that follow "The uninstaller is damaged: " ("it carries no

@@ -9,11 +9,10 @@
 #include "setup/setup_state.h"
 #include "setup/uninstall_command.h"
 
-static const char UninstallKey[] = "Software\\microsoft\\windows\\currentversion\\uninstall";
 static const char LaunchExtension[] = ".Exe";
 
 void WriteUninstallEntry() {
-  HKEY Uninstall = RegistryCreateKey(HKEY_LOCAL_MACHINE, UninstallKey);
+  HKEY Uninstall = RegistryCreateKey(HKEY_LOCAL_MACHINE, UninstallEntriesKey);
   TCloseKeyOnError UninstallCloser = {Uninstall};
   HKEY Product = RegistryCreateKey(Uninstall, SetupConfig.ProductName);
   TCloseKeyOnError ProductCloser = {Product};

@@ -9,6 +9,9 @@
 // The product's uninstaller, one of its packed files.
 constexpr const char* UninstallerName = "UnInstal.Exe";
 
+// Where every product's uninstall entry lives, under HKEY_LOCAL_MACHINE: one key a ProductName.
+constexpr const char* UninstallEntriesKey = "Software\\microsoft\\windows\\currentversion\\uninstall";
+
 // PathJoin(DestDir, "UnInstal.Exe"), in double quotes when it contains a space: an unquoted path with a
 // space lets Windows try the first word (C:\Program.exe) as the program.
 TText UninstallCommand(std::string_view DestDir);

@@ -5,6 +5,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 #include "setup/paths.h"
+#include "shell/shell_link_ids.h"
 #include "setup/registry_layer.h"
 #include "setup/setup_config.h"
 #include "setup/setup_state.h"
@@ -14,12 +15,6 @@ namespace {
 const char ShellFoldersKey[] = "Software\\microsoft\\windows\\currentversion\\explorer\\Shell Folders";
 const char ProgramsValue[] = "programs";
 const char LinkExtension[] = ".LNK";
-
-// The shell link object and its two interfaces. Written out here so that the program does not link the
-// system's whole table of identifiers (some 40 KB) for three of them.
-const CLSID ShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-const IID ShellLinkAInterface = {0x000214EE, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-const IID PersistFileInterface = {0x0000010B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 // The wide path handed to Save holds at most this many characters before its terminating zero.
 constexpr int MaxLinkPathChars = 254;
@@ -45,11 +40,15 @@ void SaveLink(IPersistFile* File, const TText& ProgramsDir, bool FolderFits) {
 
 }  // namespace
 
+TText ProgramsMenuFolder(bool& TooLong) {
+  return RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue, TooLong);
+}
+
 void CreateProgramShortcut() {
   // An empty folder leaves the bare file name, which lands in the current folder: the destination.
   // A value of the wrong type raises here, before COM is started.
   bool TooLong = false;
-  const TText ProgramsDir = RegistryReadString(HKEY_CURRENT_USER, ShellFoldersKey, ProgramsValue, TooLong);
+  const TText ProgramsDir = ProgramsMenuFolder(TooLong);
 
   // Whatever CoInitialize says, the link object is asked for; only a start it made is undone.
   const bool ComStarted = SUCCEEDED(CoInitialize(nullptr));

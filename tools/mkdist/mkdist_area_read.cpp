@@ -18,6 +18,7 @@ const char* BlockTypeName(uint16_t Type) {
     case IntegrityBlock: return "integrity";
     case ProductBlock: return "product configuration";
     case LanguageBlock: return "another language of the product";
+    case UninstallBlock: return "the ready uninstaller's list";
     default: return "unknown, skipped by the setup program";
   }
 }

@@ -28,6 +28,7 @@
 #include "mkdist_replace.h"
 #include "mkdist_setup_program.h"
 #include "mkdist_stream.h"
+#include "mkdist_uninstaller.h"
 #include "setup/errors.h"
 #include "setup/paths.h"
 #include "setup/uninstall_command.h"
@@ -35,7 +36,7 @@
 namespace fs = std::filesystem;
 
 const char* const BuildHelp =
-    "Usage: mkdist build --main FILE --out DIR [FILE...] [--setup PROGRAM]\n"
+    "Usage: mkdist build --main FILE --out DIR [FILE...] [--setup PROGRAM] [--uninstaller PROGRAM]\n"
     "                    [--volumes N | --disk-size BYTES [--signature-room BYTES]]\n"
     "                    [--volume-name NAME]\n"
     "                    [--product FILE]... [--replace-trailer] [--no-verify]\n"
@@ -51,6 +52,11 @@ const char* const BuildHelp =
     "  --setup PROGRAM     the setup program as built, without a trailer and unsigned; by\n"
     "                      default the SETUP.EXE installed with mkdist\n"
     "                      (PREFIX/share/glimmerix-tools/), else the build tree's\n"
+    "  --uninstaller PROGRAM\n"
+    "                      the ready uninstaller as built; by default the UNINSTAL.EXE\n"
+    "                      installed with mkdist, else the build tree's, and none with --setup.\n"
+    "                      When the FILEs hold no UnInstal.Exe, build adds it with a block\n"
+    "                      that lists every file the install writes, as UnInstal.Exe\n"
     "  --main FILE         the product's main program; the setup program installs it under\n"
     "                      its own configured name\n"
     "  --out DIR           the distribution folder (made when missing)\n"
@@ -88,6 +94,7 @@ constexpr int64_t DefaultSignatureRoom = 16384;
 
 struct TBuildOptions {
   std::string Setup;
+  std::string Uninstaller;
   std::string Main;
   std::string Out;
   std::vector<std::string> Files;
@@ -110,6 +117,7 @@ TBuildOptions ParseBuildOptions(const std::vector<std::string>& Arguments) {
       return Arguments[++I];
     };
     if (Argument == "--setup") Options.Setup = Value();
+    else if (Argument == "--uninstaller") Options.Uninstaller = Value();
     else if (Argument == "--main") Options.Main = Value();
     else if (Argument == "--out") Options.Out = Value();
     else if (Argument == "--volumes") Options.Volumes = ParseCount(Argument, Value());
@@ -485,7 +493,8 @@ TOtherVolumes PutInPlace(const TBuildOptions& Options, TStaging& Staging, const 
 void PrintBuildReport(const TBuildOptions& Options, const TSetupProgram& Found, const TTrailer& Trailer,
                       uint64_t StreamSize, const std::vector<uint64_t>& VolumeSizes,
                       const std::vector<std::string>& VolumeNames, size_t SetupSize, const TIntegrity& Integrity,
-                      const TProductSettings& Product, const std::vector<TProductSettings>& Languages) {
+                      const TProductSettings& Product, const std::vector<TProductSettings>& Languages,
+                      const TUninstallerChoice& Uninstaller, size_t ReadySize) {
   if (Options.Setup.empty())
     std::printf("Setup program: %s (%s; --setup names another)\n", Found.Path.c_str(), Found.From);
   std::printf("Entries of %s:\n", (fs::path(Options.Out) / SetupFileName).string().c_str());
@@ -520,6 +529,7 @@ void PrintBuildReport(const TBuildOptions& Options, const TSetupProgram& Found, 
   else
     std::printf("Product: none given: SETUP.EXE installs the compiled-in product, %s ('mkdist init DIR' writes "
                 "a product file to start from; --product FILE names it)\n", SetupConfig.ProductName);
+  PrintUninstallerChoice(Uninstaller, ReadySize);
   std::printf(Options.Verify ? "Verified: the volumes decode to the image.\n" : "Not verified (--no-verify).\n");
   std::printf("DiskCount = %zu: SETUP.EXE asks for exactly these volumes (its integrity block says so).\n",
               VolumeNames.size());
@@ -545,6 +555,26 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   CheckNames(Options.Files, Own);
   const TSetupProgram Found = FindSetupProgram(Options.Setup);
   std::vector<uint8_t> Program = LoadSetupProgram(Found.Path, Options.ReplaceTrailer);
+  const TUninstallerChoice Uninstaller =
+      ChooseUninstaller(Options.Files, FindReadyUninstaller(Options.Uninstaller, !Options.Setup.empty()));
+
+  TStaging Staging;
+  MakeStaging(Staging, Options.Out);
+  // The ready uninstaller joins the files given, last, with the list of them all.
+  std::vector<uint8_t> UninstallList;
+  size_t ReadySize = 0;
+  if (Uninstaller.Kind == TUninstallerChoice::Ready) {
+    const std::vector<uint8_t> ReadyProgram = LoadReadyUninstaller(Uninstaller.Path);
+    UninstallList = EncodeUninstallList(ShippedFiles(Options.Main, std::string(ProductOwnNames(Product).MainExeName),
+                                                     Options.Files));
+    const std::vector<uint8_t> Ready = ReadyUninstaller(ReadyProgram, Product, UninstallList);
+    const fs::path ReadyPath = Staging.Folder / "ready" / UninstallerName;
+    fs::create_directories(ReadyPath.parent_path());
+    WriteWholeFile(ReadyPath, Ready.data(), Ready.size());
+    ReadySize = Ready.size();
+    Options.Files.push_back(ReadyPath.string());
+    CheckNames(Options.Files, Own);
+  }
 
   const TInputs Inputs = CountInputs(Options);
   const TTrailer Trailer = TrailerOfInputs(Options, Inputs);
@@ -555,9 +585,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   if (!Options.Product.empty()) ProductBlocks.push_back({ProductBlock, EncodeProduct(Product)});
   for (const TProductSettings& Language : Languages)
     ProductBlocks.push_back({LanguageBlock, EncodeProduct(LanguageFieldsOf(Language))});
-
-  TStaging Staging;
-  MakeStaging(Staging, Options.Out);
+  if (!UninstallList.empty()) ProductBlocks.push_back({UninstallBlock, UninstallList});
   TStreamOut Stream;
   Stream.Path = Staging.Folder / "stream.lzh";
   const TBytesCheck Image = EncodeAndCheck(Options, Inputs, Trailer.TotalSize, Stream);
@@ -587,10 +615,10 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
   const TOtherVolumes Other = PutInPlace(Options, Staging, VolumeNames);
 
   PrintBuildReport(Options, Found, Trailer, Stream.Size, Plan.Sizes, VolumeNames, Setup.size(), Integrity, Product,
-                   Languages);
+                   Languages, Uninstaller, ReadySize);
   // What was built is sound, but the vendor may not have meant it: said after the report, on stderr.
   std::fflush(stdout);
-  WarnWithoutUninstaller(Options.Files);
+  if (Uninstaller.Kind == TUninstallerChoice::None) WarnWithoutUninstaller(Options.Files);
   for (const std::string& Name : Other.Unknown)
     Warn((fs::path(Options.Out) / Name).string() + " looks like a volume of another distribution (this one's " +
          "volume 1 is " + Options.VolumeName + "); left as it is: do not copy it to the disks");

@@ -17,6 +17,7 @@
 #include "mkdist_files.h"
 #include "mkdist_product.h"
 #include "mkdist_stream.h"
+#include "mkdist_uninstaller.h"
 
 namespace fs = std::filesystem;
 
@@ -123,16 +124,22 @@ std::vector<fs::path> FindVolumes(const TVerifyOptions& Options) {
   return Volumes;
 }
 
-// The decoded image's CRC-32 and SHA-256, taken as it passes.
+// The decoded image's CRC-32 and SHA-256, and its entries' for the ready uninstaller's list, taken as it
+// passes.
 struct TImageCheck {
   uint32_t Crc;
   TSha256 Sha;
+  const TSetupLayout* Layout;
+  TImageEntries Entries;
+  int64_t At;
 };
 
 void CheckImagePiece(void* Context, const uint8_t* Bytes, size_t Count) {
   TImageCheck& Check = *static_cast<TImageCheck*>(Context);
   Check.Crc = static_cast<uint32_t>(crc32_z(Check.Crc, Bytes, Count));
   ShaAdd(Check.Sha, Bytes, Count);
+  TakeImageEntries(Check.Entries, *Check.Layout, Check.At, Bytes, Count);
+  Check.At += static_cast<int64_t>(Count);
 }
 
 // How many of volumes 1, 2, 3 are in DIR, counted from 1 up to the first missing one.
@@ -279,6 +286,7 @@ int ListCommand(const std::vector<std::string>& Arguments) {
     std::printf("Main program: image bytes 0 to %d, installed in the destination\n",
                 Trailer.Entries[0].Offset - 1);
   PrintEntries(Trailer, true);
+  PrintCarriedUninstaller(Read.Layout);
   PrintSetupArea(Read);
   CheckRules(Path, Trailer, ProductOwnNames(Read.Layout.Product));
   if (!Read.Problem.empty()) throw TToolError{Path.string() + ": " + Read.Problem};
@@ -308,6 +316,8 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
       Vouched ? CheckVolumes(Options.Dir, Options.VolumeName, Read.Layout.Integrity) : FindVolumes(Options);
   TImageCheck Image = {};
   ShaBegin(Image.Sha);
+  Image.Layout = &Read.Layout;
+  PrepareImageEntries(Read.Layout, Options.MainName, Image.Entries);
   const TVolumesDecoded Decoded = DecodeVolumes(Volumes, Trailer.TotalSize, CheckImagePiece, &Image);
   TBytesCheck ImageBytes = {Image.Crc, {}};
   ShaEnd(Image.Sha, ImageBytes.Digest);
@@ -316,6 +326,7 @@ int VerifyCommand(const std::vector<std::string>& Arguments) {
   if (!Problem.empty()) throw TToolError{Options.Dir + ": " + Problem};
   std::printf("Stream: %llu bytes, decodes to %d bytes\n", static_cast<unsigned long long>(Decoded.StreamSize),
               Trailer.TotalSize);
+  CheckCarriedUninstaller(Setup.string(), Read.Layout, Image.Entries);
   if (Options.DiskSize != 0) CheckDisks(Options, Vouched ? Read.Layout.Integrity.VolumeCount : VolumesIn(Options));
   if (!Options.Extract.empty()) {
     std::printf("Extracting into %s:\n", Options.Extract.c_str());

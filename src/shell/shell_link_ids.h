@@ -1,0 +1,10 @@
+// The shell link object and its two interfaces, for the programs that make and read shortcuts. Written
+// out here so that a program does not link the system's whole table of identifiers (some 40 KB) for
+// three of them.
+#pragma once
+#include <windows.h>
+#include <objbase.h>
+
+inline const CLSID ShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline const IID ShellLinkAInterface = {0x000214EE, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline const IID PersistFileInterface = {0x0000010B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
