@@ -41,14 +41,14 @@ TFound Judge(const TText& Path, const TUninstallFile& File) {
 // A read-only file is still the product's: its flag goes and the delete is tried once more.
 void RemoveFile(const TText& Path) {
   if (DeleteFileA(Path.c_str())) {
-    NoteItem(UninstallState.Report.Removed, Path);
+    NoteItem(UninstallState.Report.Removed, ShownPath(Path, UninstallState.Folder));
     return;
   }
   const DWORD Code = GetLastError();
   const DWORD Attributes = GetFileAttributesA(Path.c_str());
   if (Code == ERROR_ACCESS_DENIED && Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_READONLY) &&
       SetFileAttributesA(Path.c_str(), Attributes & ~FILE_ATTRIBUTE_READONLY) && DeleteFileA(Path.c_str())) {
-    NoteItem(UninstallState.Report.Removed, Path);
+    NoteItem(UninstallState.Report.Removed, ShownPath(Path, UninstallState.Folder));
     return;
   }
   NoteFailure(Path, Code);
@@ -61,7 +61,7 @@ bool RemoveAt(const TText& Path, const TUninstallFile& File, TPass Pass) {
   if (Found == AsShipped)
     RemoveFile(Path);
   else
-    NoteItem(UninstallState.Report.Kept, FilledText(ProductText(FieldChangedFileText), {Path}));
+    NoteItem(UninstallState.Report.Kept, FilledText(ProductText(FieldChangedFileText), {ShownPath(Path, UninstallState.Folder)}));
   return Found == AsShipped;
 }
 
@@ -90,13 +90,14 @@ void NoteAddedFiles() {
     if (std::strcmp(Found.cFileName, ".") == 0 || std::strcmp(Found.cFileName, "..") == 0) continue;
     const TText Path = PathJoin(State.Folder, Found.cFileName);
     if (ListedInBlock(State.List, Found.cFileName) || SamePath(Path, State.Self)) continue;
-    NoteItem(UninstallState.Report.Kept, FilledText(ProductText(FieldAddedFileText), {Path}));
+    NoteItem(UninstallState.Report.Kept, FilledText(ProductText(FieldAddedFileText), {Found.cFileName}));
   } while (FindNextFileA(Search, &Found));
   FindClose(Search);
 }
 
 void NoteFailure(const TText& Path, unsigned long Code) {
-  NoteItem(UninstallState.Report.Failed, Joined({Path, ": ", InOutErrorText(static_cast<int32_t>(Code))}));
+  NoteItem(UninstallState.Report.Failed,
+           Joined({ShownPath(Path, UninstallState.Folder), ": ", InOutErrorText(static_cast<int32_t>(Code))}));
 }
 
 bool SamePath(const TText& A, const TText& B) {

@@ -9,6 +9,8 @@ const char LineBreak[] = "\r\n";
 const char Indent[] = "  ";
 const char CutLine[] = "  ...\r\n";
 
+char UpperAsciiChar(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
+
 void Put(char* Text, size_t& Length, std::string_view More) {
   std::memcpy(Text + Length, More.data(), More.size());
   Length += More.size();
@@ -73,6 +75,14 @@ std::string_view EntryProgram(std::string_view Command) {
   if (Command.size() >= 2 && Command.front() == '"' && Command.back() == '"')
     Command = std::string_view(Command.data() + 1, Command.size() - 2);
   return Command;
+}
+
+std::string_view ShownPath(std::string_view Path, std::string_view Folder) {
+  if (Folder.empty() || Path.size() <= Folder.size()) return Path;
+  for (size_t I = 0; I < Folder.size(); ++I)
+    if (UpperAsciiChar(Path[I]) != UpperAsciiChar(Folder[I])) return Path;
+  const std::string_view Rest(Path.data() + Folder.size(), Path.size() - Folder.size());
+  return Rest.find('\\') == std::string_view::npos ? Rest : Path;
 }
 
 bool ListedInBlock(const TUninstallList& List, std::string_view Name) {

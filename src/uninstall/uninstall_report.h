@@ -51,5 +51,10 @@ size_t ReportText(const TUninstallReport& Report, const TReportWords& Words, cha
 // setup program puts around a path with a space (uninstall_command.h), and without spaces around it.
 std::string_view EntryProgram(std::string_view Command);
 
+// How the report names Path: by its name alone when it lies in Folder (the destination, with its
+// backslash), which the user knows; in full elsewhere (the Help folder). Letter case aside, as Windows
+// compares paths.
+std::string_view ShownPath(std::string_view Path, std::string_view Folder);
+
 // Whether the block lists a file of Name (letter case aside, as Windows takes names).
 bool ListedInBlock(const TUninstallList& List, std::string_view Name);

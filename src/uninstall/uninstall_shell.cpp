@@ -42,7 +42,8 @@ TText ShortcutLabel(const char* FileName) {
 
 void ScheduleRemoval(const TText& Path) {
   if (MoveFileExA(Path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
-    NoteItem(UninstallState.Report.Removed, FilledText(ProductText(FieldLaterRemovalText), {Path}));
+    NoteItem(UninstallState.Report.Removed,
+             FilledText(ProductText(FieldLaterRemovalText), {ShownPath(Path, UninstallState.Folder)}));
   else
     NoteFailure(Path, GetLastError());
 }

@@ -176,8 +176,7 @@ bool CheckFilesSame(const std::string& Path, const std::string& Other, std::stri
   return false;
 }
 
-bool CheckRegistryValue(const std::string& Key, const std::string& Name, const std::string& Expected,
-                        std::string& Error) {
+bool ReadRegistryString(const std::string& Key, const std::string& Name, std::string& Text, std::string& Error) {
   HKEY Root, Handle;
   std::string SubKey;
   if (!SplitKey(Key, Root, SubKey, Error)) return false;
@@ -193,7 +192,6 @@ bool CheckRegistryValue(const std::string& Key, const std::string& Name, const s
     Error = "value " + Quoted(Name) + " does not exist in " + Quoted(Key);
     return false;
   }
-  std::string Text;
   if (Type == REG_SZ || Type == REG_EXPAND_SZ) {
     Data[Size] = '\0';
     Text = Data.data();
@@ -203,6 +201,13 @@ bool CheckRegistryValue(const std::string& Key, const std::string& Name, const s
     Error = "value " + Quoted(Name) + " has type " + std::to_string(Type) + ", not text";
     return false;
   }
+  return true;
+}
+
+bool CheckRegistryValue(const std::string& Key, const std::string& Name, const std::string& Expected,
+                        std::string& Error) {
+  std::string Text;
+  if (!ReadRegistryString(Key, Name, Text, Error)) return false;
   if (!TextMatches(Expected, Text)) {
     Error = "value " + Quoted(Name) + " is " + Quoted(Text);
     return false;

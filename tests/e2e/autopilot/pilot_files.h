@@ -21,6 +21,8 @@ bool CheckFilesSame(const std::string& Path, const std::string& Other, std::stri
 // Keys are written "HKLM\Software\..." (also HKCU, HKCR, HKU, or the long HKEY_ names).
 bool CheckRegistryValue(const std::string& Key, const std::string& Name, const std::string& Expected,
                         std::string& Error);
+// A REG_SZ or REG_EXPAND_SZ value as stored (a REG_DWORD as a decimal number), into Text.
+bool ReadRegistryString(const std::string& Key, const std::string& Name, std::string& Text, std::string& Error);
 bool CheckRegistryAbsent(const std::string& Key, const std::string* Name, std::string& Error);
 bool DeleteRegistryKey(const std::string& Key, std::string& Error);  // a missing key is fine
 bool SetRegistryValue(const std::string& Key, const std::string& Name, const std::string& Text, std::string& Error);

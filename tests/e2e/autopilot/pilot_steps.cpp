@@ -120,6 +120,30 @@ std::string QuoteArgument(const std::string& Argument) {
   return Argument.empty() || Argument.find_first_of(" \t") != std::string::npos ? "\"" + Argument + "\"" : Argument;
 }
 
+// Starts the program (Application, or the first word of CommandLine when null) in Folder and makes it the
+// scenario's program.
+bool Launch(const char* Application, std::string CommandLine, const std::string& Folder, const char* Desktop,
+            const std::string& Name, std::string& Failure) {
+  STARTUPINFOA Startup = {};
+  Startup.cb = sizeof Startup;
+  Startup.lpDesktop = const_cast<char*>(Desktop);
+  if (Pilot.Program.hProcess != nullptr) {
+    CloseHandle(Pilot.Program.hProcess);
+    CloseHandle(Pilot.Program.hThread);
+  }
+  Pilot.Program = PROCESS_INFORMATION();
+  if (!CreateProcessA(Application, &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, Folder.c_str(), &Startup,
+                      &Pilot.Program)) {
+    Failure = "cannot start " + (Application ? std::string(Application) : CommandLine) + ": error " +
+              std::to_string(GetLastError());
+    return false;
+  }
+  Pilot.ProgramRunning = true;
+  Pilot.ProgramName = Name;
+  Pilot.Current = nullptr;
+  return true;
+}
+
 bool StartProgram(const TStep& Step, size_t First, const char* Desktop, std::string& Failure) {
   if (Pilot.ProgramRunning && !ProgramHasExited()) {
     Failure = Pilot.ProgramName + " is still running";
@@ -147,30 +171,35 @@ bool StartProgram(const TStep& Step, size_t First, const char* Desktop, std::str
   std::string CommandLine = QuoteArgument(Full);
   for (size_t I = First + 1; I < Step.Args.size(); ++I) CommandLine += " " + QuoteArgument(Step.Args[I]);
 
-  STARTUPINFOA Startup = {};
-  Startup.cb = sizeof Startup;
-  Startup.lpDesktop = const_cast<char*>(Desktop);
-  if (Pilot.Program.hProcess != nullptr) {
-    CloseHandle(Pilot.Program.hProcess);
-    CloseHandle(Pilot.Program.hThread);
-  }
-  Pilot.Program = PROCESS_INFORMATION();
   // The program starts in its own folder, as when a person opens it there.
-  if (!CreateProcessA(Full, &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, Folder.c_str(), &Startup,
-                      &Pilot.Program)) {
-    Failure = "cannot start " + std::string(Full) + ": error " + std::to_string(GetLastError());
-    return false;
-  }
-  Pilot.ProgramRunning = true;
-  Pilot.ProgramName = NamePart;
-  Pilot.Current = nullptr;
-  return true;
+  return Launch(Full, CommandLine, Folder, Desktop, NamePart, Failure);
 }
 
 bool StepStart(const TStep& Step, std::string& Failure) { return StartProgram(Step, 0, nullptr, Failure); }
 
 bool StepStartOn(const TStep& Step, std::string& Failure) {
   return StartProgram(Step, 1, Step.Args[0].c_str(), Failure);
+}
+
+// The command a registry value holds, started as Windows starts an uninstall entry's UnInstallString: the
+// whole value as the command line, the program its first word (in quotes when it has a space), from the
+// system folder.
+bool StepStartCommand(const TStep& Step, std::string& Failure) {
+  if (Pilot.ProgramRunning && !ProgramHasExited()) {
+    Failure = Pilot.ProgramName + " is still running";
+    return false;
+  }
+  std::string Command;
+  if (!ReadRegistryString(Step.Args[0], Step.Args[1], Command, Failure)) return false;
+  char System[MAX_PATH];
+  if (GetSystemDirectoryA(System, MAX_PATH) == 0 || !SetThreadDesktop(Pilot.HomeDesktop)) {
+    Failure = "cannot start " + Command + ": error " + std::to_string(GetLastError());
+    return false;
+  }
+  const size_t Start = Command.empty() || Command[0] != '"' ? 0 : 1;
+  const size_t End = Command.find(Start ? '"' : ' ', Start);
+  const std::string Program = Command.substr(Start, End == std::string::npos ? std::string::npos : End - Start);
+  return Launch(nullptr, Command, System, nullptr, Program.substr(Program.find_last_of('\\') + 1), Failure);
 }
 
 struct TWindowWanted {
@@ -543,7 +572,8 @@ const struct {
   const char* Verb;
   TStepProc Run;
 } StepProcs[] = {
-  {"start", StepStart},           {"start-on", StepStartOn},       {"window", StepWindow},
+  {"start", StepStart},           {"start-on", StepStartOn},       {"start-command", StepStartCommand},
+  {"window", StepWindow},
   {"box", StepBox},               {"no-window", StepNoWindow},     {"text", StepText},
   {"type", StepType},             {"press", StepPress},            {"key", StepKey},
   {"gone", StepGone},             {"screenshot", StepScreenshot},  {"exit", StepExit},

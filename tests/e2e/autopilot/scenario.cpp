@@ -28,7 +28,7 @@ const TVerbRule VerbRules[] = {
   {"reg-absent", 1, 2, false},  {"reg-delete", 1, 1, false},  {"reg-set", 3, 3, false},
   {"box-style", 3, -1, false},  {"window-style", 4, 4, false}, {"folder-empty", 1, 1, false},
   {"event-set", 1, 1, false},   {"event-wait", 1, 1, true},   {"kill", 0, 0, false},
-  {"fill", 1, 1, false},         {"fits", 0, 0, false},
+  {"fill", 1, 1, false},         {"fits", 0, 0, false},        {"start-command", 2, 2, false},
 };
 
 const struct {
