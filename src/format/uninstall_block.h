@@ -1,4 +1,4 @@
-// The uninstall block (type 3 of an extension area): what the ready uninstaller removes, written by mkdist
+// The uninstall block (type 4 of an extension area): what the ready uninstaller removes, written by mkdist
 // build into the uninstaller's own copy. Portable code: no files, no Windows; the uninstaller, mkdist and
 // the tests share it. The tools write it with format_tools/uninstall_block_writer.h.
 //
@@ -63,7 +63,7 @@ struct TUninstallList {
   int Count;
 };
 
-// Checks a type 3 payload of Length bytes and points List at its files; returns what is wrong as words
+// Checks a type 4 payload of Length bytes and points List at its files; returns what is wrong as words
 // that follow "its uninstall block" (" lists 0 files, not 1 to 256", "'s file 2 has place 7, not 0 or 1",
 // each with its leading space or apostrophe left out where it begins a sentence), or empty.
 TText DecodeUninstallList(const uint8_t* Payload, size_t Length, TUninstallList& List);
