@@ -40,19 +40,8 @@ void ConvertProductTexts(TDecodedProduct& Product, UINT From, UINT To) {
   std::free(Wide);
 }
 
-void ApplyProductBlock() {
+void ShowProductInSystemLanguage(TDecodedProduct& Product, const TProductLanguages& Languages) {
   const void* Address = __builtin_return_address(0);
-  const TBlockSpan Block = FindExtensionBlock(SetupExtension.Area, ProductBlock);
-  // Decoded aside: the error box a refusal shows reads the applied texts, and a refused block's are
-  // neither sound nor ended by a zero.
-  TDecodedProduct Product;
-  TText Problem = Block.Payload ? DecodeProduct(Block.Payload, Block.Length, Product) : TText();
-  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
-  // The language of the system's user interface, else one in the system's code page, else the first.
-  TProductLanguages Languages;
-  Problem = FindProductLanguages(SetupExtension.Area, Block.Payload ? &Product : nullptr, Languages);
-  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
-  if (!Block.Payload) return;
   const size_t Chosen = PickProductLanguage(Languages.Offers, Languages.Count, GetUserDefaultUILanguage(), GetACP());
   if (Chosen > 0) {
     TDecodedProduct Language;
@@ -68,6 +57,22 @@ void ApplyProductBlock() {
   const UINT System = GetACP();
   if (Product.Values[FieldCodePage].Present && ProductCodePage(Product) != System)
     ConvertProductTexts(Product, ProductCodePage(Product), System);
+}
+
+void ApplyProductBlock() {
+  const void* Address = __builtin_return_address(0);
+  const TBlockSpan Block = FindExtensionBlock(SetupExtension.Area, ProductBlock);
+  // Decoded aside: the error box a refusal shows reads the applied texts, and a refused block's are
+  // neither sound nor ended by a zero.
+  TDecodedProduct Product;
+  TText Problem = Block.Payload ? DecodeProduct(Block.Payload, Block.Length, Product) : TText();
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
+  // The language of the system's user interface, else one in the system's code page, else the first.
+  TProductLanguages Languages;
+  Problem = FindProductLanguages(SetupExtension.Area, Block.Payload ? &Product : nullptr, Languages);
+  if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
+  if (!Block.Payload) return;
+  ShowProductInSystemLanguage(Product, Languages);
   AppliedProduct = Product;
   ApplyDecodedProduct(AppliedProduct, SetupConfig);
   const TText NamesProblem = AppliedNamesProblem(SetupConfig);

@@ -179,7 +179,7 @@ const TProductField ProductFields[ProductFieldCount] = {
 };
 
 bool UninstallerReads(int Field) {
-  return Field == FieldProductName || Field == FieldMainExeName || Field == FieldCodePage ||
+  return Field == FieldProductName || Field == FieldMainExeName || Field == FieldCodePage || Field == FieldLanguage ||
          (Field >= FieldUninstallCaption && Field <= FieldLaterRemovalText);
 }
 

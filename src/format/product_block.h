@@ -181,8 +181,8 @@ constexpr size_t LogoBitCountField = 14;     // 14-15 the bits per pixel
 constexpr size_t LogoCompressionField = 16;  // 16-19 the compression, 0 for none
 constexpr size_t LogoColorsUsedField = 32;   // 32-35 the colours in the table, 0 for as many as the bits address
 
-// Whether the ready uninstaller reads Field: the product's names, the code page and its own texts (49 to
-// 63). mkdist build writes these into the uninstaller's block.
+// Whether the ready uninstaller reads Field: the product's names, the code page, the language and its own
+// texts (49 to 63). mkdist build writes these into the uninstaller's product and language blocks.
 bool UninstallerReads(int Field);
 
 // The code page of Product's texts: its CodePage, or DefaultCodePage.

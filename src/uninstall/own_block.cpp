@@ -42,14 +42,12 @@ void ApplyOwnProduct(const TExtensionArea& Area) {
   const TBlockSpan Block = FindExtensionBlock(Area, ProductBlock);
   if (!Block.Payload) return;
   TDecodedProduct Product;
-  const TText Problem = DecodeProduct(Block.Payload, Block.Length, Product);
+  TText Problem = DecodeProduct(Block.Payload, Block.Length, Product);
   if (!Problem.empty()) Damaged(DamagedParticulars(Problem));
-  char* Texts = static_cast<char*>(std::malloc(ProductTextsSize(Product)));
-  if (!Texts) Damaged("there is no memory for its texts");
-  CopyProductTexts(Product, Texts);
-  const UINT System = GetACP();
-  if (Product.Values[FieldCodePage].Present && ProductCodePage(Product) != System)
-    ConvertProductTexts(Product, ProductCodePage(Product), System);
+  TProductLanguages Languages;
+  Problem = FindProductLanguages(Area, &Product, Languages);
+  if (!Problem.empty()) Damaged(DamagedParticulars(Problem));
+  ShowProductInSystemLanguage(Product, Languages);
   AppliedProduct = Product;
   ApplyDecodedProduct(AppliedProduct, SetupConfig);
 }

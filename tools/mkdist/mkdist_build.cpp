@@ -567,7 +567,7 @@ int BuildCommand(const std::vector<std::string>& Arguments) {
     const std::vector<uint8_t> ReadyProgram = LoadReadyUninstaller(Uninstaller.Path);
     UninstallList = EncodeUninstallList(ShippedFiles(Options.Main, std::string(ProductOwnNames(Product).MainExeName),
                                                      Options.Files));
-    const std::vector<uint8_t> Ready = ReadyUninstaller(ReadyProgram, Product, UninstallList);
+    const std::vector<uint8_t> Ready = ReadyUninstaller(ReadyProgram, Product, Languages, UninstallList);
     const fs::path ReadyPath = Staging.Folder / "ready" / UninstallerName;
     fs::create_directories(ReadyPath.parent_path());
     WriteWholeFile(ReadyPath, Ready.data(), Ready.size());

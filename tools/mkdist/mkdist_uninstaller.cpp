@@ -7,6 +7,7 @@
 #include "format/installable_name.h"
 #include "format/uninstall_block.h"
 #include "mkdist_files.h"
+#include "mkdist_product.h"
 #include "mkdist_stream.h"
 #include "setup/uninstall_command.h"
 
@@ -25,6 +26,14 @@ std::vector<uint8_t> ListOf(const TSetupLayout& Layout) {
   const TBlockSpan Block = Layout.HasArea ? FindExtensionBlock(Layout.Area, UninstallBlock) : TBlockSpan{};
   if (!Block.Payload) return {};
   return std::vector<uint8_t>(Block.Payload, Block.Payload + Block.Length);
+}
+
+// The fields of Product the uninstaller reads.
+TProductSettings UninstallerFieldsOf(const TProductSettings& Product) {
+  TProductSettings Read{};
+  for (int Field = 1; Field < ProductFieldLimit; ++Field)
+    if (UninstallerReads(Field)) Read.Values[Field] = Product.Values[Field];
+  return Read;
 }
 
 std::string Plural(size_t Count, const char* One) { return std::to_string(Count) + " " + One + (Count == 1 ? "" : "s"); }
@@ -63,16 +72,13 @@ std::vector<TShippedFile> ShippedFiles(const std::string& Main, const std::strin
 }
 
 std::vector<uint8_t> ReadyUninstaller(const std::vector<uint8_t>& Program, const TProductSettings& Product,
-                                      const std::vector<uint8_t>& List) {
-  TProductSettings Read{};
-  bool Any = false;
-  for (int Field = 1; Field < ProductFieldLimit; ++Field) {
-    if (!UninstallerReads(Field) || !Product.Values[Field].Present) continue;
-    Read.Values[Field] = Product.Values[Field];
-    Any = true;
-  }
+                                      const std::vector<TProductSettings>& Languages, const std::vector<uint8_t>& List) {
   std::vector<TExtensionBlock> Blocks;
-  if (Any) Blocks.push_back({ProductBlock, EncodeProduct(Read)});
+  const TProductSettings Read = UninstallerFieldsOf(Product);
+  // The language blocks are read over a product block, which is there whenever they are.
+  if (!EncodeProduct(Read).empty() || !Languages.empty()) Blocks.push_back({ProductBlock, EncodeProduct(Read)});
+  for (const TProductSettings& Language : Languages)
+    Blocks.push_back({LanguageBlock, EncodeProduct(UninstallerFieldsOf(LanguageFieldsOf(Language)))});
   Blocks.push_back({UninstallBlock, List});
   return AssembleUninstaller(Program, Blocks);
 }

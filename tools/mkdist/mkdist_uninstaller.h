@@ -33,9 +33,10 @@ std::vector<TShippedFile> ShippedFiles(const std::string& Main, const std::strin
                                        const std::vector<std::string>& Files);
 
 // The ready uninstaller for a product: Program with an area of the fields of Product the uninstaller
-// reads (its names, code page and texts) and the list List.
+// reads (its names, code page, language and texts), those of each of its further Languages, and the list
+// List.
 std::vector<uint8_t> ReadyUninstaller(const std::vector<uint8_t>& Program, const TProductSettings& Product,
-                                      const std::vector<uint8_t>& List);
+                                      const std::vector<TProductSettings>& Languages, const std::vector<uint8_t>& List);
 
 // Build's line on the uninstaller: which one, from where, and its size with its block.
 void PrintUninstallerChoice(const TUninstallerChoice& Choice, size_t ReadySize);

@@ -430,7 +430,7 @@ TEST_F(ProductFile, SeveralProductFilesAreTheLanguagesOfOneDistribution) {
   EXPECT_FALSE(Polish[FieldProductName].Present) << "a language block holds only what differs between languages";
   EXPECT_EQ(Layout.Languages[1].Values[FieldCodePage].Color, 1251u);
   TToolRun Listed = Run("list dist/SETUP.EXE");
-  EXPECT_NE(Listed.Output.find("  pl   1250 (Windows-1250)  35 texts and the licence; what it leaves out is compiled in\n"),
+  EXPECT_NE(Listed.Output.find("  pl   1250 (Windows-1250)  50 texts and the licence; what it leaves out is compiled in\n"),
             std::string::npos)
       << Listed.Output;
   EXPECT_EQ(Run("verify dist").ExitCode, 0);

@@ -95,6 +95,33 @@ TEST_F(MkdistUninstaller, AddsTheReadyOneWithTheListOfEveryFileTheInstallWrites)
   EXPECT_FALSE(Settings.Values[FieldBannerTitle].Present);
 }
 
+// A distribution in several languages: the uninstaller carries each language's own texts, and nothing else
+// of them, to speak the one the setup program picks.
+TEST_F(MkdistUninstaller, CarriesEachLanguagesTextsOfItsOwn) {
+  ASSERT_EQ(Run("init pl --language pl").ExitCode, 0);
+  ASSERT_EQ(Run("init ru --language ru").ExitCode, 0);
+  const TToolRun Built = Run("build --main in/Lark.Exe --out dist --product pl/product.toml --product ru/product.toml "
+                             "in/Lark.Hlp");
+  ASSERT_EQ(Built.ExitCode, 0) << Built.Output;
+  ASSERT_EQ(Run("verify dist --extract out").ExitCode, 0);
+  const TBytes Uninstaller = ReadFile(Root / "out/UnInstal.Exe");
+  TExtensionArea Area;
+  ASSERT_EQ(ReadUninstallerArea(Uninstaller.data(), Uninstaller.size(), Uninstaller.size(), Area), "");
+  const TBlockSpan First = FindExtensionBlock(Area, ProductBlock);
+  const TBlockSpan Second = FindExtensionBlock(Area, LanguageBlock);
+  ASSERT_NE(First.Payload, nullptr);
+  ASSERT_NE(Second.Payload, nullptr);
+  TProductSettings Polish, Russian;
+  ASSERT_EQ(DecodeProduct(First.Payload, First.Length, Polish), "");
+  ASSERT_EQ(DecodeProduct(Second.Payload, Second.Length, Russian), "");
+  EXPECT_EQ(Polish.Values[FieldUninstalledText].Bytes, "%1 zosta\xB3 usuni\xEAty.") << "in Windows-1250";
+  EXPECT_EQ(Russian.Values[FieldCodePage].Color, 1251u);
+  EXPECT_EQ(Russian.Values[FieldKeptHeading].Bytes, "\xCE\xF1\xF2\xE0\xE2\xEB\xE5\xED\xEE:") << "in Windows-1251";
+  for (const TProductSettings* Language : {&Polish, &Russian})
+    for (int Field = 1; Field < ProductFieldLimit; ++Field)
+      if (Language->Values[Field].Present) EXPECT_TRUE(UninstallerReads(Field)) << ProductFields[Field - 1].Name;
+}
+
 TEST_F(MkdistUninstaller, ShipsTheVendorsOwnAsItIs) {
   const TToolRun Built = Run("build --main in/Lark.Exe --out dist in/UnInstal.Exe in/Lark.Lib");
   ASSERT_EQ(Built.ExitCode, 0) << Built.Output;

@@ -38,6 +38,21 @@ extern const TTranslation BulgarianTexts[] = {
     {FieldImageDigestText, "разархивираният образ не е този, от който е създадена тази инсталация (SHA-256 се "
                            "различава)"},
     {FieldStreamEndText, "файловете свършват, преди %1 байта от образа да бъдат разархивирани"},
+    {FieldUninstallCaption, "Деинсталиране на %1"},
+    {FieldUninstallQuestion, "Да се премахне ли %1 с всичките му файлове?"},
+    {FieldUninstallRunningText, "%1 работи. Затворете го и щракнете върху „Повторен опит“ („Отказ“ не премахва нищо)."},
+    {FieldUninstallNothingText, "От %1 не е останало нищо за премахване."},
+    {FieldUninstalledText, "%1 е премахнат."},
+    {FieldUninstallPartlyText, "%1 не можа да бъде премахнат напълно."},
+    {FieldRemovedHeading, "Премахнато:"},
+    {FieldKeptHeading, "Запазено:"},
+    {FieldFailedHeading, "Не можа да се премахне:"},
+    {FieldChangedFileText, "%1 (променен след инсталирането)"},
+    {FieldAddedFileText, "%1 (не е инсталиран от инсталационната програма)"},
+    {FieldShortcutText, "прекият път %1 в менюто „Програми“"},
+    {FieldEntryText, "записът в списъка с инсталирани програми"},
+    {FieldOtherEntryText, "записът в списъка с програми (сочи друга програма за деинсталиране: %1)"},
+    {FieldLaterRemovalText, "%1, при следващото стартиране на Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Bulgarian);
 

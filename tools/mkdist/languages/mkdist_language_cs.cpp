@@ -37,6 +37,21 @@ extern const TTranslation CzechTexts[] = {
     {FieldImageCrcText, "rozbalený obraz má CRC %1, měl by mít %2"},
     {FieldImageDigestText, "rozbalený obraz není ten, ze kterého byla tato instalace vytvořena (jeho SHA-256 se liší)"},
     {FieldStreamEndText, "soubory končí dřív, než se rozbalí %1 bajtů obrazu"},
+    {FieldUninstallCaption, "Odinstalace %1"},
+    {FieldUninstallQuestion, "Odebrat %1 a všechny jeho soubory?"},
+    {FieldUninstallRunningText, "%1 je spuštěn. Zavřete ho a klikněte na Opakovat (Storno nic neodebere)."},
+    {FieldUninstallNothingText, "Z %1 už nezbývá nic k odebrání."},
+    {FieldUninstalledText, "%1 byl odebrán."},
+    {FieldUninstallPartlyText, "%1 se nepodařilo odebrat úplně."},
+    {FieldRemovedHeading, "Odebráno:"},
+    {FieldKeptHeading, "Ponecháno:"},
+    {FieldFailedHeading, "Nepodařilo se odebrat:"},
+    {FieldChangedFileText, "%1 (změněn od instalace)"},
+    {FieldAddedFileText, "%1 (nenainstaloval ho instalační program)"},
+    {FieldShortcutText, "zástupce %1 v nabídce Programy"},
+    {FieldEntryText, "položka v seznamu nainstalovaných programů"},
+    {FieldOtherEntryText, "položka v seznamu programů (uvádí jiný odinstalační program: %1)"},
+    {FieldLaterRemovalText, "%1, při příštím spuštění Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Czech);
 

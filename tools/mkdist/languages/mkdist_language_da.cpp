@@ -37,6 +37,21 @@ extern const TTranslation DanishTexts[] = {
     {FieldImageCrcText, "det udpakkede billede har CRC %1, men burde have %2"},
     {FieldImageDigestText, "det udpakkede billede er ikke det oprindelige (dets SHA-256 er anderledes)"},
     {FieldStreamEndText, "filerne slutter, før billedets %1 byte er pakket ud"},
+    {FieldUninstallCaption, "Afinstaller %1"},
+    {FieldUninstallQuestion, "Vil du fjerne %1 og alle dets filer?"},
+    {FieldUninstallRunningText, "%1 kører. Luk programmet, og klik derefter på Prøv igen (Annuller fjerner intet)."},
+    {FieldUninstallNothingText, "Der er intet tilbage af %1 at fjerne."},
+    {FieldUninstalledText, "%1 er fjernet."},
+    {FieldUninstallPartlyText, "%1 kunne ikke fjernes helt."},
+    {FieldRemovedHeading, "Fjernet:"},
+    {FieldKeptHeading, "Beholdt:"},
+    {FieldFailedHeading, "Kunne ikke fjernes:"},
+    {FieldChangedFileText, "%1 (ændret siden installationen)"},
+    {FieldAddedFileText, "%1 (ikke installeret af installationsprogrammet)"},
+    {FieldShortcutText, "genvejen %1 i menuen Programmer"},
+    {FieldEntryText, "posten på listen over installerede programmer"},
+    {FieldOtherEntryText, "posten på listen over programmer (den angiver et andet afinstallationsprogram: %1)"},
+    {FieldLaterRemovalText, "%1, ved næste start af Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Danish);
 

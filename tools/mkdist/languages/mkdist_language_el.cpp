@@ -42,6 +42,21 @@ extern const TTranslation GreekTexts[] = {
     {FieldImageDigestText, "το αποσυμπιεσμένο είδωλο δεν είναι αυτό από το οποίο δημιουργήθηκε αυτή η εγκατάσταση "
                            "(το SHA-256 του διαφέρει)"},
     {FieldStreamEndText, "τα αρχεία τελειώνουν πριν αποσυμπιεστούν τα %1 byte του ειδώλου"},
+    {FieldUninstallCaption, "Κατάργηση εγκατάστασης %1"},
+    {FieldUninstallQuestion, "Να καταργηθεί το %1 και όλα τα αρχεία του;"},
+    {FieldUninstallRunningText, "Το %1 εκτελείται. Κλείστε το και πατήστε «Επανάληψη» (το «Άκυρο» δεν καταργεί τίποτα)."},
+    {FieldUninstallNothingText, "Δεν έμεινε τίποτα από το %1 για κατάργηση."},
+    {FieldUninstalledText, "Το %1 καταργήθηκε."},
+    {FieldUninstallPartlyText, "Δεν ήταν δυνατή η πλήρης κατάργηση του %1."},
+    {FieldRemovedHeading, "Καταργήθηκαν:"},
+    {FieldKeptHeading, "Διατηρήθηκαν:"},
+    {FieldFailedHeading, "Δεν καταργήθηκαν:"},
+    {FieldChangedFileText, "%1 (άλλαξε μετά την εγκατάσταση)"},
+    {FieldAddedFileText, "%1 (δεν το εγκατέστησε το πρόγραμμα εγκατάστασης)"},
+    {FieldShortcutText, "η συντόμευση %1 στο μενού Προγράμματα"},
+    {FieldEntryText, "η καταχώριση στη λίστα των εγκατεστημένων προγραμμάτων"},
+    {FieldOtherEntryText, "η καταχώριση στη λίστα προγραμμάτων (δείχνει άλλο πρόγραμμα κατάργησης: %1)"},
+    {FieldLaterRemovalText, "%1, στην επόμενη εκκίνηση των Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Greek);
 

@@ -39,6 +39,21 @@ extern const TTranslation FinnishTexts[] = {
     {FieldImageCrcText, "puretun aineiston CRC on %1, mutta sen pitäisi olla %2"},
     {FieldImageDigestText, "purettu aineisto ei ole alkuperäinen (sen SHA-256 on eri)"},
     {FieldStreamEndText, "tiedostot loppuvat ennen kuin aineiston %1 tavua on purettu"},
+    {FieldUninstallCaption, "Poista %1"},
+    {FieldUninstallQuestion, "Poistetaanko %1 ja kaikki sen tiedostot?"},
+    {FieldUninstallRunningText, "%1 on käynnissä. Sulje se ja valitse sitten Yritä uudelleen (Peruuta ei poista mitään)."},
+    {FieldUninstallNothingText, "Ohjelmasta %1 ei ole enää mitään poistettavaa."},
+    {FieldUninstalledText, "%1 on poistettu."},
+    {FieldUninstallPartlyText, "Ohjelmaa %1 ei voitu poistaa kokonaan."},
+    {FieldRemovedHeading, "Poistettu:"},
+    {FieldKeptHeading, "Säilytetty:"},
+    {FieldFailedHeading, "Ei voitu poistaa:"},
+    {FieldChangedFileText, "%1 (muutettu asennuksen jälkeen)"},
+    {FieldAddedFileText, "%1 (ei asennusohjelman asentama)"},
+    {FieldShortcutText, "pikakuvake %1 Ohjelmat-valikossa"},
+    {FieldEntryText, "merkintä asennettujen ohjelmien luettelossa"},
+    {FieldOtherEntryText, "merkintä ohjelmaluettelossa (se viittaa toiseen poisto-ohjelmaan: %1)"},
+    {FieldLaterRemovalText, "%1, kun Windows käynnistyy seuraavan kerran"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Finnish);
 

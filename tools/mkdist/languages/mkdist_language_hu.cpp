@@ -39,6 +39,21 @@ extern const TTranslation HungarianTexts[] = {
     {FieldImageCrcText, "a kibontott lemezkép CRC-je %1, %2 helyett"},
     {FieldImageDigestText, "a kibontott lemezkép nem az, amelyből ez a telepítő készült (az SHA-256 értéke eltér)"},
     {FieldStreamEndText, "a fájlok véget érnek, mielőtt a lemezkép %1 bájtja kibontásra kerülne"},
+    {FieldUninstallCaption, "%1 eltávolítása"},
+    {FieldUninstallQuestion, "Eltávolítja a(z) %1 programot és minden fájlját?"},
+    {FieldUninstallRunningText, "A(z) %1 fut. Zárja be, majd kattintson az Újra gombra (a Mégse semmit sem távolít el)."},
+    {FieldUninstallNothingText, "A(z) %1 programból már nincs mit eltávolítani."},
+    {FieldUninstalledText, "A(z) %1 eltávolítása befejeződött."},
+    {FieldUninstallPartlyText, "A(z) %1 nem távolítható el teljesen."},
+    {FieldRemovedHeading, "Eltávolítva:"},
+    {FieldKeptHeading, "Megtartva:"},
+    {FieldFailedHeading, "Nem távolítható el:"},
+    {FieldChangedFileText, "%1 (a telepítés óta módosult)"},
+    {FieldAddedFileText, "%1 (nem a telepítőprogram telepítette)"},
+    {FieldShortcutText, "a(z) %1 parancsikon a Programok menüben"},
+    {FieldEntryText, "a bejegyzés a telepített programok listájában"},
+    {FieldOtherEntryText, "a bejegyzés a programok listájában (másik eltávolító programra mutat: %1)"},
+    {FieldLaterRemovalText, "%1, a Windows következő indításakor"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Hungarian);
 

@@ -37,6 +37,21 @@ extern const TTranslation ItalianTexts[] = {
     {FieldImageCrcText, "l'immagine decompressa ha il CRC %1, dovrebbe avere %2"},
     {FieldImageDigestText, "l'immagine decompressa non è quella originale (il suo SHA-256 è diverso)"},
     {FieldStreamEndText, "i file finiscono prima che siano decompressi i %1 byte dell'immagine"},
+    {FieldUninstallCaption, "Disinstallazione di %1"},
+    {FieldUninstallQuestion, "Rimuovere %1 e tutti i suoi file?"},
+    {FieldUninstallRunningText, "%1 è in esecuzione. Chiudilo, poi fai clic su Riprova (Annulla non rimuove nulla)."},
+    {FieldUninstallNothingText, "Di %1 non resta nulla da rimuovere."},
+    {FieldUninstalledText, "%1 è stato rimosso."},
+    {FieldUninstallPartlyText, "Non è stato possibile rimuovere completamente %1."},
+    {FieldRemovedHeading, "Rimosso:"},
+    {FieldKeptHeading, "Conservato:"},
+    {FieldFailedHeading, "Impossibile rimuovere:"},
+    {FieldChangedFileText, "%1 (modificato dopo l'installazione)"},
+    {FieldAddedFileText, "%1 (non installato dal programma di installazione)"},
+    {FieldShortcutText, "il collegamento %1 nel menu Programmi"},
+    {FieldEntryText, "la voce nell'elenco dei programmi installati"},
+    {FieldOtherEntryText, "la voce nell'elenco dei programmi (indica un altro programma di disinstallazione: %1)"},
+    {FieldLaterRemovalText, "%1, al prossimo avvio di Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Italian);
 

@@ -37,6 +37,21 @@ extern const TTranslation LithuanianTexts[] = {
     {FieldImageCrcText, "išpakuoto atvaizdo CRC yra %1, o turėtų būti %2"},
     {FieldImageDigestText, "išpakuotas atvaizdas nėra tas, iš kurio sukurtas šis diegimas (jo SHA-256 skiriasi)"},
     {FieldStreamEndText, "failai baigiasi prieš išpakuojant %1 atvaizdo baitų"},
+    {FieldUninstallCaption, "%1 šalinimas"},
+    {FieldUninstallQuestion, "Pašalinti %1 ir visus jo failus?"},
+    {FieldUninstallRunningText, "%1 veikia. Uždarykite jį ir spustelėkite Kartoti (Atšaukti nieko nepašalina)."},
+    {FieldUninstallNothingText, "Iš %1 nebeliko ko šalinti."},
+    {FieldUninstalledText, "%1 pašalintas."},
+    {FieldUninstallPartlyText, "%1 nepavyko pašalinti visiškai."},
+    {FieldRemovedHeading, "Pašalinta:"},
+    {FieldKeptHeading, "Palikta:"},
+    {FieldFailedHeading, "Nepavyko pašalinti:"},
+    {FieldChangedFileText, "%1 (pakeistas po įdiegimo)"},
+    {FieldAddedFileText, "%1 (įdiegtas ne diegimo programos)"},
+    {FieldShortcutText, "nuoroda %1 meniu Programos"},
+    {FieldEntryText, "įrašas įdiegtų programų sąraše"},
+    {FieldOtherEntryText, "įrašas programų sąraše (jis nurodo kitą šalinimo programą: %1)"},
+    {FieldLaterRemovalText, "%1, kitą kartą paleidus Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Lithuanian);
 

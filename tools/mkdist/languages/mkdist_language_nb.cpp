@@ -37,6 +37,21 @@ extern const TTranslation NorwegianTexts[] = {
     {FieldImageCrcText, "det utpakkede bildet har CRC %1, men skulle hatt %2"},
     {FieldImageDigestText, "det utpakkede bildet er ikke det opprinnelige (SHA-256 er forskjellig)"},
     {FieldStreamEndText, "filene slutter før bildets %1 byte er pakket ut"},
+    {FieldUninstallCaption, "Avinstaller %1"},
+    {FieldUninstallQuestion, "Vil du fjerne %1 og alle filene?"},
+    {FieldUninstallRunningText, "%1 kjører. Lukk programmet, og klikk deretter på Prøv på nytt (Avbryt fjerner ingenting)."},
+    {FieldUninstallNothingText, "Det er ingenting igjen av %1 å fjerne."},
+    {FieldUninstalledText, "%1 er fjernet."},
+    {FieldUninstallPartlyText, "%1 kunne ikke fjernes helt."},
+    {FieldRemovedHeading, "Fjernet:"},
+    {FieldKeptHeading, "Beholdt:"},
+    {FieldFailedHeading, "Kunne ikke fjernes:"},
+    {FieldChangedFileText, "%1 (endret siden installasjonen)"},
+    {FieldAddedFileText, "%1 (ikke installert av installasjonsprogrammet)"},
+    {FieldShortcutText, "snarveien %1 på Programmer-menyen"},
+    {FieldEntryText, "oppføringen i listen over installerte programmer"},
+    {FieldOtherEntryText, "oppføringen i programlisten (den viser til et annet avinstalleringsprogram: %1)"},
+    {FieldLaterRemovalText, "%1, ved neste oppstart av Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Norwegian);
 

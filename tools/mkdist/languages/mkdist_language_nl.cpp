@@ -37,6 +37,21 @@ extern const TTranslation DutchTexts[] = {
     {FieldImageCrcText, "het uitgepakte image heeft CRC %1, maar zou %2 moeten hebben"},
     {FieldImageDigestText, "het uitgepakte image is niet het oorspronkelijke (de SHA-256 wijkt af)"},
     {FieldStreamEndText, "de bestanden houden op voordat de %1 bytes van het image zijn uitgepakt"},
+    {FieldUninstallCaption, "%1 verwijderen"},
+    {FieldUninstallQuestion, "%1 en al zijn bestanden verwijderen?"},
+    {FieldUninstallRunningText, "%1 is actief. Sluit het af en klik op Opnieuw (Annuleren verwijdert niets)."},
+    {FieldUninstallNothingText, "Er is niets van %1 meer te verwijderen."},
+    {FieldUninstalledText, "%1 is verwijderd."},
+    {FieldUninstallPartlyText, "%1 kon niet volledig worden verwijderd."},
+    {FieldRemovedHeading, "Verwijderd:"},
+    {FieldKeptHeading, "Bewaard:"},
+    {FieldFailedHeading, "Niet verwijderd:"},
+    {FieldChangedFileText, "%1 (gewijzigd sinds de installatie)"},
+    {FieldAddedFileText, "%1 (niet door het installatieprogramma geïnstalleerd)"},
+    {FieldShortcutText, "de snelkoppeling %1 in het menu Programma's"},
+    {FieldEntryText, "de vermelding in de lijst met geïnstalleerde programma's"},
+    {FieldOtherEntryText, "de vermelding in de lijst met programma's (die noemt een ander verwijderprogramma: %1)"},
+    {FieldLaterRemovalText, "%1, bij de volgende start van Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Dutch);
 

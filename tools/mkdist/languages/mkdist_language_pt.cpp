@@ -37,6 +37,21 @@ extern const TTranslation PortugueseTexts[] = {
     {FieldImageCrcText, "a imagem descomprimida tem o CRC %1 e deveria ter %2"},
     {FieldImageDigestText, "a imagem descomprimida não é a original (o seu SHA-256 é diferente)"},
     {FieldStreamEndText, "os ficheiros terminam antes de os %1 bytes da imagem estarem descomprimidos"},
+    {FieldUninstallCaption, "Desinstalação de %1"},
+    {FieldUninstallQuestion, "Remover %1 e todos os seus ficheiros?"},
+    {FieldUninstallRunningText, "%1 está em execução. Feche-o e clique em Repetir (Cancelar não remove nada)."},
+    {FieldUninstallNothingText, "Não resta nada de %1 para remover."},
+    {FieldUninstalledText, "%1 foi removido."},
+    {FieldUninstallPartlyText, "Não foi possível remover %1 por completo."},
+    {FieldRemovedHeading, "Removido:"},
+    {FieldKeptHeading, "Mantido:"},
+    {FieldFailedHeading, "Não foi possível remover:"},
+    {FieldChangedFileText, "%1 (alterado desde a instalação)"},
+    {FieldAddedFileText, "%1 (não instalado pelo programa de instalação)"},
+    {FieldShortcutText, "o atalho %1 no menu Programas"},
+    {FieldEntryText, "a entrada na lista de programas instalados"},
+    {FieldOtherEntryText, "a entrada na lista de programas (indica outro desinstalador: %1)"},
+    {FieldLaterRemovalText, "%1, no próximo arranque do Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Portuguese);
 

@@ -38,6 +38,21 @@ extern const TTranslation SlovakTexts[] = {
     {FieldImageDigestText, "rozbalený obraz nie je ten, z ktorého bola táto inštalácia vytvorená (jeho SHA-256 sa "
                            "líši)"},
     {FieldStreamEndText, "súbory končia skôr, než sa rozbalí %1 bajtov obrazu"},
+    {FieldUninstallCaption, "Odinštalovanie %1"},
+    {FieldUninstallQuestion, "Odstrániť %1 a všetky jeho súbory?"},
+    {FieldUninstallRunningText, "%1 je spustený. Zatvorte ho a kliknite na Opakovať (Zrušiť nič neodstráni)."},
+    {FieldUninstallNothingText, "Z %1 už nie je čo odstrániť."},
+    {FieldUninstalledText, "%1 bol odstránený."},
+    {FieldUninstallPartlyText, "%1 sa nepodarilo odstrániť úplne."},
+    {FieldRemovedHeading, "Odstránené:"},
+    {FieldKeptHeading, "Ponechané:"},
+    {FieldFailedHeading, "Nepodarilo sa odstrániť:"},
+    {FieldChangedFileText, "%1 (zmenený od inštalácie)"},
+    {FieldAddedFileText, "%1 (nenainštaloval ho inštalačný program)"},
+    {FieldShortcutText, "odkaz %1 v ponuke Programy"},
+    {FieldEntryText, "položka v zozname nainštalovaných programov"},
+    {FieldOtherEntryText, "položka v zozname programov (uvádza iný odinštalačný program: %1)"},
+    {FieldLaterRemovalText, "%1, pri ďalšom spustení Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Slovak);
 

@@ -37,6 +37,21 @@ extern const TTranslation SwedishTexts[] = {
     {FieldImageCrcText, "den uppackade avbildningen har CRC %1 men borde ha %2"},
     {FieldImageDigestText, "den uppackade avbildningen är inte originalet (dess SHA-256 skiljer sig)"},
     {FieldStreamEndText, "filerna tar slut innan avbildningens %1 byte har packats upp"},
+    {FieldUninstallCaption, "Avinstallera %1"},
+    {FieldUninstallQuestion, "Ta bort %1 och alla dess filer?"},
+    {FieldUninstallRunningText, "%1 körs. Stäng programmet och klicka sedan på Försök igen (Avbryt tar inte bort något)."},
+    {FieldUninstallNothingText, "Det finns inget kvar av %1 att ta bort."},
+    {FieldUninstalledText, "%1 har tagits bort."},
+    {FieldUninstallPartlyText, "%1 kunde inte tas bort helt."},
+    {FieldRemovedHeading, "Borttaget:"},
+    {FieldKeptHeading, "Behållet:"},
+    {FieldFailedHeading, "Kunde inte tas bort:"},
+    {FieldChangedFileText, "%1 (ändrad sedan installationen)"},
+    {FieldAddedFileText, "%1 (inte installerad av installationsprogrammet)"},
+    {FieldShortcutText, "genvägen %1 på menyn Program"},
+    {FieldEntryText, "posten i listan över installerade program"},
+    {FieldOtherEntryText, "posten i listan över program (den anger ett annat avinstallationsprogram: %1)"},
+    {FieldLaterRemovalText, "%1, vid nästa start av Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Swedish);
 

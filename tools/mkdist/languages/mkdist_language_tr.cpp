@@ -39,6 +39,21 @@ extern const TTranslation TurkishTexts[] = {
     {FieldImageCrcText, "açılan görüntünün CRC değeri %1, %2 olmalı"},
     {FieldImageDigestText, "açılan görüntü, bu kurulumun oluşturulduğu görüntü değil (SHA-256 değeri farklı)"},
     {FieldStreamEndText, "dosyalar, görüntünün %1 baytı açılmadan bitiyor"},
+    {FieldUninstallCaption, "%1 Kaldırma"},
+    {FieldUninstallQuestion, "%1 ve tüm dosyaları kaldırılsın mı?"},
+    {FieldUninstallRunningText, "%1 çalışıyor. Kapatın, sonra Yeniden Dene'yi tıklatın (İptal hiçbir şeyi kaldırmaz)."},
+    {FieldUninstallNothingText, "%1 ürününden kaldırılacak bir şey kalmadı."},
+    {FieldUninstalledText, "%1 kaldırıldı."},
+    {FieldUninstallPartlyText, "%1 tamamen kaldırılamadı."},
+    {FieldRemovedHeading, "Kaldırılanlar:"},
+    {FieldKeptHeading, "Korunanlar:"},
+    {FieldFailedHeading, "Kaldırılamayanlar:"},
+    {FieldChangedFileText, "%1 (kurulumdan sonra değiştirilmiş)"},
+    {FieldAddedFileText, "%1 (kurulum programı yüklemedi)"},
+    {FieldShortcutText, "Programlar menüsündeki %1 kısayolu"},
+    {FieldEntryText, "yüklü programlar listesindeki kayıt"},
+    {FieldOtherEntryText, "programlar listesindeki kayıt (başka bir kaldırma programını gösteriyor: %1)"},
+    {FieldLaterRemovalText, "%1, Windows bir sonraki başlatılışında"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Turkish);
 

@@ -38,6 +38,21 @@ extern const TTranslation UkrainianTexts[] = {
     {FieldImageCrcText, "CRC розпакованого образу — %1, а має бути %2"},
     {FieldImageDigestText, "розпакований образ не той, з якого створено це встановлення (його SHA-256 відрізняється)"},
     {FieldStreamEndText, "файли закінчуються раніше, ніж розпаковано %1 байтів образу"},
+    {FieldUninstallCaption, "Видалення %1"},
+    {FieldUninstallQuestion, "Видалити %1 і всі його файли?"},
+    {FieldUninstallRunningText, "%1 запущено. Закрийте його й натисніть «Повторити» («Скасувати» нічого не видаляє)."},
+    {FieldUninstallNothingText, "Від %1 більше нічого видаляти."},
+    {FieldUninstalledText, "%1 видалено."},
+    {FieldUninstallPartlyText, "%1 не вдалося видалити повністю."},
+    {FieldRemovedHeading, "Видалено:"},
+    {FieldKeptHeading, "Залишено:"},
+    {FieldFailedHeading, "Не вдалося видалити:"},
+    {FieldChangedFileText, "%1 (змінено після встановлення)"},
+    {FieldAddedFileText, "%1 (установлено не програмою встановлення)"},
+    {FieldShortcutText, "ярлик %1 у меню «Програми»"},
+    {FieldEntryText, "запис у списку встановлених програм"},
+    {FieldOtherEntryText, "запис у списку програм (він указує іншу програму видалення: %1)"},
+    {FieldLaterRemovalText, "%1, під час наступного запуску Windows"},
 };
 DEFINE_LANGUAGE_FILE_COUNT(Ukrainian);
 
