@@ -161,22 +161,29 @@ macro(glx_setup_exe_libraries)
 endmacro()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL glx_setup_exe_libraries)
 
+# glx_exe_program(<target> <output name> <library> <source>...)
+# A program built as SETUP.EXE is: a stripped GUI program of the win32 compiler, linked statically with the
+# "_exe" copy of <library>, the program's texts (src/resources) in reach.
+function(glx_exe_program target output library)
+  add_executable(${target} WIN32 ${ARGN})
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Os>)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources ${CMAKE_BINARY_DIR}/src/resources)
+  target_link_libraries(${target} PRIVATE ${library}_exe)
+  glx_setup_exe_build(${target})
+  target_link_options(${target} PRIVATE -s -mwindows)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output} SUFFIX ".EXE")
+endfunction()
+
 function(add_setup_exe target)
   cmake_parse_arguments(A "" "OUTPUT_NAME" "DEFINES" ${ARGN})
-  add_executable(${target} WIN32
+  glx_exe_program(${target} ${A_OUTPUT_NAME} setup_sequence
     ${CMAKE_SOURCE_DIR}/src/setup/setup_main.cpp
     ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
     ${CMAKE_SOURCE_DIR}/src/resources/setup.rc)
   target_compile_definitions(${target} PRIVATE ${A_DEFINES})
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Os>)
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources ${CMAKE_BINARY_DIR}/src/resources)
-  target_link_libraries(${target} PRIVATE setup_sequence_exe)
-  glx_setup_exe_build(${target})
   add_dependencies(${target} setup_resources)
-  target_link_options(${target} PRIVATE -s -mwindows)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/resources/setup.rc PROPERTIES OBJECT_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/resources/setup.manifest;${CMAKE_SOURCE_DIR}/src/resources/logo.bmp;${CMAKE_SOURCE_DIR}/src/resources/setup.ico;${CMAKE_SOURCE_DIR}/src/resources/resource_ids.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_texts.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_layout.h")
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME} SUFFIX ".EXE")
 endfunction()
 
 # add_ready_uninstaller(<target> OUTPUT_NAME <name>)
@@ -185,16 +192,10 @@ endfunction()
 # compiled-in names its block may replace) come with the exe.
 function(add_ready_uninstaller target)
   cmake_parse_arguments(A "" "OUTPUT_NAME" "" ${ARGN})
-  add_executable(${target} WIN32
+  glx_exe_program(${target} ${A_OUTPUT_NAME} uninstall
     ${CMAKE_SOURCE_DIR}/src/uninstall/uninstall_main.cpp
     ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
     ${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.rc)
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Os>)
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources)
-  target_link_libraries(${target} PRIVATE uninstall_exe)
-  glx_setup_exe_build(${target})
-  target_link_options(${target} PRIVATE -s -mwindows)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.rc PROPERTIES OBJECT_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.manifest")
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME} SUFFIX ".EXE")
 endfunction()
