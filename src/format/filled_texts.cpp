@@ -98,11 +98,15 @@ size_t FilledLongest(std::string_view Template, const size_t* InsertLongest, int
   return Length;
 }
 
+size_t FilledCapacityOf(int Field) {
+  return Field >= FieldUninstallCaption && Field <= FieldLaterRemovalText ? UninstallFilledCapacity : FilledTextCapacity;
+}
+
 TText FilledTextsProblem(const TDecodedProduct& Product, const TFilledNames& Names, int& Field) {
   auto TooLong = [&](int Number, size_t Length) {
     Field = Number;
     return Joined({"can be ", DecimalText(static_cast<int64_t>(Length)), " characters once filled in, more than the ",
-                   DecimalText(FilledTextCapacity), " the program fills it into"});
+                   DecimalText(FilledCapacityOf(Number)), " the program fills it into"});
   };
   // The particulars first: a text that cannot be made is to blame, not DamagedText, which takes it.
   size_t Particulars = 0;
@@ -114,7 +118,7 @@ TText FilledTextsProblem(const TDecodedProduct& Product, const TFilledNames& Nam
   for (const TProductField& Text : ProductFields) {
     if (Text.Inserts == 0) continue;
     const size_t Length = FieldLongest(Product, static_cast<TProductFieldNumber>(Text.Number), Names, Particulars);
-    if (Length > FilledTextCapacity) return TooLong(Text.Number, Length);
+    if (Length > FilledCapacityOf(Text.Number)) return TooLong(Text.Number, Length);
   }
   Field = 0;
   return TText();

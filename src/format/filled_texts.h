@@ -8,8 +8,14 @@
 #include "format/product_block.h"
 #include "setup/text.h"
 
-// Every filled-in text is made in a TText (FilledText, text.h).
+// Every filled-in text is made in a TText (FilledText, text.h); the ready uninstaller's own texts in larger
+// ones, so that its caption and lines take the longest converted name or path.
 constexpr size_t FilledTextCapacity = TextCapacity;
+constexpr size_t UninstallFilledCapacity = 1023;
+using TUninstallText = TFixedText<UninstallFilledCapacity>;
+
+// The room Field's text is filled into.
+size_t FilledCapacityOf(int Field);
 
 // The longest names the program fills in, in bytes: the product's name (ExitCaption) and a volume's file
 // name (the particulars of a damaged volume: VolumeName, or its .002 and .003 forms).

@@ -16,15 +16,5 @@ TText Joined(std::initializer_list<std::string_view> Parts) {
 }
 
 TText FilledText(std::string_view Template, std::initializer_list<std::string_view> Inserts) {
-  TText Text;
-  for (size_t I = 0; I < Template.size(); ++I) {
-    const size_t Number = I + 1 < Template.size() ? static_cast<size_t>(Template[I + 1] - '1') : Inserts.size();
-    if (Template[I] == '%' && Number < Inserts.size()) {
-      Text += Inserts.begin()[Number];
-      ++I;
-      continue;
-    }
-    Text += Template[I];
-  }
-  return Text;
+  return FilledTextOf<TextCapacity>(Template, Inserts);
 }

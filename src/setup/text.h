@@ -90,6 +90,21 @@ TText Joined(std::initializer_list<std::string_view> Parts);
 // Template with each %1 to %9 replaced by that one of Inserts: FilledText("Exit %1", {"Glimmerix"}). A % before
 // anything else, or before a number beyond Inserts, stays as it is.
 TText FilledText(std::string_view Template, std::initializer_list<std::string_view> Inserts);
+// The same into a text of another capacity (the ready uninstaller fills its texts into larger ones).
+template <size_t Capacity>
+TFixedText<Capacity> FilledTextOf(std::string_view Template, std::initializer_list<std::string_view> Inserts) {
+  TFixedText<Capacity> Text;
+  for (size_t I = 0; I < Template.size(); ++I) {
+    const size_t Number = I + 1 < Template.size() ? static_cast<size_t>(Template[I + 1] - '1') : Inserts.size();
+    if (Template[I] == '%' && Number < Inserts.size()) {
+      Text += Inserts.begin()[Number];
+      ++I;
+      continue;
+    }
+    Text += Template[I];
+  }
+  return Text;
+}
 
 // A zero-terminated text handed on to a Win32 call: a literal or a pointer, or anything with c_str() (a
 // TFixedText; a std::string in the tests).

@@ -4,6 +4,7 @@
 #include <cstring>
 #include "archive/platform_digest.h"
 #include "format/applied_product.h"
+#include "format/filled_texts.h"
 #include "format/placement_rules.h"
 #include "format/product_block.h"
 #include "setup/errors.h"
@@ -61,7 +62,7 @@ bool RemoveAt(const TText& Path, const TUninstallFile& File, TPass Pass) {
   if (Found == AsShipped)
     RemoveFile(Path);
   else
-    NoteItem(UninstallState.Report.Kept, FilledText(ProductText(FieldChangedFileText), {ShownPath(Path, UninstallState.Folder)}));
+    NoteItem(UninstallState.Report.Kept, FilledTextOf<UninstallFilledCapacity>(ProductText(FieldChangedFileText), {ShownPath(Path, UninstallState.Folder)}));
   return Found == AsShipped;
 }
 
@@ -90,7 +91,7 @@ void NoteAddedFiles() {
     if (std::strcmp(Found.cFileName, ".") == 0 || std::strcmp(Found.cFileName, "..") == 0) continue;
     const TText Path = PathJoin(State.Folder, Found.cFileName);
     if (ListedInBlock(State.List, Found.cFileName) || SamePath(Path, State.Self)) continue;
-    NoteItem(UninstallState.Report.Kept, FilledText(ProductText(FieldAddedFileText), {Found.cFileName}));
+    NoteItem(UninstallState.Report.Kept, FilledTextOf<UninstallFilledCapacity>(ProductText(FieldAddedFileText), {Found.cFileName}));
   } while (FindNextFileA(Search, &Found));
   FindClose(Search);
 }

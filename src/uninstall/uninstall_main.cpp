@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <cstdlib>
 #include "format/applied_product.h"
+#include "format/filled_texts.h"
 #include "format/product_block.h"
 #include "setup/dll_search.h"
 #include "setup/fatal_error.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-TText Caption;   // the boxes' caption, set once the block is read
+TUninstallText Caption;   // the boxes' caption, set once the block is read
 
 int Box(TProductFieldNumber Text, UINT Style) {
-  return MessageBoxA(nullptr, FilledText(ProductText(Text), {SetupConfig.ProductName}).c_str(), Caption.c_str(), Style);
+  return MessageBoxA(nullptr, FilledTextOf<UninstallFilledCapacity>(ProductText(Text), {SetupConfig.ProductName}).c_str(), Caption.c_str(), Style);
 }
 
 // Asks the user to close the main program while it runs; false when they would rather stop here.
@@ -30,8 +31,8 @@ bool MainProgramClosed() {
 
 int ShowReport() {
   const TUninstallReport& Report = UninstallState.Report;
-  const TText Done = FilledText(ProductText(FieldUninstalledText), {SetupConfig.ProductName});
-  const TText Partly = FilledText(ProductText(FieldUninstallPartlyText), {SetupConfig.ProductName});
+  const TUninstallText Done = FilledTextOf<UninstallFilledCapacity>(ProductText(FieldUninstalledText), {SetupConfig.ProductName});
+  const TUninstallText Partly = FilledTextOf<UninstallFilledCapacity>(ProductText(FieldUninstallPartlyText), {SetupConfig.ProductName});
   const TReportWords Words = {Done, Partly, ProductText(FieldRemovedHeading), ProductText(FieldKeptHeading),
                               ProductText(FieldFailedHeading)};
   static char Text[ReportTextCapacity + 1];
@@ -43,7 +44,7 @@ int ShowReport() {
 
 int RunUninstall() {
   ReadOwnBlock();
-  Caption = FilledText(ProductText(FieldUninstallCaption), {SetupConfig.ProductName});
+  Caption = FilledTextOf<UninstallFilledCapacity>(ProductText(FieldUninstallCaption), {SetupConfig.ProductName});
   ClearReport(UninstallState.Report);
   // Nothing of this install left (a second run, or the files gone by hand): said, and nothing changes.
   if (RemoveShippedFiles(LookOnly) + RemoveProgramShortcuts(LookOnly) + RemoveUninstallEntry(LookOnly) == 0) {

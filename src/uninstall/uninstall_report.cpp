@@ -24,10 +24,10 @@ void PutList(char* Text, size_t& Length, std::string_view Heading, const TReport
   Put(Text, Length, std::string_view(List.Chars, List.Length));
 }
 
-// Each of the words is a text the program filled in or converted, so none is longer than a text's room.
+// Each of the words is a text the program filled in or converted, so none is longer than its room.
 // (substr is left out here and below: its range check would bring the exception runtime into the program.)
 std::string_view Bounded(std::string_view Text) {
-  return std::string_view(Text.data(), Text.size() < TextCapacity ? Text.size() : TextCapacity);
+  return std::string_view(Text.data(), Text.size() < ReportWordsCapacity ? Text.size() : ReportWordsCapacity);
 }
 
 }  // namespace

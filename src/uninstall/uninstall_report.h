@@ -4,8 +4,12 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
+#include "format/filled_texts.h"
 #include "format/uninstall_block.h"
 #include "setup/text.h"
+
+// The longest of the report's words: each is a text the uninstaller filled in (TUninstallText) or a heading.
+constexpr size_t ReportWordsCapacity = UninstallFilledCapacity;
 
 // Room for one list of the report: a few hundred files with their paths. A list that is full takes no
 // more lines and says so with its last one ("..."); a line is never cut.
@@ -40,7 +44,7 @@ struct TReportWords {
 
 // The room ReportText needs at most: the first line and the headings (each a text, cut to its room) with
 // their line breaks, and the lists.
-constexpr size_t ReportTextCapacity = 4 * (TextCapacity + 2) + 3 * (2 + ReportListCapacity);
+constexpr size_t ReportTextCapacity = 4 * (ReportWordsCapacity + 2) + 3 * (2 + ReportListCapacity);
 
 // The report as one text into Text (room for ReportTextCapacity and a zero): the first line (Partly
 // when anything failed, else Done), then each list that holds anything under its heading, a blank line

@@ -6,6 +6,7 @@
 #include <tlhelp32.h>
 #include <cstring>
 #include "format/applied_product.h"
+#include "format/filled_texts.h"
 #include "format/product_block.h"
 #include "setup/paths.h"
 #include "setup/registry_layer.h"
@@ -43,7 +44,7 @@ TText ShortcutLabel(const char* FileName) {
 void ScheduleRemoval(const TText& Path) {
   if (MoveFileExA(Path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
     NoteItem(UninstallState.Report.Removed,
-             FilledText(ProductText(FieldLaterRemovalText), {ShownPath(Path, UninstallState.Folder)}));
+             FilledTextOf<UninstallFilledCapacity>(ProductText(FieldLaterRemovalText), {ShownPath(Path, UninstallState.Folder)}));
   else
     NoteFailure(Path, GetLastError());
 }
@@ -96,7 +97,7 @@ int RemoveProgramShortcuts(TPass Pass) {
         if (Pass == LookOnly) continue;
         if (DeleteFileA(Path.c_str()))
           NoteItem(UninstallState.Report.Removed,
-                   FilledText(ProductText(FieldShortcutText), {ShortcutLabel(Found.cFileName)}));
+                   FilledTextOf<UninstallFilledCapacity>(ProductText(FieldShortcutText), {ShortcutLabel(Found.cFileName)}));
         else
           NoteFailure(Path, GetLastError());
       } while (FindNextFileA(Search, &Found));
@@ -119,7 +120,7 @@ int RemoveUninstallEntry(TPass Pass) {
   // A later install elsewhere wrote the entry anew: it is that install's.
   if (TooLong || Program.empty() || !SamePath(Program, UninstallState.Self)) {
     if (Pass == RemoveNow)
-      NoteItem(UninstallState.Report.Kept, FilledText(ProductText(FieldOtherEntryText), {Command}));
+      NoteItem(UninstallState.Report.Kept, FilledTextOf<UninstallFilledCapacity>(ProductText(FieldOtherEntryText), {Command}));
     return 0;
   }
   if (Pass == LookOnly) return 1;
