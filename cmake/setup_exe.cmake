@@ -170,7 +170,9 @@ function(glx_exe_program target output library)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources ${CMAKE_BINARY_DIR}/src/resources)
   target_link_libraries(${target} PRIVATE ${library}_exe)
   glx_setup_exe_build(${target})
-  target_link_options(${target} PRIVATE -s -mwindows)
+  # GCC 12's link-time optimiser can fail inside (an internal compiler error in binds_to_current_def_p)
+  # when it splits the program into partitions; the program is small enough to link as one.
+  target_link_options(${target} PRIVATE -s -mwindows -flto-partition=one)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output} SUFFIX ".EXE")
 endfunction()
 

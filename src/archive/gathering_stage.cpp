@@ -126,7 +126,7 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
         RunFlag = 0;
         return;
       }
-      MessageBoxA(Dialog, SetupConfig.WrongDiskText, "", MB_OK);
+      MessageBoxA(Dialog, SetupConfig.WrongDiskText, ProductText(FieldWrongDiskCaption), MB_OK);
       FoundWrong = true;
     }
     const int Answer = MessageBoxA(Dialog, ProductText(DiskPrompts[Number]), SetupConfig.ProductName, MB_OKCANCEL);
@@ -134,7 +134,7 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
     LastTry = Answer != IDOK;
     if (FileExists(Path)) continue;
     if (Answer == IDOK) {
-      MessageBoxA(Dialog, SetupConfig.WrongDiskText, "", MB_OK);
+      MessageBoxA(Dialog, SetupConfig.WrongDiskText, ProductText(FieldWrongDiskCaption), MB_OK);
     } else {
       RunFlag = 0;
     }

@@ -2,42 +2,75 @@
 // its names and filled-in texts held once more as the run will use them.
 #include "archive/product_extension.h"
 #include <cstdlib>
+#include <cstring>
 #include "archive/setup_extension.h"
 #include "format/applied_product.h"
 #include "format/damaged_setup.h"
 #include "format/filled_texts.h"
+#include "format/product_conversion.h"
 #include "format/product_languages.h"
 
-static bool IsText(const TProductField& Field) {
-  return Field.Kind != ColorKind && Field.Kind != LogoKind && Field.Kind != CodePageKind;
+namespace {
+
+// Whether the wide text at Wide, converted to Bytes in To, reads back as itself: a character To lacks
+// came across as another.
+bool ReadsBack(UINT To, const char* Bytes, int Length, const WCHAR* Wide, int WideLength) {
+  WCHAR* Back = static_cast<WCHAR*>(std::malloc((WideLength + 1) * sizeof(WCHAR)));
+  if (!Back) Raise(EOutOfMemory(__builtin_return_address(0)));
+  const int BackLength = MultiByteToWideChar(To, 0, Bytes, Length, Back, WideLength + 1);
+  const bool Same = BackLength == WideLength && std::memcmp(Back, Wide, WideLength * sizeof(WCHAR)) == 0;
+  std::free(Back);
+  return Same;
 }
 
-void ConvertProductTexts(TDecodedProduct& Product, UINT From, UINT To) {
-  const void* Address = __builtin_return_address(0);
-  // A character of a single-byte page takes at most two bytes in any system's page.
-  size_t Room = 0, Longest = 0;
-  for (const TProductField& Field : ProductFields) {
-    const size_t Length = Product.Values[Field.Number].Bytes.size();
-    if (!IsText(Field)) continue;
-    Room += 2 * Length + 1;
-    if (Length > Longest) Longest = Length;
+// The first character of Wide that To cannot hold exactly, as a code point, or 0.
+uint32_t FirstLacking(UINT To, const WCHAR* Wide, int WideLength) {
+  for (int At = 0; At < WideLength;) {
+    const bool Pair = Wide[At] >= 0xD800 && Wide[At] < 0xDC00 && At + 1 < WideLength;
+    const int Units = Pair ? 2 : 1;
+    char Bytes[8];
+    BOOL UsedDefault = FALSE;
+    const int Length = WideCharToMultiByte(To, To == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS, Wide + At, Units, Bytes,
+                                           sizeof Bytes, nullptr, To == CP_UTF8 ? nullptr : &UsedDefault);
+    if (Length <= 0 || UsedDefault || !ReadsBack(To, Bytes, Length, Wide + At, Units))
+      return Pair ? 0x10000 + ((Wide[At] - 0xD800) << 10) + (Wide[At + 1] - 0xDC00) : Wide[At];
+    At += Units;
   }
-  char* Texts = static_cast<char*>(std::malloc(Room));
-  WCHAR* Wide = static_cast<WCHAR*>(std::malloc((Longest + 1) * sizeof(WCHAR)));
-  if (!Texts || !Wide) Raise(EOutOfMemory(Address));
-  for (const TProductField& Field : ProductFields) {
-    TDecodedValue& Value = Product.Values[Field.Number];
-    if (!IsText(Field) || !Value.Present) continue;
-    const int Length = static_cast<int>(Value.Bytes.size());
-    const int WideLength =
-        Length == 0 ? 0 : MultiByteToWideChar(From, 0, Value.Bytes.data(), Length, Wide, static_cast<int>(Longest + 1));
-    const int Converted =
-        WideLength == 0 ? 0 : WideCharToMultiByte(To, 0, Wide, WideLength, Texts, 2 * Length, nullptr, nullptr);
-    Texts[Converted] = '\0';
-    Value.Bytes = std::string_view(Texts, static_cast<size_t>(Converted));
-    Texts += Converted + 1;
-  }
+  return 0;
+}
+
+}  // namespace
+
+TConvertedText SystemConvert(uint32_t From, uint32_t To, std::string_view Text, bool BestFit, char* Out, size_t Room) {
+  const int Length = static_cast<int>(Text.size());
+  const int WideLength = MultiByteToWideChar(From, 0, Text.data(), Length, nullptr, 0);
+  if (WideLength <= 0) return {0, false, 0};
+  WCHAR* Wide = static_cast<WCHAR*>(std::malloc(WideLength * sizeof(WCHAR)));
+  if (!Wide) Raise(EOutOfMemory(__builtin_return_address(0)));
+  MultiByteToWideChar(From, 0, Text.data(), Length, Wide, WideLength);
+  // UTF-8 holds every character and takes neither flag nor default character.
+  const bool Utf8 = To == CP_UTF8;
+  BOOL UsedDefault = FALSE;
+  const int Written = WideCharToMultiByte(To, BestFit || Utf8 ? 0 : WC_NO_BEST_FIT_CHARS, Wide, WideLength, Out,
+                                          static_cast<int>(Room), nullptr, Utf8 ? nullptr : &UsedDefault);
+  TConvertedText Converted{Written > 0 ? static_cast<size_t>(Written) : 0, Written > 0 && !UsedDefault, 0};
+  // The flag's verdict is not taken on trust: an exact text reads back as itself.
+  if (!BestFit && Converted.Exact) Converted.Exact = ReadsBack(To, Out, Written, Wide, WideLength);
+  if (!Converted.Exact) Converted.Lacking = FirstLacking(To, Wide, WideLength);
   std::free(Wide);
+  return Converted;
+}
+
+bool SystemIsLeadByte(uint32_t CodePage, unsigned char Byte) { return IsDBCSLeadByteEx(CodePage, Byte) != 0; }
+
+const TCodePagePlatform SystemCodePages = {SystemConvert, SystemIsLeadByte};
+
+void ConvertToSystemCodePage(TDecodedProduct& Product, UINT From, UINT To) {
+  const void* Address = __builtin_return_address(0);
+  char* Texts = static_cast<char*>(std::malloc(ConvertedTextsRoom(Product)));
+  if (!Texts) Raise(EOutOfMemory(Address));
+  const TText Problem = ConvertProductTexts(Product, From, To, SystemCodePages, Texts);
+  if (!Problem.empty()) Raise(ESystemCodePage(Problem, Address));
 }
 
 void ShowProductInSystemLanguage(TDecodedProduct& Product, const TProductLanguages& Languages) {
@@ -56,7 +89,7 @@ void ShowProductInSystemLanguage(TDecodedProduct& Product, const TProductLanguag
   // A block without its code page keeps its bytes as they are, as it always did.
   const UINT System = GetACP();
   if (Product.Values[FieldCodePage].Present && ProductCodePage(Product) != System)
-    ConvertProductTexts(Product, ProductCodePage(Product), System);
+    ConvertToSystemCodePage(Product, ProductCodePage(Product), System);
 }
 
 void ApplyProductBlock() {

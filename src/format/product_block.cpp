@@ -69,6 +69,8 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
   }
   switch (Field.Kind) {
     case FileNameKind:
+      // The shortcut takes a typed name's rule: any letter of the code page.
+      if (Field.Number == FieldShortcutName) return NameFaultText(WindowsNameFault(Text), Text, TOwnFileNames{});
       return NameFaultText(OwnFileNameFault(Text), Text, TOwnFileNames{});
     case ProductNameKind:
       if (Text.empty()) return "is empty";
@@ -176,6 +178,8 @@ const TProductField ProductFields[ProductFieldCount] = {
     SCREEN_FIELD(EntryText, LineKind, UninstallLineLimit, ENTRY_TEXT, 0),
     SCREEN_FIELD(OtherEntryText, LineKind, UninstallLineLimit, OTHER_ENTRY_TEXT, 1),
     SCREEN_FIELD(LaterRemovalText, LineKind, UninstallLineLimit, LATER_REMOVAL_TEXT, 1),
+    SCREEN_FIELD(SuccessEnd, LineKind, NameLimit, SUCCESS_END, 0),
+    SCREEN_FIELD(WrongDiskCaption, LineKind, NameLimit, WRONG_DISK_CAPTION, 0),
 };
 
 bool UninstallerReads(int Field) {

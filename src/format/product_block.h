@@ -12,10 +12,11 @@
 //    1  GradientFrom     colour: 4 bytes, a Windows colour value, little-endian, top byte zero
 //    2  GradientTo       colour
 //    3  TitleColor       colour
-//    4  ShortcutName     file name: 1 to 255 bytes of printable ASCII, none of \ / : * ? " < > |, not
+//    4  ShortcutName     shortcut name: a file name, but any character of the block's code page beyond
+//                        ASCII too, as the Program Group dialog takes a typed one
+//    5  MainExeName      file name: 1 to 255 bytes of printable ASCII, none of \ / : * ? " < > |, not
 //                        . or .., not ending in a space or a dot, no device name (CON, NUL, COM1,
 //                        CONIN$, ...)
-//    5  MainExeName      file name
 //    6  ProductName      name: 1 to 255, no \ and no control character (it names a registry key)
 //    7  VolumeName       file name
 //    8  StagingName      file name
@@ -87,6 +88,8 @@
 //   62  OtherEntryText        the uninstall entry kept because it names another uninstaller, %1 its command
 //   63  LaterRemovalText      the uninstaller's own file or its folder, removed at the next start of
 //                             Windows, %1 its path
+//   64  SuccessEnd       what follows the product's name in the completion question ("?"): line
+//   65  WrongDiskCaption the wrong-disk box's caption (empty): line
 // A text with inserts holds %1 (and %2, %3) each exactly once and no other % and digit 1 to 9, and fits
 // the text it is filled into with the longest names the block allows (filled_texts.h).
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
@@ -119,6 +122,7 @@ enum TProductFieldNumber {
   FieldUninstalledText, FieldUninstallPartlyText, FieldRemovedHeading, FieldKeptHeading, FieldFailedHeading,
   FieldChangedFileText, FieldAddedFileText, FieldShortcutText, FieldEntryText, FieldOtherEntryText,
   FieldLaterRemovalText,
+  FieldSuccessEnd, FieldWrongDiskCaption,
   ProductFieldLimit   // one past the last field number
 };
 

@@ -25,6 +25,8 @@
 #define DISK_SPACE_TEXT   "Disk full: the installation needs %1 bytes on the destination's drive, %2 are free"
 #define DAMAGED_TEXT      "The distribution is damaged: %1."
 #define ERROR_CAPTION     "Application Error"
+#define SUCCESS_END       "?"
+#define WRONG_DISK_CAPTION ""
 
 /* What the damaged-distribution box says is wrong, filled into DAMAGED_TEXT's %1. */
 #define VOLUME_SIZE_TEXT   "%1 is %2 bytes, it should be %3"

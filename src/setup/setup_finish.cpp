@@ -32,13 +32,13 @@ void WriteUninstallEntry() {
   RegistryCloseKey(Uninstall);
 }
 
-// The longest question: a message the product block may set, the product's name and the "?".
-constexpr size_t CompletionCapacity = ProductMessageLimit + ProductNameLimit + 1;
+// The longest question: a message the product block may set, the product's name and the end ("?").
+constexpr size_t CompletionCapacity = ProductMessageLimit + 2 * ProductNameLimit;
 
 bool AskCompletion() {
   TFixedText<CompletionCapacity> Text(SetupConfig.SuccessText);
   Text += SetupConfig.ProductName;
-  Text += '?';
+  Text += ProductText(FieldSuccessEnd);
   return MessageBoxA(nullptr, Text.c_str(), SetupConfig.ProductName, MB_YESNO) == IDYES;
 }
 

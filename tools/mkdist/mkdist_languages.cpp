@@ -1,8 +1,9 @@
 // The translations mkdist init --language writes, each made from Glimmerix's English (dialog_texts.h,
 // setup_config.cpp, license_text.cpp) for the same meaning in about the same room: the templates keep
 // their layout, so a text says what the English says in words that fit its control. The product's name,
-// its file names, its folder and its copyright line stay as they are. The completion question ends with
-// the product's name and "?", so its start is worded to lead into the name.
+// its file names, its folder and its copyright line stay as they are. The completion question is its start,
+// the product's name and its end (SuccessEnd), worded so that the name stands where the language puts
+// it. The wrong-disk box keeps the empty caption of the English (WrongDiskCaption), as designed.
 #include "mkdist_languages.h"
 #include <cstring>
 
@@ -15,7 +16,8 @@ const TTranslation GermanTexts[] = {
     {FieldAbortedText, "Die Installation wurde abgebrochen."},
     {FieldWrongDiskText, "Dies ist nicht die richtige Diskette.\nBitte legen Sie die richtige Diskette ein und "
                         "drücken Sie die Eingabetaste."},
-    {FieldSuccessText, "Glimmerix wurde erfolgreich installiert.\n\nJetzt starten: "},
+    {FieldSuccessText, "Glimmerix wurde erfolgreich installiert.\n\nMöchten Sie "},
+    {FieldSuccessEnd, " jetzt starten?"},
     {FieldMainText, "Bitte geben Sie das Laufwerk und den Ordner an, in dem Glimmerix installiert werden soll. Um "
                    "die Vorgabe zu übernehmen, drücken Sie einfach die EINGABETASTE."},
     {FieldLicenseNote, "Um Glimmerix zu installieren und zu nutzen, müssen Sie dem obigen Lizenzvertrag zustimmen."
@@ -118,6 +120,7 @@ const TTranslation SpanishTexts[] = {
     {FieldAbortedText, "La instalación se ha interrumpido."},
     {FieldWrongDiskText, "Este no es el disco correcto.\nInserte el disco correcto y pulse Intro"},
     {FieldSuccessText, "Glimmerix se ha instalado correctamente.\n\n¿Desea ejecutar "},
+    {FieldSuccessEnd, "?"},
     {FieldMainText, "Escriba la unidad y la carpeta donde desea instalar Glimmerix. Para aceptar la unidad y la "
                    "carpeta propuestas, pulse simplemente INTRO."},
     {FieldLicenseNote, "Debe aceptar el contrato de licencia anterior para instalar y usar Glimmerix. Si no lo "
@@ -217,6 +220,7 @@ const TTranslation FrenchTexts[] = {
     {FieldWrongDiskText, "Ce n'est pas la bonne disquette.\nVeuillez insérer la bonne disquette et appuyer sur "
                         "Entrée"},
     {FieldSuccessText, "Glimmerix a été installé avec succès.\n\nVoulez-vous lancer "},
+    {FieldSuccessEnd, "\u00A0?"},   // French sets a no-break space before the question mark
     {FieldMainText, "Veuillez indiquer le lecteur et le dossier où installer Glimmerix. Pour accepter le lecteur "
                    "et le dossier proposés, appuyez simplement sur ENTRÉE."},
     {FieldLicenseNote, "Vous devez accepter le contrat de licence ci-dessus pour installer et utiliser Glimmerix. "
@@ -318,6 +322,7 @@ const TTranslation PolishTexts[] = {
     {FieldAbortedText, "Instalacja została przerwana."},
     {FieldWrongDiskText, "To nie jest właściwa dyskietka.\nWłóż właściwą dyskietkę i naciśnij Enter"},
     {FieldSuccessText, "Program Glimmerix został pomyślnie zainstalowany.\n\nCzy chcesz teraz uruchomić program "},
+    {FieldSuccessEnd, "?"},
     {FieldMainText, "Podaj dysk i folder, w którym ma zostać zainstalowany program Glimmerix. Aby przyjąć "
                    "proponowany dysk i folder, po prostu naciśnij ENTER."},
     {FieldLicenseNote, "Aby zainstalować program Glimmerix i używać go, musisz zaakceptować powyższą umowę. Jeśli "
@@ -416,6 +421,7 @@ const TTranslation RussianTexts[] = {
     {FieldAbortedText, "Установка прервана."},
     {FieldWrongDiskText, "Это не та дискета.\nВставьте нужную дискету и нажмите Enter"},
     {FieldSuccessText, "Программа Glimmerix успешно установлена.\n\nЗапустить программу "},
+    {FieldSuccessEnd, "?"},
     {FieldMainText, "Укажите диск и папку, в которую следует установить Glimmerix. Чтобы принять предложенные диск"
                    " и папку, просто нажмите ENTER."},
     {FieldLicenseNote, "Чтобы установить и использовать Glimmerix, примите приведённое выше соглашение. Если вы не"

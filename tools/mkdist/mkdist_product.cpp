@@ -34,7 +34,8 @@ const char* const Notes[ProductFieldLimit] = {
     "The background's colour at the top of the screen, as \"#RRGGBB\".",
     "The colour the background's gradient runs to towards the bottom.",
     "The colour of the banner title and of the copyright notice (the title's shadow is black or white).",
-    "The name the Program Group dialog offers; the shortcut in the Programs menu takes it.",
+    "The name the Program Group dialog offers; the shortcut in the Programs menu takes it (any letter of\n"
+    "# CodePage, none of \\ / : * ? \" < > |).",
     "The file name the main program is installed under in the destination folder.",
     "The product's name: captions of the messages, the uninstall entry, the completion question.",
     "The file name of volume 1; volumes 2 and 3 take the extensions .002 and .003.",
@@ -45,7 +46,7 @@ const char* const Notes[ProductFieldLimit] = {
     "The question asked when the user cancels.",
     "The message after a cancelled installation.",
     "The message when the disk put in is not the one asked for.",
-    "The completion question's start; the product's name and \"?\" follow it.",
+    "The completion question's start; the product's name and SuccessEnd follow it.",
     "The licence in the License Agreement dialog: a UTF-8 text file beside this one.",
     "The logo at the bottom of the background: a BMP file beside this one, 204 x 66, 4, 8 or 24 bits a pixel.",
     "The Destination Directory dialog's explanation.",
@@ -98,6 +99,8 @@ const char* const Notes[ProductFieldLimit] = {
     "The uninstall entry in the list of installed programs.",
     "The uninstall entry, kept because it names another uninstaller; %1 is its command.",
     "The uninstaller's own file or its folder, removed at the next start of Windows; %1 is its path.",
+    "What follows the product's name in the completion question: \"?\", or what the language asks with.",
+    "The caption of the box when the disk put in is not the one asked for (empty: none).",
 };
 
 std::string KindOfNode(const toml::node& Node) {

@@ -65,6 +65,7 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
                                               : "Lark" + std::to_string(Each.Number);
     for (int Insert = 1; Insert <= Each.Inserts; ++Insert) Value.Bytes += " %" + std::to_string(Insert);
   }
+  Settings.Values[FieldShortcutName].Bytes = "\xC3rka 4";   // a shortcut's name may leave ASCII
   TProductSettings Read;
   ASSERT_EQ(DecodeProduct(EncodeProduct(Settings), Read), "");
   for (const TProductField& Each : ProductFields) {
@@ -80,7 +81,7 @@ TEST(ProductBlock, EveryFieldRoundTripsIntoTheRecord) {
   EXPECT_EQ(Config.GradientFrom, 0x00010203u);
   EXPECT_EQ(Config.TitleColor, 0x00030609u);
   EXPECT_EQ(Config.DiskCount, 3) << "the volumes set it, never the product block";
-  EXPECT_EQ(Config.ShortcutName, "Lark4");
+  EXPECT_EQ(Config.ShortcutName, "\xC3rka 4");
   EXPECT_STREQ(Config.ProductName, "Lark6");
   EXPECT_STREQ(Config.DefaultDestDir, "D:\\Lark 9");
   EXPECT_STREQ(Config.BannerTitle, "Lark11");
@@ -264,8 +265,10 @@ const TMalformed Malformed[] = {
     {"DotDotVolume", Field(7, ".."), "configuration's VolumeName is not a bare file name."},
     {"DeviceAsMainProgram", Field(5, "nul.exe"), "configuration's MainExeName names the Windows device NUL."},
     {"StagingEndsInDot", Field(8, "Lark._CA."), "configuration's StagingName ends in a dot, which Windows drops."},
-    {"ShortcutBeyondAscii", Field(4, "Caf\xE9"),
-     "configuration's ShortcutName has a character outside printable ASCII."},
+    {"MainProgramBeyondAscii", Field(5, "Caf\xE9.exe"),
+     "configuration's MainExeName has a character outside printable ASCII."},
+    {"ShortcutForbiddenCharacter", Field(4, "Caf\xE9 | Bar"),
+     "configuration's ShortcutName has a character that Windows forbids in file names."},
     {"NoDrive", Field(9, "\\Lark"), "configuration's DefaultDestDir " DEST_REFUSED},
     {"LowerDrive", Field(9, "c:\\Lark"), "configuration's DefaultDestDir " DEST_REFUSED},
     {"DriveAlone", Field(9, "C:"), "configuration's DefaultDestDir " DEST_REFUSED},

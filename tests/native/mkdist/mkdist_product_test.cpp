@@ -279,56 +279,58 @@ struct TLanguageCase {
   const char* CancelButton;   // UTF-8, in the block's code page below
   const char* CancelBytes;
   const char* LicenseStart;   // the licence's first line, UTF-8
+  const char* SuccessEnd;     // the completion question's end, in the block's code page
 };
 
 const TLanguageCase LanguageCases[] = {
-    {"de", 1252, "Zielverzeichnis", "Abbrechen", "Abbrechen", "LIZENZVERTRAG F\xC3\x9CR DIE SOFTWARE GLIMMERIX"},
-    {"es", 1252, "Carpeta de destino", "Cancelar", "Cancelar", "CONTRATO DE LICENCIA DEL SOFTWARE GLIMMERIX"},
-    {"fr", 1252, "Dossier de destination", "Annuler", "Annuler", "CONTRAT DE LICENCE DU LOGICIEL GLIMMERIX"},
-    {"pl", 1250, "Folder docelowy", "Anuluj", "Anuluj", "UMOWA LICENCYJNA NA OPROGRAMOWANIE GLIMMERIX"},
+    {"de", 1252, "Zielverzeichnis", "Abbrechen", "Abbrechen", "LIZENZVERTRAG F\xC3\x9CR DIE SOFTWARE GLIMMERIX",
+     " jetzt starten?"},
+    {"es", 1252, "Carpeta de destino", "Cancelar", "Cancelar", "CONTRATO DE LICENCIA DEL SOFTWARE GLIMMERIX", "?"},
+    {"fr", 1252, "Dossier de destination", "Annuler", "Annuler", "CONTRAT DE LICENCE DU LOGICIEL GLIMMERIX", "\xA0?"},
+    {"pl", 1250, "Folder docelowy", "Anuluj", "Anuluj", "UMOWA LICENCYJNA NA OPROGRAMOWANIE GLIMMERIX", "?"},
     {"ru", 1251, "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0 \xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB8",
      "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0", "\xCE\xF2\xEC\xE5\xED\xE0",
-     "\xD0\x9B\xD0\x98\xD0\xA6\xD0\x95\xD0\x9D\xD0\x97\xD0\x98\xD0\x9E\xD0\x9D\xD0\x9D\xD0\x9E\xD0\x95"},
-    {"it", 1252, "Cartella di destinazione", "Annulla", "Annulla", "CONTRATTO DI LICENZA DEL SOFTWARE GLIMMERIX"},
-    {"nl", 1252, "Doelmap", "Annuleren", "Annuleren", "LICENTIEOVEREENKOMST VOOR DE SOFTWARE GLIMMERIX"},
-    {"pt", 1252, "Pasta de destino", "Cancelar", "Cancelar", "CONTRATO DE LICEN\xC3\x87" "A DO SOFTWARE GLIMMERIX"},
-    {"sv", 1252, "M\xC3\xA5lmapp", "Avbryt", "Avbryt", "LICENSAVTAL F\xC3\x96R PROGRAMVARAN GLIMMERIX"},
-    {"da", 1252, "Destinationsmappe", "Annuller", "Annuller", "LICENSAFTALE FOR SOFTWAREN GLIMMERIX"},
-    {"nb", 1252, "M\xC3\xA5lmappe", "Avbryt", "Avbryt", "LISENSAVTALE FOR PROGRAMVAREN GLIMMERIX"},
-    {"fi", 1252, "Kohdekansio", "Peruuta", "Peruuta", "GLIMMERIX-OHJELMISTON K\xC3\x84YTT\xC3\x96OIKEUSSOPIMUS"},
+     "\xD0\x9B\xD0\x98\xD0\xA6\xD0\x95\xD0\x9D\xD0\x97\xD0\x98\xD0\x9E\xD0\x9D\xD0\x9D\xD0\x9E\xD0\x95", "?"},
+    {"it", 1252, "Cartella di destinazione", "Annulla", "Annulla", "CONTRATTO DI LICENZA DEL SOFTWARE GLIMMERIX", "?"},
+    {"nl", 1252, "Doelmap", "Annuleren", "Annuleren", "LICENTIEOVEREENKOMST VOOR DE SOFTWARE GLIMMERIX", "?"},
+    {"pt", 1252, "Pasta de destino", "Cancelar", "Cancelar", "CONTRATO DE LICEN\xC3\x87" "A DO SOFTWARE GLIMMERIX", "?"},
+    {"sv", 1252, "M\xC3\xA5lmapp", "Avbryt", "Avbryt", "LICENSAVTAL F\xC3\x96R PROGRAMVARAN GLIMMERIX", "?"},
+    {"da", 1252, "Destinationsmappe", "Annuller", "Annuller", "LICENSAFTALE FOR SOFTWAREN GLIMMERIX", "?"},
+    {"nb", 1252, "M\xC3\xA5lmappe", "Avbryt", "Avbryt", "LISENSAVTALE FOR PROGRAMVAREN GLIMMERIX", "?"},
+    {"fi", 1252, "Kohdekansio", "Peruuta", "Peruuta", "GLIMMERIX-OHJELMISTON K\xC3\x84YTT\xC3\x96OIKEUSSOPIMUS", "?"},
     {"cs", 1250, "C\xC3\xADlov\xC3\xA1 slo\xC5\xBEka",
      "Storno", "Storno",
-     "LICEN\xC4\x8CN\xC3\x8D SMLOUVA K SOFTWARU GLIMMERIX"},
+     "LICEN\xC4\x8CN\xC3\x8D SMLOUVA K SOFTWARU GLIMMERIX", "?"},
     {"sk", 1250, "Cie\xC4\xBEov\xC3\xBD prie\xC4\x8Dinok",
      "Zru\xC5\xA1i\xC5\xA5", "Zru\x9Ai\x9D",
-     "LICEN\xC4\x8CN\xC3\x81 ZMLUVA K SOFTV\xC3\x89RU GLIMMERIX"},
+     "LICEN\xC4\x8CN\xC3\x81 ZMLUVA K SOFTV\xC3\x89RU GLIMMERIX", "?"},
     {"hu", 1250, "C\xC3\xA9lmappa",
      "M\xC3\xA9gse", "M\xE9gse",
-     "A GLIMMERIX SZOFTVER LICENCSZERZ\xC5\x90" "D\xC3\x89SE"},
+     "A GLIMMERIX SZOFTVER LICENCSZERZ\xC5\x90" "D\xC3\x89SE", "?"},
     {"uk", 1251, "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0 "
      "\xD0\xB2\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xBD\xD1\x8F",
      "\xD0\x92\xD1\x96\xD0\xB4\xD0\xBC\xD1\x96\xD0\xBD\xD0\xB0", "\xC2\xB3\xE4\xEC\xB3\xED\xE0",
      "\xD0\x9B\xD0\x86\xD0\xA6\xD0\x95\xD0\x9D\xD0\x97\xD0\x86\xD0\x99\xD0\x9D\xD0\x90 "
      "\xD0\xA3\xD0\x93\xD0\x9E\xD0\x94\xD0\x90 \xD0\x9D\xD0\x90 "
-     "\xD0\x9F\xD0\xA0\xD0\x9E\xD0\x93\xD0\xA0\xD0\x90\xD0\x9C\xD0\xA3 GLIMMERIX"},
+     "\xD0\x9F\xD0\xA0\xD0\x9E\xD0\x93\xD0\xA0\xD0\x90\xD0\x9C\xD0\xA3 GLIMMERIX", "?"},
     {"bg", 1251, "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0 \xD0\xB7\xD0\xB0 "
      "\xD0\xB8\xD0\xBD\xD1\x81\xD1\x82\xD0\xB0\xD0\xBB\xD0\xB8\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB5",
      "\xD0\x9E\xD1\x82\xD0\xBA\xD0\xB0\xD0\xB7", "\xCE\xF2\xEA\xE0\xE7",
      "\xD0\x9B\xD0\x98\xD0\xA6\xD0\x95\xD0\x9D\xD0\x97\xD0\x98\xD0\x9E\xD0\x9D\xD0\x9D\xD0\x9E "
      "\xD0\xA1\xD0\x9F\xD0\x9E\xD0\xA0\xD0\x90\xD0\x97\xD0\xA3\xD0\x9C\xD0\x95\xD0\x9D\xD0\x98\xD0\x95 "
-     "\xD0\x97\xD0\x90 \xD0\xA1\xD0\x9E\xD0\xA4\xD0\xA2\xD0\xA3\xD0\x95\xD0\xA0\xD0\x90 GLIMMERIX"},
+     "\xD0\x97\xD0\x90 \xD0\xA1\xD0\x9E\xD0\xA4\xD0\xA2\xD0\xA3\xD0\x95\xD0\xA0\xD0\x90 GLIMMERIX", "?"},
     {"el", 1253, "\xCE\xA6\xCE\xAC\xCE\xBA\xCE\xB5\xCE\xBB\xCE\xBF\xCF\x82 "
      "\xCF\x80\xCF\x81\xCE\xBF\xCE\xBF\xCF\x81\xCE\xB9\xCF\x83\xCE\xBC\xCE\xBF\xCF\x8D",
      "\xCE\x86\xCE\xBA\xCF\x85\xCF\x81\xCE\xBF", "\xA2\xEA\xF5\xF1\xEF",
      "\xCE\xA3\xCE\xA5\xCE\x9C\xCE\x92\xCE\x91\xCE\xA3\xCE\x97 \xCE\x91\xCE\x94\xCE\x95\xCE\x99\xCE\x91\xCE\xA3 "
      "\xCE\xA7\xCE\xA1\xCE\x97\xCE\xA3\xCE\x97\xCE\xA3 \xCE\xA4\xCE\x9F\xCE\xA5 "
-     "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x99\xCE\xA3\xCE\x9C\xCE\x99\xCE\x9A\xCE\x9F\xCE\xA5 GLIMMERIX"},
+     "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x99\xCE\xA3\xCE\x9C\xCE\x99\xCE\x9A\xCE\x9F\xCE\xA5 GLIMMERIX", ";"},
     {"tr", 1254, "Hedef Klas\xC3\xB6r",
      "\xC4\xB0ptal", "\xDDptal",
-     "GLIMMERIX YAZILIM L\xC4\xB0SANS S\xC3\x96ZLE\xC5\x9EMES\xC4\xB0"},
+     "GLIMMERIX YAZILIM L\xC4\xB0SANS S\xC3\x96ZLE\xC5\x9EMES\xC4\xB0", "?"},
     {"lt", 1257, "Paskirties aplankas",
      "At\xC5\xA1" "aukti", "At\xF0" "aukti",
-     "PROGRAMIN\xC4\x96S \xC4\xAERANGOS GLIMMERIX LICENCIJOS SUTARTIS"},
+     "PROGRAMIN\xC4\x96S \xC4\xAERANGOS GLIMMERIX LICENCIJOS SUTARTIS", "?"},
 };
 
 TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
@@ -352,13 +354,17 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
     EXPECT_EQ(Values[FieldCodePage].Color, static_cast<uint32_t>(Case.CodePage)) << Case.Code;
     EXPECT_EQ(Values[FieldCancelButton].Bytes, Case.CancelBytes) << Case.Code;
     EXPECT_EQ(LanguageCodeOf(Values[FieldLanguage].Color), Case.Code);
-    // Every text is the language's; only names, the publisher and version, and what reads the same in it stay.
+    EXPECT_EQ(Values[FieldSuccessEnd].Bytes, Case.SuccessEnd) << Case.Code;
+    // Every text is the language's; only names, the publisher and version, what reads the same in it and
+    // the wrong-disk box's empty caption stay.
     for (const TProductField& Field : ProductFields) {
+      if (Field.Number == FieldSuccessEnd) continue;
       const bool Kept = Field.Kind == FileNameKind || Field.Kind == ProductNameKind || Field.Kind == FolderKind ||
                         Field.Kind == ColorKind || Field.Kind == LogoKind || Field.Kind == CodePageKind ||
                         Field.Kind == LanguageKind ||
                         Field.Number == FieldCopyrightLine || Field.Number == FieldOkButton ||
-                        Field.Number == FieldPublisher || Field.Number == FieldDisplayVersion;
+                        Field.Number == FieldPublisher || Field.Number == FieldDisplayVersion ||
+                        Field.Number == FieldWrongDiskCaption;
       if (!Kept) EXPECT_NE(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
       else if (Field.Kind != CodePageKind && Field.Number != FieldOkButton)
         EXPECT_EQ(Values[Field.Number].Bytes, English.Values[Field.Number].Bytes) << Case.Code << " " << Field.Name;
@@ -430,7 +436,7 @@ TEST_F(ProductFile, SeveralProductFilesAreTheLanguagesOfOneDistribution) {
   EXPECT_FALSE(Polish[FieldProductName].Present) << "a language block holds only what differs between languages";
   EXPECT_EQ(Layout.Languages[1].Values[FieldCodePage].Color, 1251u);
   TToolRun Listed = Run("list dist/SETUP.EXE");
-  EXPECT_NE(Listed.Output.find("  pl   1250 (Windows-1250)  50 texts and the licence; what it leaves out is compiled in\n"),
+  EXPECT_NE(Listed.Output.find("  pl   1250 (Windows-1250)  52 texts and the licence; what it leaves out is compiled in\n"),
             std::string::npos)
       << Listed.Output;
   EXPECT_EQ(Run("verify dist").ExitCode, 0);

@@ -5,6 +5,7 @@
 #include "archive/product_extension.h"
 #include "archive/setup_extension.h"
 #include "builders.h"
+#include "code_page_cases.h"
 #include "expect_raises.h"
 #include "format/crc32.h"
 #include "format/damaged_setup.h"
@@ -158,7 +159,7 @@ TEST(ProductCodePage, TextsAreConvertedIntoTheSystemsCodePage) {
   Product.Values[FieldCancelButton] = {true, 0, ""};
   Product.Values[FieldLogo] = {true, 0, Logo};
   Product.Values[FieldCodePage] = {true, 1250, ""};
-  ConvertProductTexts(Product, 1250, 1252);
+  ConvertToSystemCodePage(Product, 1250, 1252);
   EXPECT_EQ(Product.Values[FieldProductName].Bytes, "Glimmerix");
   EXPECT_EQ(Product.Values[FieldOkButton].Bytes, "Dalej l\xE4") << "ä is in both; ł is l in Windows-1252";
   EXPECT_EQ(Product.Values[FieldLicense].Bytes, "Licencja\r\n\r\nL\xF3z");
@@ -170,10 +171,40 @@ TEST(ProductCodePage, TextsAreConvertedIntoTheSystemsCodePage) {
   TDecodedProduct Russian{};
   Russian.Values[FieldOkButton] = {true, 0, "\xC4\xE0\xEB\xE5\xE5"};   // Далее in Windows-1251
   TDecodedProduct Shown = Russian;
-  ConvertProductTexts(Shown, 1251, 1251);
+  ConvertToSystemCodePage(Shown, 1251, 1251);
   EXPECT_EQ(Shown.Values[FieldOkButton].Bytes, Russian.Values[FieldOkButton].Bytes);
-  ConvertProductTexts(Shown, 1251, 1252);
+  ConvertToSystemCodePage(Shown, 1251, 1252);
   EXPECT_EQ(Shown.Values[FieldOkButton].Bytes, "?????") << "Windows-1252 has no Cyrillic";
+}
+
+// Text (UTF-8) in the code page Page as the system writes it.
+std::string SystemEncode(uint32_t Page, const std::string& Text) {
+  std::wstring Wide(Text.size() + 1, L'\0');
+  Wide.resize(MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), &Wide[0],
+                                  static_cast<int>(Wide.size())));
+  std::string Bytes(4 * Wide.size() + 1, '\0');
+  Bytes.resize(WideCharToMultiByte(Page, 0, Wide.data(), static_cast<int>(Wide.size()), &Bytes[0],
+                                   static_cast<int>(Bytes.size()), nullptr, nullptr));
+  return Bytes;
+}
+
+// The system's own conversions over the table of code pages, 932, 936 and 65001 among them: whatever
+// code page Windows runs in, the start-up sees the same refusals.
+TEST(ProductCodePage, EachSystemCodePageHoldsItsNamesAndRefusesWhatItLacks) {
+  ExpectCodePageCases(SystemCodePages, SystemEncode);
+}
+
+// What the conversion used to do to a name: the best fit makes the yen sign a \ in 932. Now the name is
+// refused before anything uses it.
+TEST(ProductCodePage, ABestFitWouldMakeTheYenSignABackslash) {
+  char Out[64];
+  const TConvertedText Fitted = SystemConvert(1252, 932, "Glimmerix \xA5 Edition", true, Out, sizeof Out);
+  EXPECT_EQ(std::string(Out, Fitted.Length), "Glimmerix \\ Edition");
+  TDecodedProduct Product{};
+  Product.Values[FieldProductName] = {true, 0, "Glimmerix \xA5 Edition"};
+  ExpectRaises<ESystemCodePage>([&] { ConvertToSystemCodePage(Product, 1252, 932); },
+                "This product cannot be installed on this Windows: its ProductName \"Glimmerix ? Edition\" has "
+                "U+00A5, which this system's code page (932) cannot hold exactly.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ extern const TTranslation GreekTexts[] = {
     {FieldAbortedText, "Η εγκατάσταση διακόπηκε."},
     {FieldWrongDiskText, "Αυτή δεν είναι η σωστή δισκέτα.\nΤοποθετήστε τη σωστή δισκέτα και πατήστε Enter"},
     {FieldSuccessText, "Το Glimmerix εγκαταστάθηκε με επιτυχία.\n\nΘέλετε να εκτελέσετε τώρα το "},
+    {FieldSuccessEnd, ";"},   // Greek asks with the semicolon
     {FieldMainText, "Πληκτρολογήστε τη μονάδα δίσκου και τον φάκελο όπου θέλετε να εγκατασταθεί το Glimmerix. Για να "
                     "αποδεχτείτε την προτεινόμενη μονάδα και τον φάκελο, απλώς πατήστε ENTER."},
     {FieldLicenseNote, "Για να εγκαταστήσετε και να χρησιμοποιήσετε το Glimmerix, πρέπει να αποδεχτείτε την παραπάνω "
