@@ -6,6 +6,7 @@
 #include "mkdist_code_page.h"
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
+#include "mkdist_language_advice.h"
 #include "mkdist_languages.h"
 #include "mkdist_product.h"
 
@@ -106,7 +107,7 @@ int InitCommand(const std::vector<std::string>& Arguments) {
   if (Code != "en" && !Language) {
     std::string Known = "en";
     for (size_t I = 0; I < LanguageCount; ++I) Known += std::string(", ") + Languages[I].Code;
-    throw TUsageError{"--language " + Code + " is not one init knows (" + Known + ")"};
+    throw TUsageError{"--language " + Code + " is not one init knows (" + Known + "); " + UnknownLanguageAdvice(Code)};
   }
   const fs::path Dir = Folders[0];
   const fs::path Files[] = {Dir / ProductFileName, Dir / LicenseFileName, Dir / LogoFileName};

@@ -376,11 +376,33 @@ TEST_F(ProductFile, InitInALanguageWritesEveryTextTranslatedInItsCodePage) {
       EXPECT_NE(Listed.Output.find(Line), std::string::npos) << Line << "in:\n" << Listed.Output;
     fs::remove_all(Root / "dist");
   }
-  TToolRun Unknown = Run("init xx --language xx");
-  EXPECT_EQ(Unknown.ExitCode, 2);
-  EXPECT_EQ(Unknown.Output, "mkdist init: --language xx is not one init knows (en, de, es, fr, pl, ru, it, nl, pt, sv, "
-                            "da, nb, fi, cs, hu, sk, uk, bg, el, tr, lt) (see 'mkdist init --help')\n");
-  EXPECT_FALSE(fs::exists(Root / "xx"));
+}
+
+// A language without a ready translation: init writes nothing and says how to start from English, with
+// the CodePage the language needs when it knows the language.
+TEST_F(ProductFile, InitInALanguageItDoesNotKnowSaysHowToStartFromEnglish) {
+  const std::string Start = "start from English (mkdist init DIR --language en), translate every text of "
+                            "DIR/product.toml and DIR/license.txt, and set CodePage";
+  const struct {
+    const char* Code;
+    std::string Advice;
+  } Cases[] = {
+      {"sl", Start + " = 1250 (Windows-1250, the code page sl is written in)"},
+      {"he", Start + " = 1255 (Windows-1255, the code page he is written in)"},
+      {"ja", "ja is written in none of the code pages SETUP.EXE shows (1250 to 1258), so no product file can hold it"},
+      {"xx", Start + " to the Windows code page of the language: 1250 (Central European), 1251 (Cyrillic), 1252 "
+                     "(Western), 1253 (Greek), 1254 (Turkish), 1255 (Hebrew), 1256 (Arabic), 1257 (Baltic) or 1258 "
+                     "(Vietnamese)"},
+  };
+  for (const auto& Case : Cases) {
+    TToolRun Unknown = Run(std::string("init d --language ") + Case.Code);
+    EXPECT_EQ(Unknown.ExitCode, 2);
+    EXPECT_EQ(Unknown.Output.rfind(std::string("mkdist init: --language ") + Case.Code + " is not one init knows (en, ", 0), 0u)
+        << Unknown.Output;
+    EXPECT_NE(Unknown.Output.find("); " + Case.Advice + " (see 'mkdist init --help')\n"), std::string::npos)
+        << Unknown.Output;
+    EXPECT_FALSE(fs::exists(Root / "d"));
+  }
 }
 
 // What init writes is what SETUP.EXE has compiled in: built back, the block holds exactly those values.
