@@ -244,6 +244,26 @@ std::string ReadLogo(const fs::path& Path, std::string& Dib) {
   return "";
 }
 
+// A default folder more than one level below its drive installs only where the levels above its last
+// are there already: the destination dialog creates one missing level and beeps at a deeper one. Warned
+// about, not refused, as another Windows may well have them; one in the Programs folder Windows makes on
+// its own drive (the compiled-in "C:\Program Files\Glimmerix") is not warned about.
+std::string DeepFolderProblem(const TProductValue& Folder) {
+  if (!Folder.Present) return "";
+  const std::string Programs = "C:\\PROGRAM FILES\\";
+  const std::string Upper = UpperAscii(Folder.Bytes).c_str();
+  if (Upper.compare(0, Programs.size(), Programs) == 0 && Upper.find('\\', Programs.size()) >= Upper.size() - 1)
+    return "";
+  std::string_view Below = std::string_view(Folder.Bytes).substr(3);   // after "C:\"
+  while (!Below.empty() && Below.back() == '\\') Below.remove_suffix(1);
+  const size_t Last = Below.rfind('\\');
+  if (Last == std::string_view::npos) return "";
+  const std::string Parent = Folder.Bytes.substr(0, 3) + std::string(Below.substr(0, Last));
+  return "DefaultDestDir '" + Printable(Folder.Bytes) + "' is more than one level deep: SETUP.EXE creates one "
+         "missing folder, so it installs there only where " + Printable(Parent) +
+         " is there already, and otherwise beeps until the user types another folder";
+}
+
 struct TReading {
   std::string Source;       // the product file's text
   std::string File;         // the product file as named on the command line
@@ -419,6 +439,8 @@ TProductSettings ReadProductFile(const std::string& Path, std::vector<std::strin
       if (Line == 0) Line = Reading.Lines[Name];
     throw TToolError{Located(Path, Line, Clash)};
   }
+  const std::string Deep = DeepFolderProblem(Reading.Settings.Values[FieldDefaultDestDir]);
+  if (!Deep.empty() && Warnings) Warnings->push_back(Located(Path, Reading.Lines[FieldDefaultDestDir], Deep));
   const TProductValue& CodePage = Reading.Settings.Values[FieldCodePage];
   // What the program fills in must fit where it fills it, with the longest names a block allows.
   int Filled = 0;

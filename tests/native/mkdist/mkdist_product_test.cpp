@@ -516,8 +516,8 @@ TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
                     "Programmgruppe ein. Bitte geben Sie den Namen der Programmgruppe ein. Bitte geben Sie den "
                     "Namen der Programmgruppe ein.",
        "GroupText takes 5 lines of 240 pixels; the Program Group dialog's text shows 3"},
-      {"DefaultDestDir", "C:\\\\Programme\\\\Glimmerix Professional Edition for Workgroups",
-       "DefaultDestDir is 391 pixels wide; the Destination Directory dialog's folder field shows 272"},
+      {"DefaultDestDir", "C:\\\\Program Files\\\\Glimmerix Professional Edition for Workgroups",
+       "DefaultDestDir is 407 pixels wide; the Destination Directory dialog's folder field shows 272"},
       {"CopyrightLine", "Copyright (C) 2027 Tessaract Software Corporation, all rights reserved",
        "CopyrightLine is 359 pixels wide; the background's notice shows 250 on a screen 640 pixels wide, the rest "
        "runs off its right edge"},
@@ -531,6 +531,34 @@ TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
     EXPECT_EQ(Built.ExitCode, 0) << Built.Output;
     const std::string Warned = Case.Warning ? std::string("mkdist build: warning: p/product.toml:2: ") + Case.Warning + "\n" : "";
     EXPECT_EQ(Built.Output.substr(0, Built.Output.find("Entries")), Warned) << Case.Key << " " << Case.Text;
+    fs::remove_all(Root / "dist");
+  }
+}
+
+// A default folder deeper than the one level the destination dialog creates is built with a warning;
+// the install works wherever the levels above it are there already.
+TEST_F(ProductFile, ADefaultFolderMoreThanOneLevelDeepIsWarnedAbout) {
+  const struct {
+    const char* Folder;
+    const char* Warning;   // after "mkdist build: warning: p/product.toml:1: ", or null for none
+  } Cases[] = {
+      {"C:\\Larkspur", nullptr},
+      {"C:\\Larkspur\\", nullptr},
+      {"C:\\Program Files\\Larkspur", nullptr},   // Windows makes the Programs folder itself
+      {"D:\\Program Files\\Larkspur", "DefaultDestDir 'D:\\Program Files\\Larkspur' is more than one level deep: "
+                                        "SETUP.EXE creates one missing folder, so it installs there only where "
+                                        "D:\\Program Files is there already, and otherwise beeps until the user "
+                                        "types another folder"},
+      {"C:\\Vendor\\Larkspur", "DefaultDestDir 'C:\\Vendor\\Larkspur' is more than one level deep: SETUP.EXE "
+                                 "creates one missing folder, so it installs there only where C:\\Vendor is there "
+                                 "already, and otherwise beeps until the user types another folder"},
+  };
+  for (const auto& Case : Cases) {
+    WriteText(Root / "p/product.toml", std::string("DefaultDestDir = '") + Case.Folder + "'\n");
+    TToolRun Built = Build("--product p/product.toml");
+    EXPECT_EQ(Built.ExitCode, 0) << Built.Output;
+    const std::string Warned = Case.Warning ? std::string("mkdist build: warning: p/product.toml:1: ") + Case.Warning + "\n" : "";
+    EXPECT_EQ(Built.Output.substr(0, Built.Output.find("Entries")), Warned) << Case.Folder;
     fs::remove_all(Root / "dist");
   }
 }
