@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Glimmerix Software Ltd. <tools@glimmerix.example.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # libc, libstdc++, libcrypto, zlib, as dpkg-shlibdeps finds them
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # libc, libgcc, libstdc++, libcrypto, toml++, zlib (README names them)
 
 # What Debian asks of every package: its copyright and its changelog, gzipped without a time stamp.
 set(package_doc ${CMAKE_CURRENT_BINARY_DIR}/package-doc)

@@ -25,6 +25,7 @@ const char* const MainHelp =
     "  list     show the trailer, the extension area and the configuration of a setup file\n"
     "  verify   check a distribution folder as the setup program will read it\n"
     "  init     write a starting product file for 'build --product'\n"
+    "  keys     list the keys of a product file, each with its form and what it sets\n"
     "\n"
     "'mkdist COMMAND --help' describes each command.\n";
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   };
   const TCommand Commands[] = {
       {"build", BuildCommand, BuildHelp}, {"list", ListCommand, ListHelp}, {"verify", VerifyCommand, VerifyHelp},
-      {"init", InitCommand, InitHelp}};
+      {"init", InitCommand, InitHelp}, {"keys", KeysCommand, KeysHelp}};
   for (const TCommand& Command : Commands) {
     if (Arguments[0] != Command.Name) continue;
     std::vector<std::string> Rest(Arguments.begin() + 1, Arguments.end());
