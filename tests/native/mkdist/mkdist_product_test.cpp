@@ -207,8 +207,9 @@ TEST_F(ProductFile, LicenseProblemsNameTheLicenseFileAndItsLine) {
   }
 }
 
-// Each code page takes its own letters, through the C library's converter, and refuses, naming it, one it
-// lacks; the block records the code page and list shows the texts back in UTF-8.
+// Each code page takes its own letters, through the C library's converter, in a text and in the shortcut's
+// name alike, and refuses, naming it, one it lacks; the block records the code page and list shows the
+// texts back in UTF-8.
 struct TCodePageCase {
   int CodePage;
   const char* Has;       // UTF-8
@@ -233,12 +234,13 @@ TEST_F(ProductFile, EachCodePageTakesItsLettersAndRefusesOthersByName) {
   for (const TCodePageCase& Case : CodePageCases) {
     const std::string Page = std::to_string(Case.CodePage);
     WriteText(Root / "p/product.toml", "ProductName = \"Lark " + std::string(Case.Has) + "\"\nCodePage = " + Page +
-                                           "\nLicense = \"lic.txt\"\n");
+                                           "\nLicense = \"lic.txt\"\nShortcutName = \"Lark " + Case.Has + "\"\n");
     WriteText(Root / "p/lic.txt", std::string(Case.Has) + "\nline two\r\nend");
     TToolRun Built = Build("--product p/product.toml");
     ASSERT_EQ(Built.ExitCode, 0) << Page << Built.Output;
     const TSetupLayout Layout = LayoutOf(Root / "dist/SETUP.EXE");
     EXPECT_EQ(Layout.Product.Values[FieldProductName].Bytes, std::string("Lark ") + Case.HasByte) << Page;
+    EXPECT_EQ(Layout.Product.Values[FieldShortcutName].Bytes, std::string("Lark ") + Case.HasByte) << Page;
     EXPECT_EQ(Layout.Product.Values[FieldLicense].Bytes, std::string(Case.HasByte) + "\r\nline two\r\nend") << Page;
     EXPECT_TRUE(Layout.Product.Values[FieldCodePage].Present);
     EXPECT_EQ(Layout.Product.Values[FieldCodePage].Color, static_cast<uint32_t>(Case.CodePage));
