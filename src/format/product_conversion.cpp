@@ -96,9 +96,7 @@ TText ConvertProductTexts(TDecodedProduct& Product, uint32_t From, uint32_t To, 
     Texts[Converted.Length] = '\0';
     const auto Page = DecimalText(To);
     if (Name && (!Converted.Exact || (Converted.Length == 0 && !Value.Bytes.empty()))) {
-      const TText Lacks = Converted.Lacking == 0
-                              ? TText("a character")
-                              : Joined({CodePointText(Converted.Lacking), ","});
+      const TText Lacks = Converted.Lacking == 0 ? TText("a character,") : Joined({CodePointText(Converted.Lacking), ","});
       return Refusal(Joined({Field.Name, " \"", Shown(Bytes, To, Platform.IsLeadByte), "\" has ", Lacks,
                              " which this system's code page (", Page, ") cannot hold exactly"}));
     }
