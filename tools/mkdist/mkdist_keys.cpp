@@ -20,6 +20,7 @@ std::string FormOf(const TProductField& Field) {
   switch (Field.Kind) {
     case ColorKind: return "a colour, \"#RRGGBB\"";
     case CodePageKind: return "a number, a Windows code page 1250 to 1258";
+    case LanguageKind: return "a two-letter language code in quotes";
     case LicenseKind: return "the name of a UTF-8 text file beside the product file";
     case LogoKind: return "the name of a BMP file beside the product file, 204 x 66";
     case FileNameKind:
