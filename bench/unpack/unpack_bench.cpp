@@ -1,6 +1,6 @@
 // Where the unpack stage's time goes, on a real distribution: the whole work (decode, final flush, split)
 // as SETUP.EXE runs it, the same work with the message drain left out, and each part alone: the decoder
-// over memory, the byte source over the staging file, the byte sink into the image (its buffering, the
+// over memory (through callbacks, and with a memory source and sink compiled in), the byte source over the staging file, the byte sink into the image (its buffering, the
 // block writes, the image's CRC and the meter's redraws, also each alone), the split and one empty drain.
 // Linked with PumpMessages wrapped, so one switch takes the drain out and the drains of a run are counted.
 // Also what the integrity checks cost: the gathering stage's copy of the volume into the staging file,
@@ -25,6 +25,7 @@
 #include "archive/unpack_stage.h"
 #include "format/crc32.h"
 #include "format/trailer_layout.h"
+#include "lzh/lzh_decode_loop.h"
 #include "lzh/lzh_decoder.h"
 #include "meter_canvas.h"
 #include "screens/dialog_helpers.h"
@@ -47,7 +48,7 @@ void WrappedPumpMessages() {
 namespace {
 
 uint8_t ReadBlock[TransferBufferSize];
-uint8_t WriteBlock[TransferBufferSize];
+uint8_t WriteBlock[ImageBufferSize];
 
 // An input of the bench: its bytes, or the end of the run when it cannot be read.
 TBytes ReadInput(const std::string& Path) {
@@ -158,7 +159,7 @@ struct TBench {
 
 // Every run's times, in seconds, and the drains one whole stage made.
 struct TTimings {
-  std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
+  std::vector<double> Whole, NoPump, Decoder, DecoderCompiledIn, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
   std::vector<double> WholeNoDigest, GatherNoDigest, VolumeDigest, ImageDigest, GatherBare, ImageDigestLarge;
   long long PumpsPerRun = 0;
 };
@@ -212,15 +213,33 @@ bool TimeWholeStage(const TBench& Bench, TTimings& Times, int Run) {
   return true;
 }
 
-// The decoder over memory, which also leaves the image in Bench.Image for the parts below.
+// The same over memory with the source and sink compiled into the decoder's loop, as the stage has its own.
+struct TMemoryIn {
+  const uint8_t* Next;
+  const uint8_t* End;
+  unsigned Take() { return Next < End ? *Next++ : 0; }
+  void Settle() {}
+};
+struct TMemoryOut {
+  uint8_t* Next;
+  void Give(uint8_t Byte) { *Next++ = Byte; }
+  void Settle() {}
+};
+
+// The decoder over memory, which also leaves the image in Bench.Image for the parts below; then the same
+// with the memory source and sink compiled in.
 void TimeDecoder(TBench& Bench, TTimings& Times) {
   MemoryInput = &Bench.Stream;
   MemoryInputPos = 0;
   MemoryOutput = Bench.Image.data();
   MemoryOutputPos = 0;
-  const double Start = Now();
+  double Start = Now();
   LzhDecode(Trailer.TotalSize, MemorySource, MemorySink);
   Times.Decoder.push_back(Now() - Start);
+  const TMemoryIn In = {Bench.Stream.data(), Bench.Stream.data() + Bench.Stream.size()};
+  Start = Now();
+  LzhDecodeThrough(Trailer.TotalSize, In, TMemoryOut{Bench.Image.data()});
+  Times.DecoderCompiledIn.push_back(Now() - Start);
 }
 
 // The byte source alone: every byte of the staging file, one call each as the decoder asks.
@@ -253,10 +272,11 @@ void TimeSink(TBench& Bench, TTimings& Times) {
 
   Unpack.ImageHandle = FileOpen(Bench.ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
   Start = Now();
-  for (int32_t Written = 0; Written < Trailer.TotalSize; Written += TransferBlockSize) {
+  const int32_t Block = static_cast<int32_t>(ImageBlockSize);
+  for (int32_t Written = 0; Written < Trailer.TotalSize; Written += Block) {
     const int32_t Left = Trailer.TotalSize - Written;
     FileWriteAll(Unpack.ImageHandle, &Bench.Image[static_cast<size_t>(Written)],
-                 static_cast<uint32_t>(Left < TransferBlockSize ? Left : TransferBlockSize));
+                 static_cast<uint32_t>(Left < Block ? Left : Block));
   }
   Times.Writes.push_back(Now() - Start);
   FileClose(Unpack.ImageHandle);
@@ -264,7 +284,7 @@ void TimeSink(TBench& Bench, TTimings& Times) {
   Meter.LastPercent = 0;
   Start = Now();
   for (int32_t Flush = 1; Flush <= Bench.Flushes; ++Flush)
-    MeterUpdate(Flush * TransferBlockSize, Trailer.TotalSize, DrawOnChange);
+    MeterUpdate(Flush * Block, Trailer.TotalSize, DrawOnChange);
   Times.Redraws.push_back(Now() - Start);
   PumpOn = true;
 }
@@ -305,6 +325,7 @@ void TimeChecks(const TBench& Bench, TTimings& Times) {
 // The tables of the medians: the unpack stage's parts, the integrity checks, the digests.
 void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
   const double W = Median(Times.Whole), N = Median(Times.NoPump), D = Median(Times.Decoder);
+  const double DC = Median(Times.DecoderCompiledIn);
   const double Src = Median(Times.Source), Snk = Median(Times.Sink), Wr = Median(Times.Writes);
   const double M = Median(Times.Redraws), S = Median(Times.Split);
   const double P = Median(Times.Pump) / static_cast<double>(BarePumps);
@@ -324,6 +345,7 @@ void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
   Row("whole stage (decode, flush, split)", W);
   Row("same with the drain left out", N);
   Row("decoder alone, memory callbacks", D);
+  Row("decoder alone, memory source and sink inline", DC);
   Row("byte source alone, one call per stream byte", Src);
   Row("byte sink alone, one call per image byte", Snk);
   Row("  of which the block writes", Wr);
@@ -397,7 +419,7 @@ int main(int argc, char** argv) {
   SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
 
   Bench.Digests = SetupExtension.Integrity.HasDigests;
-  Bench.Flushes = (Trailer.TotalSize - 1) / TransferBlockSize;
+  Bench.Flushes = (Trailer.TotalSize - 1) / static_cast<int32_t>(ImageBlockSize);
   Bench.Image.resize(static_cast<size_t>(Trailer.TotalSize) + 64);
   TTimings Times;
   for (int Run = 0; Run < Runs; ++Run) {

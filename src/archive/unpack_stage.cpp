@@ -10,6 +10,7 @@
 #include "archive/split_image.h"
 #include "format/crc32.h"
 #include "format/distribution_check.h"
+#include "lzh/lzh_decode_loop.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"
@@ -64,15 +65,6 @@ struct TCloseStageFilesOnError {
   Raise(EDamagedDistribution(Problem, Address));
 }
 
-void Decode() {
-  Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
-  LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
-  if (RunFlag != 0) {
-    uint16_t Done = 0;
-    ImageSink(nullptr, 0, Done);
-  }
-}
-
 // Moves the unread bytes to the front and fills the rest of the block from the staging file. False at
 // the end of the file with nothing left to serve.
 bool RefillReadBuffer() {
@@ -125,6 +117,75 @@ TText DecodedImageProblem() {
   return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, SetupExtension.Integrity);
 }
 
+// StagingSource and ImageSink as the decoder's loop compiles them in: their short paths on pointers that
+// the loop keeps in registers, a load or a store each; at a block's edge, or once RunFlag is clear, the
+// position goes back into Unpack and the callback itself runs. What they do and when is the callbacks'
+// own: the same RunFlag tests and the same tick test after every byte served.
+__attribute__((noinline)) unsigned TakeAtEdge() {
+  uint8_t Byte = 0;
+  uint16_t Done = 0;
+  StagingSource(&Byte, 1, Done);
+  return Done == 1 ? Byte : 0;
+}
+
+__attribute__((noinline)) void GiveAtEdge(uint8_t Byte) {
+  uint16_t Done = 0;
+  ImageSink(&Byte, 1, Done);
+}
+
+struct TStagingIn {
+  const uint8_t* Next;   // byte ReadPos of SetupState.ReadBuffer
+  const uint8_t* End;    // past byte ReadFill
+  static TStagingIn AtReadPos() {
+    const uint8_t* Block = SetupState.ReadBuffer;
+    return {Block + Unpack.ReadPos - 1, Block + Unpack.ReadFill};
+  }
+  unsigned Take() {
+    if (Next < End && RunFlag != 0) {
+      const unsigned Byte = *Next++;
+      DrainOnTick();
+      return Byte;
+    }
+    Settle();
+    const unsigned Byte = TakeAtEdge();
+    *this = AtReadPos();
+    return Byte;
+  }
+  void Settle() const { Unpack.ReadPos = static_cast<uint16_t>(Next - SetupState.ReadBuffer + 1); }
+};
+
+struct TImageOut {
+  uint8_t* Next;   // byte WritePos of SetupState.WriteBuffer
+  uint8_t* End;    // past the block
+  static TImageOut AtWritePos() {
+    uint8_t* Block = SetupState.WriteBuffer;
+    return {Block + Unpack.WritePos - 1, Block + ImageBlockSize};
+  }
+  void Give(uint8_t Byte) {
+    if (Next < End && RunFlag != 0) {
+      *Next++ = Byte;
+      return;
+    }
+    Settle();
+    GiveAtEdge(Byte);
+    *this = AtWritePos();
+  }
+  void Settle() const { Unpack.WritePos = static_cast<uint32_t>(Next - SetupState.WriteBuffer + 1); }
+};
+
+void Decode() {
+  Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
+  if (SetupState.ByteSource == StagingSource && SetupState.ByteSink == ImageSink) {
+    LzhDecodeThrough(TotalSize, TStagingIn::AtReadPos(), TImageOut::AtWritePos());
+  } else {
+    LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
+  }
+  if (RunFlag != 0) {
+    uint16_t Done = 0;
+    ImageSink(nullptr, 0, Done);
+  }
+}
+
 }  // namespace
 
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam) {
@@ -166,7 +227,7 @@ void UnpackWork(HWND) {
 }
 
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  // The decoder's every call: one byte, and one left in the block.
+  // A caller's every call through LzhDecode: one byte, and one left in the block.
   if (Count == 1 && Unpack.ReadPos <= Unpack.ReadFill && RunFlag != 0) {
     *Buffer = SetupState.ReadBuffer[Unpack.ReadPos - 1];
     ++Unpack.ReadPos;
@@ -198,8 +259,8 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
 }
 
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  // The decoder's every call: one byte, and room for it in the block.
-  if (Count == 1 && Unpack.WritePos <= TransferBlockSize && RunFlag != 0) {
+  // A caller's every call through LzhDecode: one byte, and room for it in the block.
+  if (Count == 1 && Unpack.WritePos <= ImageBlockSize && RunFlag != 0) {
     SetupState.WriteBuffer[Unpack.WritePos - 1] = *Buffer;
     ++Unpack.WritePos;
     Done = 1;
@@ -216,13 +277,13 @@ void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   }
   // Lazy: a full block is written only when the next byte arrives, so the final flush is never empty
   // for a non-empty image.
-  if (Unpack.WritePos + Count > TransferBlockSize + 1) FlushImageBlock();
+  if (Unpack.WritePos + Count > ImageBlockSize + 1) FlushImageBlock();
   uint8_t* Free = SetupState.WriteBuffer + Unpack.WritePos - 1;
   if (Count == 1) {
     *Free = *Buffer;
   } else {
     std::memcpy(Free, Buffer, Count);
   }
-  Unpack.WritePos = static_cast<uint16_t>(Unpack.WritePos + Count);
+  Unpack.WritePos += Count;
   Done = Count;
 }

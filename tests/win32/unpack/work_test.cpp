@@ -15,6 +15,7 @@
 #include "format/distribution_check.h"
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_encoder.h"
+#include "message_window.h"
 #include "screens/progress_meter.h"
 #include "setup/errors.h"
 #include "setup/setup_state.h"
@@ -88,6 +89,73 @@ TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
     EXPECT_EQ(Unpack.ImageHandle, nullptr);
     EXPECT_EQ(Unpack.StagingHandle, nullptr);
   }
+}
+
+// The stage runs the decoder's loop with StagingSource and ImageSink compiled in; any other pair goes
+// through LzhDecode. Both ways must take and give the same bytes and stop at the same place, across the
+// source's 2 KB refills and the sink's 64 KB blocks, also when a Cancel lands in a drain.
+const TBytes LargeImage = [] {
+  TBytes Bytes(300000);
+  uint32_t X = 1;
+  for (uint8_t& Byte : Bytes) Byte = static_cast<uint8_t>('a' + ((X = X * 1103515245u + 12345u) >> 27));
+  return Bytes;
+}();
+const TBytes LargeStream = LzhEncode(LargeImage.data(), LargeImage.size());
+
+void CalledStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) { StagingSource(Buffer, Count, Done); }
+
+const UINT WM_TEST_CANCEL = WM_APP + 1;
+HWND CancelWindow;
+
+LRESULT CALLBACK CancelWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  if (Msg != WM_TEST_CANCEL) return DefWindowProcA(Window, Msg, wParam, lParam);
+  RunFlag = 0;   // what a Cancel answered Yes does inside the pump
+  return 0;
+}
+
+// At the first block's meter update: a Cancel queued, and the tick moved so that the next byte served drains.
+void CancelAfterTheFirstBlock(int32_t, int32_t, bool) {
+  if (MeterWatch == nullptr) return;
+  MeterWatch = nullptr;
+  PostMessageA(CancelWindow, WM_TEST_CANCEL, 0, 0);
+  ++TestTick;
+}
+
+TEST_F(Work, TheCompiledInSourceAndSinkTakeGiveAndStopAsTheCallbacksDo) {
+  CancelWindow = MakeMessageWindow("UnpackWorkCancel", CancelWndProc);
+  for (bool Cancelled : {false, true}) {
+    TUnpackState Ends[2];
+    for (int Called = 0; Called < 2; ++Called) {
+      SCOPED_TRACE(std::string(Cancelled ? "cancelled, " : "") + (Called ? "through LzhDecode" : "compiled in"));
+      ResetTransfer();
+      if (Called) SetupState.ByteSource = CalledStagingSource;
+      if (Cancelled) MeterWatch = CancelAfterTheFirstBlock;
+      TotalSize = static_cast<int32_t>(LargeImage.size());
+      WriteFileBytes(InDest("Glimmeri._CA"), LargeStream);
+      SetFileDirectory({{"data.bin", 3000, TotalSize - 3000}});
+      UnpackWork(nullptr);
+      MeterWatch = nullptr;
+      Ends[Called] = Unpack;
+      EXPECT_EQ(RunFlag, Cancelled ? 0 : 1);
+      if (Cancelled) {
+        EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Exe")),
+                              TBytes(LargeImage.begin(), LargeImage.begin() + ImageBlockSize)))
+            << "the first block and nothing after it";
+        EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
+      } else {
+        EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), TBytes(LargeImage.begin() + 3000, LargeImage.end())));
+        EXPECT_EQ(Unpack.WrittenTotal, 4 * static_cast<int32_t>(ImageBlockSize));
+      }
+      DeleteFileA(InDest("Glimmerix.Exe").c_str());
+      DeleteFileA(InDest("data.bin").c_str());
+    }
+    EXPECT_EQ(Ends[0].ReadPos, Ends[1].ReadPos);
+    EXPECT_EQ(Ends[0].ReadFill, Ends[1].ReadFill);
+    EXPECT_EQ(Ends[0].WritePos, Ends[1].WritePos);
+    EXPECT_EQ(Ends[0].ImageBytes, Ends[1].ImageBytes);
+    EXPECT_EQ(Ends[0].EmptyCalls, Ends[1].EmptyCalls);
+  }
+  DestroyWindow(CancelWindow);
 }
 
 // Streams that cannot give the product's image: whatever the decoder made of the bytes, nothing is split.
