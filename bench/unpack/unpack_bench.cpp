@@ -160,23 +160,26 @@ struct TBench {
 // Every run's times, in seconds, and the drains one whole stage made.
 struct TTimings {
   std::vector<double> Whole, NoPump, Decoder, DecoderCompiledIn, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
-  std::vector<double> WholeNoDigest, GatherNoDigest, VolumeDigest, ImageDigest, GatherBare, ImageDigestLarge;
+  std::vector<double> WholeImageDigest, GatherNoDigest, VolumeDigest, ImageDigest, GatherBare, ImageDigestLarge;
   long long PumpsPerRun = 0;
 };
 
 const long long BarePumps = 20000;
 
-// The stage as SETUP.EXE runs it: the staging file written afresh, the directory loaded, the meter at 0.
+// The stage as SETUP.EXE runs it: the staging file written afresh, the directory loaded, the meter at 0,
+// the volume vouched for by its SHA-256 when the block carries one, as the gathering leaves it.
 void StartUnpack(const TBench& Bench, bool WithPump) {
   WriteFileBytes(Bench.StagingPath, Bench.Stream);
   LoadDirectory();
+  VouchedVolumes = {Bench.Digests ? 1u : 0u, false};
   RunFlag = 1;
   Meter.LastPercent = 0;
   PumpOn = WithPump;
 }
 
-// The gathering stage with the block's checks, then the gathering and unpack stages with the digests left
-// out and the bare copy: what the SHA-256 checks and the per-block work cost.
+// The gathering stage with the block's checks, then the gathering with the digests left out and the bare
+// copy, and the unpack stage computing the image's SHA-256 as it does when the volumes did not all vouch
+// for it: what the SHA-256 checks and the per-block work cost.
 void TimeGathering(const TBench& Bench, TTimings& Times) {
   RunFlag = 1;   // as the stage's meter set-up leaves it; the first run would otherwise copy nothing
   double Start = Now();
@@ -190,11 +193,12 @@ void TimeGathering(const TBench& Bench, TTimings& Times) {
   Start = Now();
   CopyVolumeBare(Bench.Volume, Bench.StagingPath);
   Times.GatherBare.push_back(Now() - Start);
+  SetupExtension.Integrity.HasDigests = Bench.Digests;
   StartUnpack(Bench, true);
+  VouchedVolumes = {0, false};
   Start = Now();
   UnpackWork(nullptr);
-  Times.WholeNoDigest.push_back(Now() - Start);
-  SetupExtension.Integrity.HasDigests = Bench.Digests;
+  Times.WholeImageDigest.push_back(Now() - Start);
 }
 
 // The whole unpack stage with the drain and without it, in turn which goes first, so that neither gains
@@ -331,7 +335,7 @@ void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
   const double P = Median(Times.Pump) / static_cast<double>(BarePumps);
   const double G = Median(Times.Gather), CV = Median(Times.VolumeCrc), CI = Median(Times.ImageCrc);
   const double Drains = static_cast<double>(Times.PumpsPerRun) * P;
-  const double WD = Median(Times.WholeNoDigest), GD = Median(Times.GatherNoDigest);
+  const double WD = Median(Times.WholeImageDigest), GD = Median(Times.GatherNoDigest);
   const double DV = Median(Times.VolumeDigest), DI = Median(Times.ImageDigest), GB = Median(Times.GatherBare);
   const double DL = Median(Times.ImageDigestLarge);
   const TBytes& Stream = Bench.Stream;
@@ -370,7 +374,7 @@ void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
               CV / G * 100, CI / W * 100, CI / N * 100);
   std::printf("digests (%s), seconds\n", Bench.Digests ? "the block carries them: compared" : "none in the block");
   std::printf("  %-44s %9.4f\n", "gathering stage without the SHA-256 check", GD);
-  std::printf("  %-44s %9.4f\n", "unpack stage without the SHA-256 check", WD);
+  std::printf("  %-44s %9.4f\n", "unpack stage with the image's SHA-256", WD);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the volume alone", DV, Stream.size() / DV / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the image alone", DI, Trailer.TotalSize / DI / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "  the same in 64 KB pieces", DL, Trailer.TotalSize / DL / 1e6);

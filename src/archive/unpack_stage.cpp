@@ -6,6 +6,7 @@
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
+#include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
 #include "archive/split_image.h"
 #include "format/crc32.h"
@@ -114,7 +115,9 @@ TText DecodedImageProblem() {
   if (!SetupExtension.HasIntegrity) return TText();
   uint8_t Digest[DigestSize] = {};
   if (Unpack.ImageDigest.Hash) DigestEnd(Unpack.ImageDigest, Digest);
-  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, SetupExtension.Integrity);
+  TIntegrity Expected = SetupExtension.Integrity;
+  if (EveryVolumeVouched()) Expected.HasDigests = false;   // the image's SHA-256 was not computed
+  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, Expected);
 }
 
 // StagingSource and ImageSink as the decoder's loop compiles them in: their short paths on pointers that
@@ -195,7 +198,9 @@ INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lP
 void UnpackWork(HWND) {
   Unpack = FreshUnpack;
   // Before the image exists: a system without SHA-256 ends the run with nothing of the product written.
-  if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests) DigestBegin(Unpack.ImageDigest);
+  // Volumes that all matched their SHA-256s vouch for the image; else it is digested as it is written.
+  if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests && !EveryVolumeVouched())
+    DigestBegin(Unpack.ImageDigest);
   Unpack.ImageHandle = CreateImage(ImageWorkPath());
   if (!IsOpen(Unpack.ImageHandle)) {
     // Nobody cancelled: the box says why, and the staging file goes first, as the abort would have removed it.

@@ -146,6 +146,7 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   HANDLE File = OpenVolume(Volume);
   int32_t Copied = 3000;
 
+  VouchedVolumes = {2, false};   // volume 2 matched in an earlier try: this one decides again
   const std::string Problem = AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100).c_str();
   CloseHandle(File);
 
@@ -155,6 +156,9 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   EXPECT_TRUE(SameBytes(StagingBytes(), Joined)) << "a wrong volume leaves the staging file as it was before it";
   EXPECT_EQ(Copied, static_cast<int32_t>(Joined.size()));
   EXPECT_EQ(SetFilePointer(Staging, 0, nullptr, FILE_CURRENT), Joined.size()) << "the next volume goes on here";
+  EXPECT_EQ(VouchedVolumes.Matched, Problem.empty() && Case.Block && Case.Digests ? 2u : 0u)
+      << "only a volume whose SHA-256 matched vouches for its bytes";
+  EXPECT_EQ(VouchedVolumes.Unchecked, !Case.Block);
 }
 
 INSTANTIATE_TEST_SUITE_P(Volume2, VolumeCheck, testing::ValuesIn(VolumeCases),
