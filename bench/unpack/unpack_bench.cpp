@@ -230,6 +230,9 @@ struct TMemoryOut {
   void Settle() {}
 };
 
+// Names the set of tables of this file's decode.
+struct TMemoryTables;
+
 // The decoder over memory, which also leaves the image in Bench.Image for the parts below; then the same
 // with the memory source and sink compiled in.
 void TimeDecoder(TBench& Bench, TTimings& Times) {
@@ -242,7 +245,7 @@ void TimeDecoder(TBench& Bench, TTimings& Times) {
   Times.Decoder.push_back(Now() - Start);
   const TMemoryIn In = {Bench.Stream.data(), Bench.Stream.data() + Bench.Stream.size()};
   Start = Now();
-  LzhDecodeThrough(Trailer.TotalSize, In, TMemoryOut{Bench.Image.data()});
+  LzhDecodeThrough<TMemoryTables>(Trailer.TotalSize, In, TMemoryOut{Bench.Image.data()});
   Times.DecoderCompiledIn.push_back(Now() - Start);
 }
 

@@ -176,10 +176,13 @@ struct TImageOut {
   void Settle() const { Unpack.WritePos = static_cast<uint32_t>(Next - SetupState.WriteBuffer + 1); }
 };
 
+// Names the set of tables of this file's decode.
+struct TDecodeTables;
+
 void Decode() {
   Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
   if (SetupState.ByteSource == StagingSource && SetupState.ByteSink == ImageSink) {
-    LzhDecodeThrough(TotalSize, TStagingIn::AtReadPos(), TImageOut::AtWritePos());
+    LzhDecodeThrough<TDecodeTables>(TotalSize, TStagingIn::AtReadPos(), TImageOut::AtWritePos());
   } else {
     LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
   }

@@ -13,22 +13,50 @@
 #include "lzh/lzh_format.h"
 #include "lzh/lzh_tree.h"
 
-// The one decode in progress: its tables, obtained in the order of the record and released in the reverse
-// one, and the bits it fetched but did not use when it returned.
-struct TLzhDecoder {
+// The tables of one decode, obtained counts first and released ring first.
+struct TLzhTables {
   uint16_t* FreqTable;
   int16_t* ChildTable;
   int16_t* ParentTable;
   uint8_t* RingBuffer;
-  unsigned UnusedBits;
 };
-extern TLzhDecoder LzhDecoder;
 
-// Obtains the tables (ElzhException when they cannot be had), gives them back (ElzhException when that
-// fails), or gives back whatever is held on an error's way out, whatever the releases answer.
-void LzhObtainTables();
-void LzhFreeTables();
-void LzhReleaseTables();
+// Obtains the tables (ElzhException when they cannot be had, whatever was had given back), gives them back
+// (ElzhException when that fails), or gives back whatever is held on an error's way out, whatever the
+// releases answer.
+TLzhTables LzhObtainTables();
+void LzhFreeTables(TLzhTables Tables);
+void LzhReleaseTables(TLzhTables Tables);
+
+// The bits the last decode fetched but did not use when it returned (LzhBitsUsedPastEnd).
+extern unsigned LzhUnusedBits;
+
+// Where the loop of one caller finds its decode's tables: four pointers at module level, one set for each
+// TOwner, a type of the caller's own file, written by LzhDecodeThrough alone. Being plain variables that
+// no call the loop makes can change, the compiler takes them from there as it needs them rather than
+// keeping them in registers (kept in a record, they cost the host's loop two instructions a byte).
+template <typename TOwner>
+struct TLzhTableSet {
+  static uint16_t* FreqTable;
+  static int16_t* ChildTable;
+  static int16_t* ParentTable;
+  static uint8_t* RingBuffer;
+  static void Hold(const TLzhTables& Tables) {
+    FreqTable = Tables.FreqTable;
+    ChildTable = Tables.ChildTable;
+    ParentTable = Tables.ParentTable;
+    RingBuffer = Tables.RingBuffer;
+  }
+  static TLzhTables Held() { return {FreqTable, ChildTable, ParentTable, RingBuffer}; }
+};
+template <typename TOwner>
+uint16_t* TLzhTableSet<TOwner>::FreqTable = nullptr;
+template <typename TOwner>
+int16_t* TLzhTableSet<TOwner>::ChildTable = nullptr;
+template <typename TOwner>
+int16_t* TLzhTableSet<TOwner>::ParentTable = nullptr;
+template <typename TOwner>
+uint8_t* TLzhTableSet<TOwner>::RingBuffer = nullptr;
 
 namespace lzh_loop {
 
@@ -109,11 +137,12 @@ inline void CopyMatch(uint8_t* Ring, size_t R, size_t P, unsigned Length, TSink&
 
 // Not inlined into its caller: in SETUP.EXE the raise there calls functions that take their own arguments
 // off the stack, which costs the loops the frame pointer's register.
-template <typename TSource, typename TSink>
+template <typename TOwner, typename TSource, typename TSink>
 __attribute__((noinline)) void DecodeStream(int32_t ExpectedSize, TSource Source, TSink Sink) {
-  const TLzhTree Tree = {LzhDecoder.FreqTable, LzhDecoder.ChildTable, LzhDecoder.ParentTable};
+  typedef TLzhTableSet<TOwner> TTables;
+  const TLzhTree Tree = {TTables::FreqTable, TTables::ChildTable, TTables::ParentTable};
   InitTree(TLzhTree(Tree));
-  uint8_t* const Ring = LzhDecoder.RingBuffer;
+  uint8_t* const Ring = TTables::RingBuffer;
   for (unsigned I = 0; I < FirstWritePos; ++I) Ring[I] = RingFill;
   for (unsigned I = FirstWritePos; I < RingSize; ++I) Ring[I] = 0;
   TBits Bits = EmptyBits;
@@ -141,30 +170,37 @@ __attribute__((noinline)) void DecodeStream(int32_t ExpectedSize, TSource Source
     R = (R + Length) & RingMask;
     Left -= static_cast<int32_t>(Length);
   }
-  LzhDecoder.UnusedBits = PendingBits(Bits);
+  LzhUnusedBits = PendingBits(Bits);
   Source.Settle();
   Sink.Settle();
 }
 
 // Where errors are thrown, one raised by a source or sink passes through the decode: the tables go back
 // on its way, and a failing release cannot replace that error.
+template <typename TOwner>
 struct TReleaseTablesOnError {
   bool Armed;
   ~TReleaseTablesOnError() {
-    if (Armed) LzhReleaseTables();
+    if (!Armed) return;
+    LzhReleaseTables(TLzhTableSet<TOwner>::Held());
+    TLzhTableSet<TOwner>::Hold(TLzhTables{});
   }
 };
 
 }  // namespace lzh_loop
 
 // What LzhDecode does, over Source and Sink: decodes one stream from its first bit until at least
-// ExpectedSize bytes went to Sink (a last match is emitted whole) or RunFlag is found cleared.
-template <typename TSource, typename TSink>
+// ExpectedSize bytes went to Sink (a last match is emitted whole) or RunFlag is found cleared. TOwner is a
+// type of the caller's file that names its set of tables (TLzhTableSet).
+template <typename TOwner, typename TSource, typename TSink>
 inline void LzhDecodeThrough(int32_t ExpectedSize, TSource Source, TSink Sink) {
-  LzhDecoder.UnusedBits = 0;
-  LzhObtainTables();
-  lzh_loop::TReleaseTablesOnError Releaser = {true};
-  lzh_loop::DecodeStream(ExpectedSize, Source, Sink);
+  typedef TLzhTableSet<TOwner> TTables;
+  LzhUnusedBits = 0;
+  TTables::Hold(LzhObtainTables());
+  lzh_loop::TReleaseTablesOnError<TOwner> Releaser = {true};
+  lzh_loop::DecodeStream<TOwner>(ExpectedSize, Source, Sink);
   Releaser.Armed = false;
-  LzhFreeTables();
+  const TLzhTables Held = TTables::Held();
+  TTables::Hold(TLzhTables{});
+  LzhFreeTables(Held);
 }

@@ -35,19 +35,17 @@ const char* const FreeTablesText = "LZH : Error freeing memory for dictionary ta
 const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhDecode); }
 
 // Gives back whatever is held, newest first; false when any release failed.
-bool ReleaseHeldTables() {
-  TLzhDecoder& D = LzhDecoder;
+bool ReleaseHeld(const TLzhTables& Tables) {
   bool Released = true;
-  void* Blocks[] = {D.RingBuffer, D.ParentTable, D.ChildTable, D.FreqTable};
+  void* Blocks[] = {Tables.RingBuffer, Tables.ParentTable, Tables.ChildTable, Tables.FreqTable};
   for (void* Block : Blocks) {
     if (Block && !LzhTableMemory.Release(Block)) Released = false;
   }
-  D.RingBuffer = nullptr;
-  D.ParentTable = nullptr;
-  D.ChildTable = nullptr;
-  D.FreqTable = nullptr;
   return Released;
 }
+
+// Names the set of tables of this file's decode.
+struct TCalledTables;
 
 // The byte and the count that each callback is handed live at fixed places, so that their addresses are
 // constants in the calls rather than values that the loops around them have to keep.
@@ -77,33 +75,34 @@ struct TCalledSink {
 
 }  // namespace
 
-TLzhDecoder LzhDecoder = {nullptr, nullptr, nullptr, nullptr, 0};
+unsigned LzhUnusedBits = 0;
 
-void LzhObtainTables() {
-  TLzhDecoder& T = LzhDecoder;
+TLzhTables LzhObtainTables() {
+  TLzhTables T = {nullptr, nullptr, nullptr, nullptr};
   T.FreqTable = static_cast<uint16_t*>(LzhTableMemory.Obtain((NodeCount + 1) * sizeof(uint16_t)));
   if (T.FreqTable) T.ChildTable = static_cast<int16_t*>(LzhTableMemory.Obtain(NodeCount * sizeof(int16_t)));
   if (T.ChildTable) T.ParentTable = static_cast<int16_t*>(LzhTableMemory.Obtain(ParentTableSize * sizeof(int16_t)));
   if (T.ParentTable) T.RingBuffer = static_cast<uint8_t*>(LzhTableMemory.Obtain(RingSize));
   if (!T.RingBuffer) {
-    ReleaseHeldTables();
+    ReleaseHeld(T);
     Raise(ElzhException(NoTablesText, RaiseAddress()));
   }
+  return T;
 }
 
-void LzhFreeTables() {
-  if (!ReleaseHeldTables()) Raise(ElzhException(FreeTablesText, RaiseAddress()));
+void LzhFreeTables(TLzhTables Tables) {
+  if (!ReleaseHeld(Tables)) Raise(ElzhException(FreeTablesText, RaiseAddress()));
 }
 
-void LzhReleaseTables() { ReleaseHeldTables(); }
+void LzhReleaseTables(TLzhTables Tables) { ReleaseHeld(Tables); }
 
 const unsigned LzhReadAheadBytes = lzh_loop::BufferBits / 8;
 
 uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls) {
   uint64_t Fetched = EmptyCalls * 8;
-  return Fetched > LzhDecoder.UnusedBits ? Fetched - LzhDecoder.UnusedBits : 0;
+  return Fetched > LzhUnusedBits ? Fetched - LzhUnusedBits : 0;
 }
 
 void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
-  LzhDecodeThrough(ExpectedSize, TCalledSource{Source}, TCalledSink{Sink});
+  LzhDecodeThrough<TCalledTables>(ExpectedSize, TCalledSource{Source}, TCalledSink{Sink});
 }
