@@ -30,12 +30,12 @@ INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lP
 
 // The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. While SetupState holds
 // StagingSource and ImageSink, the decoder's loop runs with their short paths compiled in; any other pair
-// is called through LzhDecode. An image that can be
-// neither created nor opened raises EInOutError with the system's reason, the staging file deleted first;
-// so does every other file failure. A decode that needed bits beyond the staging file's end, or whose image
-// is not the one the integrity block describes (its length, CRC-32 or SHA-256), raises EDamagedDistribution
-// before the split, with the image and the staging file deleted. A system without SHA-256 raises ENoDigest
-// before the image is created.
+// is called through LzhDecode. An image that can be neither created nor opened raises EInOutError with the
+// system's reason, the staging file deleted first; so does every other file failure. A decode that needed
+// bits beyond the staging file's end, or whose image is not the one the integrity block describes (its
+// length, CRC-32 or, unless every volume matched its own, SHA-256), raises EDamagedDistribution before the
+// split, with the image and the staging file deleted. A system without SHA-256 raises ENoDigest before the
+// image is created.
 void UnpackWork(HWND Dialog);
 
 // The decoder's byte source over the staging file: serves up to Count bytes from SetupState.ReadBuffer,
@@ -45,6 +45,7 @@ void UnpackWork(HWND Dialog);
 // EDamagedDistribution (the decoder has gone past the end of the stream).
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 // The decoder's byte sink into the image file: buffers the bytes in SetupState.WriteBuffer and writes a
-// full block of ImageBlockSize bytes when the next byte would not fit; Count 0 writes what is buffered. Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError. Carries
-// ImageCrc (and ImageDigest, when there is one) over every byte it writes.
+// full block of ImageBlockSize bytes when the next byte would not fit; Count 0 writes what is buffered.
+// Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError. Carries ImageCrc (and
+// ImageDigest, when there is one) over every byte it writes.
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done);

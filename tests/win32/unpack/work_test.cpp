@@ -141,15 +141,16 @@ TEST_F(Work, TheCompiledInSourceAndSinkTakeGiveAndStopAsTheCallbacksDo) {
       Ends[Called] = Unpack;
       EXPECT_EQ(RunFlag, Cancelled ? 0 : 1);
       if (Cancelled) {
-        EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Exe")),
+        EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Ex_")),
                               TBytes(LargeImage.begin(), LargeImage.begin() + ImageBlockSize)))
-            << "the first block and nothing after it";
+            << "the first block and nothing after it, under the work name";
         EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
       } else {
         EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), TBytes(LargeImage.begin() + 3000, LargeImage.end())));
         EXPECT_EQ(Unpack.WrittenTotal, 4 * static_cast<int32_t>(ImageBlockSize));
       }
       DeleteFileA(InDest("Glimmerix.Exe").c_str());
+      DeleteFileA(InDest("Glimmerix.Ex_").c_str());
       DeleteFileA(InDest("data.bin").c_str());
     }
     EXPECT_EQ(Ends[0].ReadPos, Ends[1].ReadPos);
