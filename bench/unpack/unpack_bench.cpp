@@ -47,7 +47,7 @@ void WrappedPumpMessages() {
 
 namespace {
 
-uint8_t ReadBlock[TransferBufferSize];
+uint8_t ReadBlock[StagingBufferSize];
 uint8_t WriteBlock[ImageBufferSize];
 
 // An input of the bench: its bytes, or the end of the run when it cannot be read.

@@ -73,7 +73,7 @@ bool RefillReadBuffer() {
   int32_t Unread = Unpack.ReadFill - Unpack.ReadPos + 1;
   if (Unread < 0) Unread = 0;
   if (Unread > 0) std::memmove(Block, Block + Unpack.ReadPos - 1, static_cast<size_t>(Unread));
-  uint32_t Read = FileRead(Unpack.StagingHandle, Block + Unread, TransferBlockSize - Unread);
+  uint32_t Read = FileRead(Unpack.StagingHandle, Block + Unread, StagingBlockSize - Unread);
   Unpack.ReadFill = Unread + static_cast<int32_t>(Read);
   if (Unpack.ReadFill == 0) return false;   // the next call tries to read again
   Unpack.ReadPos = 1;
@@ -154,7 +154,7 @@ struct TStagingIn {
     *this = AtReadPos();
     return Byte;
   }
-  void Settle() const { Unpack.ReadPos = static_cast<uint16_t>(Next - SetupState.ReadBuffer + 1); }
+  void Settle() const { Unpack.ReadPos = static_cast<int32_t>(Next - SetupState.ReadBuffer + 1); }
 };
 
 struct TImageOut {
@@ -261,7 +261,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   } else {
     std::memcpy(Buffer, Next, Served);
   }
-  Unpack.ReadPos = static_cast<uint16_t>(Unpack.ReadPos + Served);
+  Unpack.ReadPos += Served;
   Done = Served;
   DrainOnTick();
 }

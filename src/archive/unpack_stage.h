@@ -10,7 +10,7 @@
 struct TUnpackState {
   HANDLE ImageHandle;     // ImageFile while the decoder writes it; nullptr before the attempt
   HANDLE StagingHandle;   // StagingFile while the decoder reads it; nullptr before the attempt
-  uint16_t ReadPos;       // next unread byte of SetupState.ReadBuffer
+  int32_t ReadPos;        // next unread byte of SetupState.ReadBuffer
   int32_t ReadFill;       // valid bytes in SetupState.ReadBuffer; unread are ReadPos..ReadFill
   uint32_t WritePos;      // next free byte of SetupState.WriteBuffer; WritePos - 1 bytes are buffered
   int32_t WrittenTotal;   // bytes of ImageFile written by flushes during decoding

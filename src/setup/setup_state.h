@@ -6,14 +6,15 @@
 #include "lzh/lzh_decoder.h"
 #include "setup/setup_config.h"
 
-// The block every stage reads file bytes in: the volume copy, the decoder's source, the split.
+// The block the volume copy and the split move file bytes in.
 constexpr uint16_t TransferBlockSize = 2048;
-// The decoder's source buffer: 2064 bytes, one block and a 16-byte margin after it that no code reads or
-// writes. The state promises this size, so a test that hands the stages buffers of its own gives them as
-// much.
 constexpr int TransferBufferSize = TransferBlockSize + 16;
-// The image leaves the decoder's sink in blocks of 64 KB: one write and one meter update per block, where
-// the 2 KB blocks of the reads cost 32 of each. Its buffer has the same 16-byte margin.
+// The decoder's source reads the staging file, and its sink writes the image, in blocks of 64 KB: one
+// read, or one write and one meter update, per block, where 2 KB blocks cost 32 of each. Their buffers
+// hold a block and a 16-byte margin after it that no code reads or writes. The state promises these
+// sizes, so a test that hands the stages buffers of its own gives them as much.
+constexpr uint32_t StagingBlockSize = 65536;
+constexpr int StagingBufferSize = StagingBlockSize + 16;
 constexpr uint32_t ImageBlockSize = 65536;
 constexpr int ImageBufferSize = ImageBlockSize + 16;
 
@@ -27,7 +28,7 @@ struct TSetupState {
   HWND BackgroundWnd;
   HBITMAP LogoBitmap;
   // The start-up aims both at the program's own buffers; a test may aim them at its own.
-  uint8_t* ReadBuffer;        // TransferBufferSize bytes: the decoder's byte source buffer
+  uint8_t* ReadBuffer;        // StagingBufferSize bytes: the decoder's byte source buffer
   uint8_t* WriteBuffer;       // ImageBufferSize bytes: the decoder's byte sink buffer
   TByteSource ByteSource;
   TByteSink ByteSink;

@@ -186,11 +186,13 @@ TEST_P(SourceSizes, ServesEveryByteOnceThenTheEnd) {
   EXPECT_EQ(Unpack.EmptyCalls, 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Staging, SourceSizes, testing::Values(0, 1, 2048, 2049, 5000),
+INSTANTIATE_TEST_SUITE_P(Staging, SourceSizes, testing::Values(0, 1, StagingBlockSize, StagingBlockSize + 1,
+                                                                2 * StagingBlockSize + 904),
                          [](const testing::TestParamInfo<size_t>& Info) { return "Bytes" + std::to_string(Info.param); });
 
 TEST_F(Transfer, SourceKeepsUnreadBytesAcrossARefill) {
-  const TBytes Data = Pattern(5000, 5);
+  const int Block = StagingBlockSize;
+  const TBytes Data = Pattern(Block + 5000, 5);
   OpenStaging(Data);
   TBytes Served;
   auto Take = [&](uint16_t Count) {
@@ -200,10 +202,10 @@ TEST_F(Transfer, SourceKeepsUnreadBytesAcrossARefill) {
     Served.insert(Served.end(), Into.begin(), Into.begin() + (Done <= Count ? Done : 0));
     return Done;
   };
-  for (int I = 0; I < 2047; ++I) ASSERT_EQ(Take(1), 1);
+  for (int I = 0; I < Block - 1; ++I) ASSERT_EQ(Take(1), 1);
   EXPECT_EQ(Take(3), 3) << "one byte left in the block, two from the next read";
-  EXPECT_EQ(Take(2048), 2048);
-  EXPECT_EQ(Take(2048), 5000 - 2047 - 3 - 2048);
+  EXPECT_EQ(Take(4000), 4000);
+  EXPECT_EQ(Take(4000), 5000 - 2 - 4000);
   EXPECT_EQ(Take(1), 0);
   EXPECT_TRUE(SameBytes(Served, Data));
 }
