@@ -96,7 +96,8 @@ TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
 
 // The stage runs the decoder's loop with StagingSource and ImageSink compiled in; any other pair goes
 // through LzhDecode. Both ways must take and give the same bytes and stop at the same place, across the
-// source's 2 KB refills and the sink's 64 KB blocks, also when a Cancel lands in a drain.
+// source's and the sink's 64 KB blocks (the stream is about three of them), also when a Cancel lands in a
+// drain.
 const TBytes LargeImage = [] {
   TBytes Bytes(300000);
   uint32_t X = 1;
