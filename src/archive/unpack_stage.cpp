@@ -9,9 +9,9 @@
 #include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
 #include "archive/split_image.h"
+#include "archive/staged_decode.h"
 #include "format/crc32.h"
 #include "format/distribution_check.h"
-#include "lzh/lzh_decode_loop.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"
@@ -66,6 +66,19 @@ struct TCloseStageFilesOnError {
   Raise(EDamagedDistribution(Problem, Address));
 }
 
+void Decode() {
+  Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
+  if (SetupState.ByteSource == StagingSource && SetupState.ByteSink == ImageSink) {
+    DecodeStaged(TotalSize);
+  } else {
+    LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
+  }
+  if (RunFlag != 0) {
+    uint16_t Done = 0;
+    ImageSink(nullptr, 0, Done);
+  }
+}
+
 // Moves the unread bytes to the front and fills the rest of the block from the staging file. False at
 // the end of the file with nothing left to serve.
 bool RefillReadBuffer() {
@@ -87,12 +100,6 @@ void WriteImage(uint32_t Count) {
   Unpack.ImageBytes += Count;
   FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Count);
 }
-
-// GetTickCount at the last drain; written by DrainOnTick only.
-DWORD DrainTick = 0;
-
-// Once per tick, not per byte.
-void DrainOnTick() { PumpMessagesOnTick(DrainTick); }
 
 void FlushImageBlock() {
   uint32_t Buffered = Unpack.WritePos - 1u;
@@ -118,78 +125,6 @@ TText DecodedImageProblem() {
   TIntegrity Expected = SetupExtension.Integrity;
   if (EveryVolumeVouched()) Expected.HasDigests = false;   // the image's SHA-256 was not computed
   return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, Expected);
-}
-
-// StagingSource and ImageSink as the decoder's loop compiles them in: their short paths on pointers that
-// the loop keeps in registers, a load or a store each; at a block's edge, or once RunFlag is clear, the
-// position goes back into Unpack and the callback itself runs. What they do and when is the callbacks'
-// own: the same RunFlag tests and the same tick test after every byte served.
-__attribute__((noinline)) unsigned TakeAtEdge() {
-  uint8_t Byte = 0;
-  uint16_t Done = 0;
-  StagingSource(&Byte, 1, Done);
-  return Done == 1 ? Byte : 0;
-}
-
-__attribute__((noinline)) void GiveAtEdge(uint8_t Byte) {
-  uint16_t Done = 0;
-  ImageSink(&Byte, 1, Done);
-}
-
-struct TStagingIn {
-  const uint8_t* Next;   // byte ReadPos of SetupState.ReadBuffer
-  const uint8_t* End;    // past byte ReadFill
-  static TStagingIn AtReadPos() {
-    const uint8_t* Block = SetupState.ReadBuffer;
-    return {Block + Unpack.ReadPos - 1, Block + Unpack.ReadFill};
-  }
-  unsigned Take() {
-    if (Next < End && RunFlag != 0) {
-      const unsigned Byte = *Next++;
-      DrainOnTick();
-      return Byte;
-    }
-    Settle();
-    const unsigned Byte = TakeAtEdge();
-    *this = AtReadPos();
-    return Byte;
-  }
-  void Settle() const { Unpack.ReadPos = static_cast<int32_t>(Next - SetupState.ReadBuffer + 1); }
-};
-
-struct TImageOut {
-  uint8_t* Next;   // byte WritePos of SetupState.WriteBuffer
-  uint8_t* End;    // past the block
-  static TImageOut AtWritePos() {
-    uint8_t* Block = SetupState.WriteBuffer;
-    return {Block + Unpack.WritePos - 1, Block + ImageBlockSize};
-  }
-  void Give(uint8_t Byte) {
-    if (Next < End && RunFlag != 0) {
-      *Next++ = Byte;
-      return;
-    }
-    Settle();
-    GiveAtEdge(Byte);
-    *this = AtWritePos();
-  }
-  void Settle() const { Unpack.WritePos = static_cast<uint32_t>(Next - SetupState.WriteBuffer + 1); }
-};
-
-// Names the set of tables of this file's decode.
-struct TDecodeTables;
-
-void Decode() {
-  Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
-  if (SetupState.ByteSource == StagingSource && SetupState.ByteSink == ImageSink) {
-    LzhDecodeThrough<TDecodeTables>(TotalSize, TStagingIn::AtReadPos(), TImageOut::AtWritePos());
-  } else {
-    LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
-  }
-  if (RunFlag != 0) {
-    uint16_t Done = 0;
-    ImageSink(nullptr, 0, Done);
-  }
 }
 
 }  // namespace
@@ -240,7 +175,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
     *Buffer = SetupState.ReadBuffer[Unpack.ReadPos - 1];
     ++Unpack.ReadPos;
     Done = 1;
-    DrainOnTick();
+    StagingDrainOnTick();
     return;
   }
   if (RunFlag == 0) {
@@ -250,7 +185,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   if (Unpack.ReadFill - Unpack.ReadPos + 1 < Count && !RefillReadBuffer()) {
     Done = 0;
     CountEmptyCall();
-    DrainOnTick();   // at the end of the file as well: the decoder may go on asking
+    StagingDrainOnTick();   // at the end of the file as well: the decoder may go on asking
     return;
   }
   const uint8_t* Next = SetupState.ReadBuffer + Unpack.ReadPos - 1;
@@ -263,7 +198,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   }
   Unpack.ReadPos += Served;
   Done = Served;
-  DrainOnTick();
+  StagingDrainOnTick();
 }
 
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
