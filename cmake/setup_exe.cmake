@@ -183,6 +183,9 @@ function(add_setup_exe target)
     ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
     ${CMAKE_SOURCE_DIR}/src/resources/setup.rc)
   target_compile_definitions(${target} PRIVATE ${A_DEFINES})
+  # GCC 12's link-time optimiser fails inside (an internal compiler error in binds_to_current_def_p) when it
+  # splits these programs into partitions, as it did for the fit build; in one partition they link.
+  target_link_options(${target} PRIVATE -flto-partition=one)
   add_dependencies(${target} setup_resources)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/resources/setup.rc PROPERTIES OBJECT_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/resources/setup.manifest;${CMAKE_SOURCE_DIR}/src/resources/logo.bmp;${CMAKE_SOURCE_DIR}/src/resources/setup.ico;${CMAKE_SOURCE_DIR}/src/resources/resource_ids.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_texts.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_layout.h")

@@ -12,6 +12,7 @@
 #include <vector>
 #include "baseline_decoder.h"
 #include "decode_floor.h"
+#include "lzh/lzh_decode_loop.h"
 #include "lzh/lzh_encoder.h"
 #include "lzh/lzh_format.h"
 #include "lzh/lzh_memory.h"
@@ -109,9 +110,38 @@ bool SameStart(const std::vector<uint8_t>& Output, const std::vector<uint8_t>& I
   return Output.size() >= Input.size() && std::equal(Input.begin(), Input.end(), Output.begin());
 }
 
+// The unpack stage's path over memory: the decoder's loop with a source and sink compiled in that test
+// what the stage's short paths test (a byte left, room left, RunFlag set) and take or store one byte.
+struct TStageIn {
+  const uint8_t* Next;
+  const uint8_t* End;
+  unsigned Take() { return Next < End && RunFlag != 0 ? *Next++ : 0; }
+  void Settle() {}
+};
+struct TStageOut {
+  uint8_t* Next;
+  uint8_t* End;
+  void Give(uint8_t Byte) {
+    if (Next < End && RunFlag != 0) *Next++ = Byte;
+  }
+  void Settle() { Bench.Output = Next; }
+};
+
+// Names the set of tables of this file's decode.
+struct TStageTables;
+
+__attribute__((noinline)) void StagePathDecode(int32_t ExpectedSize, TByteSource, TByteSink) {
+  uint8_t* const Output = Bench.Output;
+  LzhDecodeThrough<TStageTables>(ExpectedSize, TStageIn{Bench.Input, Bench.InputEnd},
+                   TStageOut{Output, Output + ExpectedSize + MaxMatchOverrun});
+}
+
 // One decode of a stream made beforehand, for counting instructions: nothing else runs under the counter.
+// "fast" is LzhDecode through the callbacks, "stage" the stage's path, "baseline" the transcription.
 int DecodeOnce(const char* Which, const std::vector<uint8_t>& Stream, size_t Size) {
-  TLzhDecodeProc Decode = std::strcmp(Which, "baseline") == 0 ? BaselineLzhDecode : LzhDecode;
+  TLzhDecodeProc Decode = std::strcmp(Which, "baseline") == 0 ? BaselineLzhDecode
+                          : std::strcmp(Which, "stage") == 0  ? StagePathDecode
+                                                              : LzhDecode;
   std::vector<uint8_t> Output;
   BenchDecode(Decode, Stream, Output, Size);
   return Output.size() >= Size ? 0 : 1;
@@ -129,7 +159,7 @@ int main(int Count, char** Args) {
     return DecodeOnce(Args[2], Stream, static_cast<size_t>(std::strtoul(Args[4], nullptr, 10)));
   }
   if (Count < 2 || Count > 3) {
-    std::fprintf(stderr, "usage: lzh_bench FILE [RUNS]\n       lzh_bench --decode-once fast|baseline STREAM SIZE\n");
+    std::fprintf(stderr, "usage: lzh_bench FILE [RUNS]\n       lzh_bench --decode-once fast|stage|baseline STREAM SIZE\n");
     return 2;
   }
   int Runs = Count == 3 ? std::atoi(Args[2]) : DefaultRuns;

@@ -1,6 +1,6 @@
 // Where the unpack stage's time goes, on a real distribution: the whole work (decode, final flush, split)
 // as SETUP.EXE runs it, the same work with the message drain left out, and each part alone: the decoder
-// over memory, the byte source over the staging file, the byte sink into the image (its buffering, the
+// over memory (through callbacks, and with a memory source and sink compiled in), the byte source over the staging file, the byte sink into the image (its buffering, the
 // block writes, the image's CRC and the meter's redraws, also each alone), the split and one empty drain.
 // Linked with PumpMessages wrapped, so one switch takes the drain out and the drains of a run are counted.
 // Also what the integrity checks cost: the gathering stage's copy of the volume into the staging file,
@@ -25,6 +25,7 @@
 #include "archive/unpack_stage.h"
 #include "format/crc32.h"
 #include "format/trailer_layout.h"
+#include "lzh/lzh_decode_loop.h"
 #include "lzh/lzh_decoder.h"
 #include "meter_canvas.h"
 #include "screens/dialog_helpers.h"
@@ -46,8 +47,8 @@ void WrappedPumpMessages() {
 
 namespace {
 
-uint8_t ReadBlock[TransferBufferSize];
-uint8_t WriteBlock[TransferBufferSize];
+uint8_t ReadBlock[StagingBufferSize];
+uint8_t WriteBlock[ImageBufferSize];
 
 // An input of the bench: its bytes, or the end of the run when it cannot be read.
 TBytes ReadInput(const std::string& Path) {
@@ -158,24 +159,27 @@ struct TBench {
 
 // Every run's times, in seconds, and the drains one whole stage made.
 struct TTimings {
-  std::vector<double> Whole, NoPump, Decoder, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
-  std::vector<double> WholeNoDigest, GatherNoDigest, VolumeDigest, ImageDigest, GatherBare, ImageDigestLarge;
+  std::vector<double> Whole, NoPump, Decoder, DecoderCompiledIn, Source, Sink, Writes, Redraws, Split, Pump, Gather, VolumeCrc, ImageCrc;
+  std::vector<double> WholeImageDigest, GatherNoDigest, VolumeDigest, ImageDigest, GatherBare, ImageDigestLarge;
   long long PumpsPerRun = 0;
 };
 
 const long long BarePumps = 20000;
 
-// The stage as SETUP.EXE runs it: the staging file written afresh, the directory loaded, the meter at 0.
+// The stage as SETUP.EXE runs it: the staging file written afresh, the directory loaded, the meter at 0,
+// the volume vouched for by its SHA-256 when the block carries one, as the gathering leaves it.
 void StartUnpack(const TBench& Bench, bool WithPump) {
   WriteFileBytes(Bench.StagingPath, Bench.Stream);
   LoadDirectory();
+  VouchedVolumes = {Bench.Digests ? 1u : 0u, false};
   RunFlag = 1;
   Meter.LastPercent = 0;
   PumpOn = WithPump;
 }
 
-// The gathering stage with the block's checks, then the gathering and unpack stages with the digests left
-// out and the bare copy: what the SHA-256 checks and the per-block work cost.
+// The gathering stage with the block's checks, then the gathering with the digests left out and the bare
+// copy, and the unpack stage computing the image's SHA-256 as it does when the volumes did not all vouch
+// for it: what the SHA-256 checks and the per-block work cost.
 void TimeGathering(const TBench& Bench, TTimings& Times) {
   RunFlag = 1;   // as the stage's meter set-up leaves it; the first run would otherwise copy nothing
   double Start = Now();
@@ -189,11 +193,12 @@ void TimeGathering(const TBench& Bench, TTimings& Times) {
   Start = Now();
   CopyVolumeBare(Bench.Volume, Bench.StagingPath);
   Times.GatherBare.push_back(Now() - Start);
+  SetupExtension.Integrity.HasDigests = Bench.Digests;
   StartUnpack(Bench, true);
+  VouchedVolumes = {0, false};
   Start = Now();
   UnpackWork(nullptr);
-  Times.WholeNoDigest.push_back(Now() - Start);
-  SetupExtension.Integrity.HasDigests = Bench.Digests;
+  Times.WholeImageDigest.push_back(Now() - Start);
 }
 
 // The whole unpack stage with the drain and without it, in turn which goes first, so that neither gains
@@ -212,15 +217,36 @@ bool TimeWholeStage(const TBench& Bench, TTimings& Times, int Run) {
   return true;
 }
 
-// The decoder over memory, which also leaves the image in Bench.Image for the parts below.
+// The same over memory with the source and sink compiled into the decoder's loop, as the stage has its own.
+struct TMemoryIn {
+  const uint8_t* Next;
+  const uint8_t* End;
+  unsigned Take() { return Next < End ? *Next++ : 0; }
+  void Settle() {}
+};
+struct TMemoryOut {
+  uint8_t* Next;
+  void Give(uint8_t Byte) { *Next++ = Byte; }
+  void Settle() {}
+};
+
+// Names the set of tables of this file's decode.
+struct TMemoryTables;
+
+// The decoder over memory, which also leaves the image in Bench.Image for the parts below; then the same
+// with the memory source and sink compiled in.
 void TimeDecoder(TBench& Bench, TTimings& Times) {
   MemoryInput = &Bench.Stream;
   MemoryInputPos = 0;
   MemoryOutput = Bench.Image.data();
   MemoryOutputPos = 0;
-  const double Start = Now();
+  double Start = Now();
   LzhDecode(Trailer.TotalSize, MemorySource, MemorySink);
   Times.Decoder.push_back(Now() - Start);
+  const TMemoryIn In = {Bench.Stream.data(), Bench.Stream.data() + Bench.Stream.size()};
+  Start = Now();
+  LzhDecodeThrough<TMemoryTables>(Trailer.TotalSize, In, TMemoryOut{Bench.Image.data()});
+  Times.DecoderCompiledIn.push_back(Now() - Start);
 }
 
 // The byte source alone: every byte of the staging file, one call each as the decoder asks.
@@ -253,10 +279,11 @@ void TimeSink(TBench& Bench, TTimings& Times) {
 
   Unpack.ImageHandle = FileOpen(Bench.ImagePath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
   Start = Now();
-  for (int32_t Written = 0; Written < Trailer.TotalSize; Written += TransferBlockSize) {
+  const int32_t Block = static_cast<int32_t>(ImageBlockSize);
+  for (int32_t Written = 0; Written < Trailer.TotalSize; Written += Block) {
     const int32_t Left = Trailer.TotalSize - Written;
     FileWriteAll(Unpack.ImageHandle, &Bench.Image[static_cast<size_t>(Written)],
-                 static_cast<uint32_t>(Left < TransferBlockSize ? Left : TransferBlockSize));
+                 static_cast<uint32_t>(Left < Block ? Left : Block));
   }
   Times.Writes.push_back(Now() - Start);
   FileClose(Unpack.ImageHandle);
@@ -264,7 +291,7 @@ void TimeSink(TBench& Bench, TTimings& Times) {
   Meter.LastPercent = 0;
   Start = Now();
   for (int32_t Flush = 1; Flush <= Bench.Flushes; ++Flush)
-    MeterUpdate(Flush * TransferBlockSize, Trailer.TotalSize, DrawOnChange);
+    MeterUpdate(Flush * Block, Trailer.TotalSize, DrawOnChange);
   Times.Redraws.push_back(Now() - Start);
   PumpOn = true;
 }
@@ -305,12 +332,13 @@ void TimeChecks(const TBench& Bench, TTimings& Times) {
 // The tables of the medians: the unpack stage's parts, the integrity checks, the digests.
 void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
   const double W = Median(Times.Whole), N = Median(Times.NoPump), D = Median(Times.Decoder);
+  const double DC = Median(Times.DecoderCompiledIn);
   const double Src = Median(Times.Source), Snk = Median(Times.Sink), Wr = Median(Times.Writes);
   const double M = Median(Times.Redraws), S = Median(Times.Split);
   const double P = Median(Times.Pump) / static_cast<double>(BarePumps);
   const double G = Median(Times.Gather), CV = Median(Times.VolumeCrc), CI = Median(Times.ImageCrc);
   const double Drains = static_cast<double>(Times.PumpsPerRun) * P;
-  const double WD = Median(Times.WholeNoDigest), GD = Median(Times.GatherNoDigest);
+  const double WD = Median(Times.WholeImageDigest), GD = Median(Times.GatherNoDigest);
   const double DV = Median(Times.VolumeDigest), DI = Median(Times.ImageDigest), GB = Median(Times.GatherBare);
   const double DL = Median(Times.ImageDigestLarge);
   const TBytes& Stream = Bench.Stream;
@@ -324,6 +352,7 @@ void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
   Row("whole stage (decode, flush, split)", W);
   Row("same with the drain left out", N);
   Row("decoder alone, memory callbacks", D);
+  Row("decoder alone, memory source and sink inline", DC);
   Row("byte source alone, one call per stream byte", Src);
   Row("byte sink alone, one call per image byte", Snk);
   Row("  of which the block writes", Wr);
@@ -348,7 +377,7 @@ void PrintTimings(const TBench& Bench, const TTimings& Times, int Runs) {
               CV / G * 100, CI / W * 100, CI / N * 100);
   std::printf("digests (%s), seconds\n", Bench.Digests ? "the block carries them: compared" : "none in the block");
   std::printf("  %-44s %9.4f\n", "gathering stage without the SHA-256 check", GD);
-  std::printf("  %-44s %9.4f\n", "unpack stage without the SHA-256 check", WD);
+  std::printf("  %-44s %9.4f\n", "unpack stage with the image's SHA-256", WD);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the volume alone", DV, Stream.size() / DV / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "SHA-256 of the image alone", DI, Trailer.TotalSize / DI / 1e6);
   std::printf("  %-44s %9.4f   (%.0f MB/s)\n", "  the same in 64 KB pieces", DL, Trailer.TotalSize / DL / 1e6);
@@ -397,7 +426,7 @@ int main(int argc, char** argv) {
   SetUpMeterCanvas(251, 16);   // the size of the dialog's meter, give or take
 
   Bench.Digests = SetupExtension.Integrity.HasDigests;
-  Bench.Flushes = (Trailer.TotalSize - 1) / TransferBlockSize;
+  Bench.Flushes = (Trailer.TotalSize - 1) / static_cast<int32_t>(ImageBlockSize);
   Bench.Image.resize(static_cast<size_t>(Trailer.TotalSize) + 64);
   TTimings Times;
   for (int Run = 0; Run < Runs; ++Run) {

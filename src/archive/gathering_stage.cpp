@@ -68,9 +68,23 @@ uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode M
   return Crc;
 }
 
+TVouchedVolumes VouchedVolumes = {0, false};
+
+bool EveryVolumeVouched() {
+  const TIntegrity& Integrity = SetupExtension.Integrity;
+  if (!SetupExtension.HasIntegrity || !Integrity.HasDigests) return false;
+  if (Integrity.VolumeCount < 1 || Integrity.VolumeCount > MaxVolumes) return false;
+  return !VouchedVolumes.Unchecked && VouchedVolumes.Matched == (1u << Integrity.VolumeCount) - 1;
+}
+
+// The volume's bit in TVouchedVolumes; none for a number out of range.
+static uint32_t VolumeBit(int Number) { return Number >= 1 && Number <= MaxVolumes ? 1u << (Number - 1) : 0; }
+
 TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode) {
   const TIntegrity& Integrity = SetupExtension.Integrity;
+  VouchedVolumes.Matched &= ~VolumeBit(Number);
   if (!SetupExtension.HasIntegrity || Number > Integrity.VolumeCount) {
+    VouchedVolumes.Unchecked = true;
     CopyVolume(Volume, Staging, Copied, Mode);
     return TText();
   }
@@ -96,6 +110,8 @@ TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, T
     FileSeek(Staging, static_cast<int32_t>(Start));
     FileTruncate(Staging);
     Copied = CopiedBefore;
+  } else if (Integrity.HasDigests) {
+    VouchedVolumes.Matched |= VolumeBit(Number);
   }
   return Problem;
 }
@@ -151,6 +167,7 @@ static void TakeVolume(HWND Dialog, HANDLE Staging, int Number, int32_t& Copied)
 }
 
 static void GatherVolumes(HWND Dialog) {
+  VouchedVolumes = {0, false};
   ReadSetupTrailer();
   CheckDestinationSpace();   // before the staging file: a drive too small ends the run with nothing written
   HANDLE Volume = OpenVolume();

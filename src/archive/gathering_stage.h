@@ -21,3 +21,18 @@ uint32_t CopyVolume(HANDLE Volume, HANDLE Staging, int32_t& Copied, TMeterMode M
 // ENoDigest before anything is copied. Returns what is wrong as the damaged-distribution text, or empty: always
 // without an integrity block, and when a cancel stopped the copy.
 TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, TMeterMode Mode);
+
+// What this run's gathering vouched for: the volumes whose SHA-256 matched the integrity block's (bit
+// Number - 1), and whether a volume went in with no integrity block to hold it against. The stage starts
+// from neither.
+struct TVouchedVolumes {
+  uint32_t Matched;
+  bool Unchecked;
+};
+extern TVouchedVolumes VouchedVolumes;
+
+// True when the staging file holds every volume the integrity block lists, each of which matched its
+// SHA-256 in this run, and nothing else. The stream is then the vendor's byte for byte, and the decoder,
+// deterministic, makes the vendor's image of it: the image's CRC-32 and length check the decoder, and its
+// own SHA-256 would tell nothing more.
+bool EveryVolumeVouched();

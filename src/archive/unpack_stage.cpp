@@ -6,8 +6,10 @@
 #include "archive/distribution_paths.h"
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
+#include "archive/gathering_stage.h"
 #include "archive/setup_extension.h"
 #include "archive/split_image.h"
+#include "archive/staged_decode.h"
 #include "format/crc32.h"
 #include "format/distribution_check.h"
 #include "screens/dialog_helpers.h"
@@ -66,7 +68,11 @@ struct TCloseStageFilesOnError {
 
 void Decode() {
   Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
-  LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
+  if (SetupState.ByteSource == StagingSource && SetupState.ByteSink == ImageSink) {
+    DecodeStaged(TotalSize);
+  } else {
+    LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
+  }
   if (RunFlag != 0) {
     uint16_t Done = 0;
     ImageSink(nullptr, 0, Done);
@@ -80,7 +86,7 @@ bool RefillReadBuffer() {
   int32_t Unread = Unpack.ReadFill - Unpack.ReadPos + 1;
   if (Unread < 0) Unread = 0;
   if (Unread > 0) std::memmove(Block, Block + Unpack.ReadPos - 1, static_cast<size_t>(Unread));
-  uint32_t Read = FileRead(Unpack.StagingHandle, Block + Unread, TransferBlockSize - Unread);
+  uint32_t Read = FileRead(Unpack.StagingHandle, Block + Unread, StagingBlockSize - Unread);
   Unpack.ReadFill = Unread + static_cast<int32_t>(Read);
   if (Unpack.ReadFill == 0) return false;   // the next call tries to read again
   Unpack.ReadPos = 1;
@@ -94,12 +100,6 @@ void WriteImage(uint32_t Count) {
   Unpack.ImageBytes += Count;
   FileWriteAll(Unpack.ImageHandle, SetupState.WriteBuffer, Count);
 }
-
-// GetTickCount at the last drain; written by DrainOnTick only.
-DWORD DrainTick = 0;
-
-// Once per tick, not per byte.
-void DrainOnTick() { PumpMessagesOnTick(DrainTick); }
 
 void FlushImageBlock() {
   uint32_t Buffered = Unpack.WritePos - 1u;
@@ -122,7 +122,9 @@ TText DecodedImageProblem() {
   if (!SetupExtension.HasIntegrity) return TText();
   uint8_t Digest[DigestSize] = {};
   if (Unpack.ImageDigest.Hash) DigestEnd(Unpack.ImageDigest, Digest);
-  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, SetupExtension.Integrity);
+  TIntegrity Expected = SetupExtension.Integrity;
+  if (EveryVolumeVouched()) Expected.HasDigests = false;   // the image's SHA-256 was not computed
+  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, Expected);
 }
 
 }  // namespace
@@ -134,7 +136,9 @@ INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lP
 void UnpackWork(HWND) {
   Unpack = FreshUnpack;
   // Before the image exists: a system without SHA-256 ends the run with nothing of the product written.
-  if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests) DigestBegin(Unpack.ImageDigest);
+  // Volumes that all matched their SHA-256s vouch for the image; else it is digested as it is written.
+  if (SetupExtension.HasIntegrity && SetupExtension.Integrity.HasDigests && !EveryVolumeVouched())
+    DigestBegin(Unpack.ImageDigest);
   Unpack.ImageHandle = CreateImage(ImageWorkPath());
   if (!IsOpen(Unpack.ImageHandle)) {
     // Nobody cancelled: the box says why, and the staging file goes first, as the abort would have removed it.
@@ -166,12 +170,12 @@ void UnpackWork(HWND) {
 }
 
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  // The decoder's every call: one byte, and one left in the block.
+  // A caller's every call through LzhDecode: one byte, and one left in the block.
   if (Count == 1 && Unpack.ReadPos <= Unpack.ReadFill && RunFlag != 0) {
     *Buffer = SetupState.ReadBuffer[Unpack.ReadPos - 1];
     ++Unpack.ReadPos;
     Done = 1;
-    DrainOnTick();
+    StagingDrainOnTick();
     return;
   }
   if (RunFlag == 0) {
@@ -181,7 +185,7 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   if (Unpack.ReadFill - Unpack.ReadPos + 1 < Count && !RefillReadBuffer()) {
     Done = 0;
     CountEmptyCall();
-    DrainOnTick();   // at the end of the file as well: the decoder may go on asking
+    StagingDrainOnTick();   // at the end of the file as well: the decoder may go on asking
     return;
   }
   const uint8_t* Next = SetupState.ReadBuffer + Unpack.ReadPos - 1;
@@ -192,14 +196,14 @@ void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   } else {
     std::memcpy(Buffer, Next, Served);
   }
-  Unpack.ReadPos = static_cast<uint16_t>(Unpack.ReadPos + Served);
+  Unpack.ReadPos += Served;
   Done = Served;
-  DrainOnTick();
+  StagingDrainOnTick();
 }
 
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  // The decoder's every call: one byte, and room for it in the block.
-  if (Count == 1 && Unpack.WritePos <= TransferBlockSize && RunFlag != 0) {
+  // A caller's every call through LzhDecode: one byte, and room for it in the block.
+  if (Count == 1 && Unpack.WritePos <= ImageBlockSize && RunFlag != 0) {
     SetupState.WriteBuffer[Unpack.WritePos - 1] = *Buffer;
     ++Unpack.WritePos;
     Done = 1;
@@ -216,13 +220,13 @@ void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
   }
   // Lazy: a full block is written only when the next byte arrives, so the final flush is never empty
   // for a non-empty image.
-  if (Unpack.WritePos + Count > TransferBlockSize + 1) FlushImageBlock();
+  if (Unpack.WritePos + Count > ImageBlockSize + 1) FlushImageBlock();
   uint8_t* Free = SetupState.WriteBuffer + Unpack.WritePos - 1;
   if (Count == 1) {
     *Free = *Buffer;
   } else {
     std::memcpy(Free, Buffer, Count);
   }
-  Unpack.WritePos = static_cast<uint16_t>(Unpack.WritePos + Count);
+  Unpack.WritePos += Count;
   Done = Count;
 }

@@ -10,9 +10,9 @@
 struct TUnpackState {
   HANDLE ImageHandle;     // ImageFile while the decoder writes it; nullptr before the attempt
   HANDLE StagingHandle;   // StagingFile while the decoder reads it; nullptr before the attempt
-  uint16_t ReadPos;       // next unread byte of SetupState.ReadBuffer
+  int32_t ReadPos;        // next unread byte of SetupState.ReadBuffer
   int32_t ReadFill;       // valid bytes in SetupState.ReadBuffer; unread are ReadPos..ReadFill
-  uint16_t WritePos;      // next free byte of SetupState.WriteBuffer; WritePos - 1 bytes are buffered
+  uint32_t WritePos;      // next free byte of SetupState.WriteBuffer; WritePos - 1 bytes are buffered
   int32_t WrittenTotal;   // bytes of ImageFile written by flushes during decoding
   uint32_t EmptyCalls;    // StagingSource calls that found the staging file exhausted, this decode
   uint32_t ImageCrc;      // CRC-32 of the bytes written to ImageFile, this decode
@@ -28,12 +28,14 @@ constexpr TUnpackState FreshUnpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0, 0, {0,
 
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 
-// The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. An image that can be
-// neither created nor opened raises EInOutError with the system's reason, the staging file deleted first;
-// so does every other file failure. A decode that needed bits beyond the staging file's end, or whose image
-// is not the one the integrity block describes (its length, CRC-32 or SHA-256), raises EDamagedDistribution
-// before the split, with the image and the staging file deleted. A system without SHA-256 raises ENoDigest
-// before the image is created.
+// The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. While SetupState holds
+// StagingSource and ImageSink, the decoder's loop runs with their short paths compiled in; any other pair
+// is called through LzhDecode. An image that can be neither created nor opened raises EInOutError with the
+// system's reason, the staging file deleted first; so does every other file failure. A decode that needed
+// bits beyond the staging file's end, or whose image is not the one the integrity block describes (its
+// length, CRC-32 or, unless every volume matched its own, SHA-256), raises EDamagedDistribution before the
+// split, with the image and the staging file deleted. A system without SHA-256 raises ENoDigest before the
+// image is created.
 void UnpackWork(HWND Dialog);
 
 // The decoder's byte source over the staging file: serves up to Count bytes from SetupState.ReadBuffer,
@@ -43,7 +45,7 @@ void UnpackWork(HWND Dialog);
 // EDamagedDistribution (the decoder has gone past the end of the stream).
 void StagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done);
 // The decoder's byte sink into the image file: buffers the bytes in SetupState.WriteBuffer and writes a
-// full block when the next byte would not fit (Count at most TransferBlockSize); Count 0 writes what is
-// buffered. Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError. Carries
-// ImageCrc (and ImageDigest, when there is one) over every byte it writes.
+// full block of ImageBlockSize bytes when the next byte would not fit; Count 0 writes what is buffered.
+// Drops the bytes once RunFlag is clear. A failed or short write raises EInOutError. Carries ImageCrc (and
+// ImageDigest, when there is one) over every byte it writes.
 void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done);

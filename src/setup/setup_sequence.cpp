@@ -51,8 +51,8 @@ static int LastStageRun;
 
 // The two transfer buffers, in the program's image: nothing to obtain at the start or to give back at the
 // end. SetupState points at them.
-static uint8_t ReadBlock[TransferBufferSize];
-static uint8_t WriteBlock[TransferBufferSize];
+static uint8_t ReadBlock[StagingBufferSize];
+static uint8_t WriteBlock[ImageBufferSize];
 
 // The stage's template loaded from the resources, or null when it is not there or cannot be loaded.
 static HGLOBAL LoadStageTemplate(const char* Name) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <random>
+#include <string>
 #include "archive/gathering_stage.h"
 #include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
@@ -76,26 +78,39 @@ class VolumeCopy : public testing::Test {
   }
 };
 
-// The CRCs are zlib's of the same noise.
+// The CRCs are zlib's of the same noise (0: Crc32's of the whole volume in one piece); with a digest, the
+// SHA-256 is the system's of the whole volume too.
 TEST_F(VolumeCopy, CopyLoopComputesTheCrcBlockByBlock) {
   const struct {
     size_t Size;
     uint32_t Crc;
-  } Volumes[] = {{0, 0x00000000}, {1, 0x0A0FC457}, {2048, 0x591C0258}, {2049, 0xACA5C5E5}, {7000, 0xB118B914}};
+  } Volumes[] = {{0, 0x00000000},    {1, 0x0A0FC457}, {2048, 0x591C0258},
+                 {2049, 0xACA5C5E5}, {7000, 0xB118B914}, {300000, 0}};
   for (const auto& [Size, Crc] : Volumes) {
-    SCOPED_TRACE(Size);
-    const TBytes Volume = Noise(Size, static_cast<uint32_t>(Size) + 1);
-    OpenStaging(TBytes(3, 0xEE));
-    HANDLE File = OpenVolume(Volume);
-    int32_t Copied = 3;
-    EXPECT_EQ(CopyVolume(File, Staging, Copied, DrawAlways), Crc);
-    CloseHandle(File);
-    EXPECT_EQ(Copied, static_cast<int32_t>(3 + Size));
-    TBytes Expected(3, 0xEE);
-    Expected.insert(Expected.end(), Volume.begin(), Volume.end());
-    EXPECT_TRUE(SameBytes(StagingBytes(), Expected));
-    CloseHandle(Staging);
-    Staging = INVALID_HANDLE_VALUE;
+    for (bool Digested : {false, true}) {
+      SCOPED_TRACE(std::to_string(Size) + (Digested ? " digested" : ""));
+      const TBytes Volume = Noise(Size, static_cast<uint32_t>(Size) + 1);
+      OpenStaging(TBytes(3, 0xEE));
+      HANDLE File = OpenVolume(Volume);
+      int32_t Copied = 3;
+      TDigest Digest = {0, 0};
+      if (Digested) DigestBegin(Digest);
+      EXPECT_EQ(CopyVolume(File, Staging, Copied, DrawAlways, Digested ? &Digest : nullptr),
+                Crc != 0 ? Crc : Crc32(0, Volume.data(), Volume.size()));
+      CloseHandle(File);
+      if (Digested) {
+        uint8_t Value[DigestSize], Expected[DigestSize];
+        DigestEnd(Digest, Value);
+        DigestOf(Volume, Expected);
+        EXPECT_EQ(std::memcmp(Value, Expected, DigestSize), 0) << "the SHA-256 of every byte copied";
+      }
+      EXPECT_EQ(Copied, static_cast<int32_t>(3 + Size));
+      TBytes Expected(3, 0xEE);
+      Expected.insert(Expected.end(), Volume.begin(), Volume.end());
+      EXPECT_TRUE(SameBytes(StagingBytes(), Expected));
+      CloseHandle(Staging);
+      Staging = INVALID_HANDLE_VALUE;
+    }
   }
 }
 
@@ -146,6 +161,7 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   HANDLE File = OpenVolume(Volume);
   int32_t Copied = 3000;
 
+  VouchedVolumes = {2, false};   // volume 2 matched in an earlier try: this one decides again
   const std::string Problem = AppendVolume(File, Staging, 2, Copied, DrawOnChangeUpTo100).c_str();
   CloseHandle(File);
 
@@ -155,6 +171,9 @@ TEST_P(VolumeCheck, IsHeldAgainstTheBlock) {
   EXPECT_TRUE(SameBytes(StagingBytes(), Joined)) << "a wrong volume leaves the staging file as it was before it";
   EXPECT_EQ(Copied, static_cast<int32_t>(Joined.size()));
   EXPECT_EQ(SetFilePointer(Staging, 0, nullptr, FILE_CURRENT), Joined.size()) << "the next volume goes on here";
+  EXPECT_EQ(VouchedVolumes.Matched, Problem.empty() && Case.Block && Case.Digests ? 2u : 0u)
+      << "only a volume whose SHA-256 matched vouches for its bytes";
+  EXPECT_EQ(VouchedVolumes.Unchecked, !Case.Block);
 }
 
 INSTANTIATE_TEST_SUITE_P(Volume2, VolumeCheck, testing::ValuesIn(VolumeCases),

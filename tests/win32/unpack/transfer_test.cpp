@@ -55,10 +55,16 @@ struct TSinkCase {
   uint32_t ImageCrc;              // zlib's CRC-32 of the image, Pattern(TotalSize, 3)
 };
 
+// The sink's block, 64 KB.
+const int32_t Block = ImageBlockSize;
+
 const TSinkCase SinkCases[] = {
-    {"OneByte", 1, 0, 0x4B0BBE37},          {"BelowABlock", 2047, 0, 0xBDE618AC},
-    {"OneBlock", 2048, 0, 0xB9D45861},      {"BlockAndOne", 2049, 2048, 0xEF63AE02},
-    {"TwoBlocks", 4096, 2048, 0xF87EE8EB},  {"TwoBlocksAndSome", 5000, 4096, 0x7C67D3AD},
+    {"OneByte", 1, 0, 0x4B0BBE37},
+    {"BelowABlock", Block - 1, 0, 0x42F0DD3F},
+    {"OneBlock", Block, 0, 0xEE43FB81},
+    {"BlockAndOne", Block + 1, Block, 0xEA346EB2},
+    {"TwoBlocks", 2 * Block, Block, 0x70C43698},
+    {"TwoBlocksAndSome", 2 * Block + 904, 2 * Block, 0xE8B7A9DF},
 };
 
 class SinkSizes : public Transfer, public testing::WithParamInterface<TSinkCase> {};
@@ -94,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Image, SinkSizes, testing::ValuesIn(SinkCases),
 TEST_F(Transfer, FirstRedrawWaitsForAPercentageOtherThanTheLastOneDrawn) {
   SetUpMeterCanvas();
   Meter.LastPercent = 1;          // what the gathering stage drew last
-  TotalSize = 100 * 2048;         // one per cent per block
+  TotalSize = 100 * Block;         // one per cent per block
   Unpack.ImageHandle = Open("image", GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
-  for (int I = 0; I < 2049; ++I) Sink(static_cast<uint8_t>(I));
+  for (int I = 0; I < Block + 1; ++I) Sink(static_cast<uint8_t>(I));
   EXPECT_FALSE(MeterPainted()) << "1% again after the first block";
-  for (int I = 0; I < 2048; ++I) Sink(static_cast<uint8_t>(I));
+  for (int I = 0; I < Block; ++I) Sink(static_cast<uint8_t>(I));
   EXPECT_TRUE(MeterPainted()) << "2% after the second block";
   EXPECT_EQ(Meter.LastPercent, 2);
   TearDownMeterCanvas();
@@ -108,10 +114,10 @@ TEST_F(Transfer, FirstRedrawWaitsForAPercentageOtherThanTheLastOneDrawn) {
 TEST_F(Transfer, TwentyThirdFlushOfFortyBlocksReadsTheEvenNeighbourOfTheHalf) {
   SetUpMeterCanvas();
   Meter.LastPercent = 0;
-  TotalSize = 40 * 2048;
+  TotalSize = 40 * Block;
   Unpack.ImageHandle = Open("image", GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
-  for (int I = 0; I < 23 * 2048 + 1; ++I) Sink(static_cast<uint8_t>(I));   // the last byte flushes block 23
-  EXPECT_EQ(Unpack.WrittenTotal, 23 * 2048);
+  for (int I = 0; I < 23 * Block + 1; ++I) Sink(static_cast<uint8_t>(I));   // the last byte flushes block 23
+  EXPECT_EQ(Unpack.WrittenTotal, 23 * Block);
   EXPECT_EQ(Meter.Percent, 58);
   EXPECT_EQ(Meter.LastPercent, 58);
   TearDownMeterCanvas();
@@ -135,7 +141,7 @@ class SinkFailing : public Transfer, public testing::WithParamInterface<TSinkFai
 TEST_P(SinkFailing, RaiseTheFileError) {
   const TSinkFailure& Case = GetParam();
   SetUpMeterCanvas();
-  TotalSize = 5000;
+  TotalSize = 2 * Block;
   if (Case.OnFullDisk) {
     Unpack.ImageHandle = CreateFileA((WindowsPath(UNPACK_FULL_DISK_DIR) + "\\full.bin").c_str(), GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -144,7 +150,7 @@ TEST_P(SinkFailing, RaiseTheFileError) {
     Unpack.ImageHandle = Open("image", GENERIC_READ, OPEN_EXISTING);
   }
   ASSERT_NE(Unpack.ImageHandle, INVALID_HANDLE_VALUE);
-  const int Bytes = Case.FinalFlush ? 10 : 2048;
+  const int Bytes = Case.FinalFlush ? 10 : Block;
   for (int I = 0; I < Bytes; ++I) Sink(static_cast<uint8_t>(I));
   uint8_t Byte = 0;
   uint16_t Done = Unset;
@@ -180,11 +186,13 @@ TEST_P(SourceSizes, ServesEveryByteOnceThenTheEnd) {
   EXPECT_EQ(Unpack.EmptyCalls, 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Staging, SourceSizes, testing::Values(0, 1, 2048, 2049, 5000),
+INSTANTIATE_TEST_SUITE_P(Staging, SourceSizes, testing::Values(0, 1, StagingBlockSize, StagingBlockSize + 1,
+                                                                2 * StagingBlockSize + 904),
                          [](const testing::TestParamInfo<size_t>& Info) { return "Bytes" + std::to_string(Info.param); });
 
 TEST_F(Transfer, SourceKeepsUnreadBytesAcrossARefill) {
-  const TBytes Data = Pattern(5000, 5);
+  const int Block = StagingBlockSize;
+  const TBytes Data = Pattern(Block + 5000, 5);
   OpenStaging(Data);
   TBytes Served;
   auto Take = [&](uint16_t Count) {
@@ -194,10 +202,10 @@ TEST_F(Transfer, SourceKeepsUnreadBytesAcrossARefill) {
     Served.insert(Served.end(), Into.begin(), Into.begin() + (Done <= Count ? Done : 0));
     return Done;
   };
-  for (int I = 0; I < 2047; ++I) ASSERT_EQ(Take(1), 1);
+  for (int I = 0; I < Block - 1; ++I) ASSERT_EQ(Take(1), 1);
   EXPECT_EQ(Take(3), 3) << "one byte left in the block, two from the next read";
-  EXPECT_EQ(Take(2048), 2048);
-  EXPECT_EQ(Take(2048), 5000 - 2047 - 3 - 2048);
+  EXPECT_EQ(Take(4000), 4000);
+  EXPECT_EQ(Take(4000), 5000 - 2 - 4000);
   EXPECT_EQ(Take(1), 0);
   EXPECT_TRUE(SameBytes(Served, Data));
 }

@@ -11,8 +11,8 @@ namespace {
 
 const uint8_t StaleByte = 0xA5;
 
-uint8_t ReadBlock[TransferBufferSize];
-uint8_t WriteBlock[TransferBufferSize];
+uint8_t ReadBlock[StagingBufferSize];
+uint8_t WriteBlock[ImageBufferSize];
 
 DWORD WINAPI ReadTestTick() { return TestTick; }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include "archive/file_directory.h"
+#include "archive/gathering_stage.h"
 #include "archive/platform_digest.h"
 #include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
@@ -15,6 +16,7 @@
 #include "format/distribution_check.h"
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_encoder.h"
+#include "message_window.h"
 #include "screens/progress_meter.h"
 #include "setup/errors.h"
 #include "setup/setup_state.h"
@@ -56,11 +58,13 @@ class Work : public testing::Test {
     ResetTransfer();
     SetUpMeterCanvas();
     SetupExtension = TSetupExtension{};
+    VouchedVolumes = {0, false};
   }
   void TearDown() override {
     TearDownMeterCanvas();
     ReleaseFileDirectory();
     SetupExtension = TSetupExtension{};
+    VouchedVolumes = {0, false};
     RemoveTree(DestDir);
   }
   std::string InDest(const std::string& Name) const { return DestDir + "\\" + Name; }
@@ -90,6 +94,75 @@ TEST_F(Work, DecodesFlushesDeletesTheStagingFileAndSplits) {
   }
 }
 
+// The stage runs the decoder's loop with StagingSource and ImageSink compiled in; any other pair goes
+// through LzhDecode. Both ways must take and give the same bytes and stop at the same place, across the
+// source's and the sink's 64 KB blocks (the stream is about three of them), also when a Cancel lands in a
+// drain.
+const TBytes LargeImage = [] {
+  TBytes Bytes(300000);
+  uint32_t X = 1;
+  for (uint8_t& Byte : Bytes) Byte = static_cast<uint8_t>('a' + ((X = X * 1103515245u + 12345u) >> 27));
+  return Bytes;
+}();
+const TBytes LargeStream = LzhEncode(LargeImage.data(), LargeImage.size());
+
+void CalledStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) { StagingSource(Buffer, Count, Done); }
+
+const UINT WM_TEST_CANCEL = WM_APP + 1;
+HWND CancelWindow;
+
+LRESULT CALLBACK CancelWndProc(HWND Window, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  if (Msg != WM_TEST_CANCEL) return DefWindowProcA(Window, Msg, wParam, lParam);
+  RunFlag = 0;   // what a Cancel answered Yes does inside the pump
+  return 0;
+}
+
+// At the first block's meter update: a Cancel queued, and the tick moved so that the next byte served drains.
+void CancelAfterTheFirstBlock(int32_t, int32_t, bool) {
+  if (MeterWatch == nullptr) return;
+  MeterWatch = nullptr;
+  PostMessageA(CancelWindow, WM_TEST_CANCEL, 0, 0);
+  ++TestTick;
+}
+
+TEST_F(Work, TheCompiledInSourceAndSinkTakeGiveAndStopAsTheCallbacksDo) {
+  CancelWindow = MakeMessageWindow("UnpackWorkCancel", CancelWndProc);
+  for (bool Cancelled : {false, true}) {
+    TUnpackState Ends[2];
+    for (int Called = 0; Called < 2; ++Called) {
+      SCOPED_TRACE(std::string(Cancelled ? "cancelled, " : "") + (Called ? "through LzhDecode" : "compiled in"));
+      ResetTransfer();
+      if (Called) SetupState.ByteSource = CalledStagingSource;
+      if (Cancelled) MeterWatch = CancelAfterTheFirstBlock;
+      TotalSize = static_cast<int32_t>(LargeImage.size());
+      WriteFileBytes(InDest("Glimmeri._CA"), LargeStream);
+      SetFileDirectory({{"data.bin", 3000, TotalSize - 3000}});
+      UnpackWork(nullptr);
+      MeterWatch = nullptr;
+      Ends[Called] = Unpack;
+      EXPECT_EQ(RunFlag, Cancelled ? 0 : 1);
+      if (Cancelled) {
+        EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("Glimmerix.Ex_")),
+                              TBytes(LargeImage.begin(), LargeImage.begin() + ImageBlockSize)))
+            << "the first block and nothing after it, under the work name";
+        EXPECT_EQ(GetFileAttributesA(InDest("data.bin").c_str()), INVALID_FILE_ATTRIBUTES);
+      } else {
+        EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), TBytes(LargeImage.begin() + 3000, LargeImage.end())));
+        EXPECT_EQ(Unpack.WrittenTotal, 4 * static_cast<int32_t>(ImageBlockSize));
+      }
+      DeleteFileA(InDest("Glimmerix.Exe").c_str());
+      DeleteFileA(InDest("Glimmerix.Ex_").c_str());
+      DeleteFileA(InDest("data.bin").c_str());
+    }
+    EXPECT_EQ(Ends[0].ReadPos, Ends[1].ReadPos);
+    EXPECT_EQ(Ends[0].ReadFill, Ends[1].ReadFill);
+    EXPECT_EQ(Ends[0].WritePos, Ends[1].WritePos);
+    EXPECT_EQ(Ends[0].ImageBytes, Ends[1].ImageBytes);
+    EXPECT_EQ(Ends[0].EmptyCalls, Ends[1].EmptyCalls);
+  }
+  DestroyWindow(CancelWindow);
+}
+
 // Streams that cannot give the product's image: whatever the decoder made of the bytes, nothing is split.
 struct TDamage {
   const char* Label;
@@ -99,21 +172,32 @@ struct TDamage {
   int32_t BlockImageSize;  // what it says of the image, when not 5000
   uint32_t BlockCrcFlip;   // bits flipped in its image CRC
   bool Forged;             // the block describes ForgedImage instead
+  int Vouched;             // the gathering found: 0 no volume matched its SHA-256, 1 every one did, 2 every
+                           // one did but another volume went in unchecked
   const char* Message;     // the error's, or its beginning followed by "*"
 };
 
 const TDamage DamageCases[] = {
-    {"StreamLastByteMissing", 1, 5000, false, 0, 0, false,
+    {"StreamLastByteMissing", 1, 5000, false, 0, 0, false, 0,
      "The distribution is damaged: the volumes end before the image's 5000 bytes are unpacked."},
-    {"StreamCutShort", 10, 5000, false, 0, 0, false,
+    {"StreamCutShort", 10, 5000, false, 0, 0, false, 0,
      "The distribution is damaged: the volumes end before the image's 5000 bytes are unpacked."},
-    {"TotalSizeInflated", 0, 2000000000, false, 0, 0, false,
+    {"TotalSizeInflated", 0, 2000000000, false, 0, 0, false, 0,
      "The distribution is damaged: the volumes end before the image's 2000000000 bytes are unpacked."},
-    {"ImageCrcWrong", 0, 5000, true, 0, 1, false, "The distribution is damaged: the unpacked image has CRC 0x*"},
-    {"ImageSizeWrong", 0, 5000, true, 4999, 0, false,
+    {"ImageCrcWrong", 0, 5000, true, 0, 1, false, 0, "The distribution is damaged: the unpacked image has CRC 0x*"},
+    {"ImageSizeWrong", 0, 5000, true, 4999, 0, false, 0,
      "The distribution is damaged: the volumes unpack to 5000 bytes, the image should be 4999."},
-    // The same length and CRC-32, other bytes: only the SHA-256 tells.
-    {"ImageOfTheSameCrcForged", 0, 5000, true, 0, 0, true,
+    // Volumes that all matched their SHA-256s leave the image's CRC-32 and length to check the decoder.
+    {"ImageCrcWrongVolumesVouched", 0, 5000, true, 0, 1, false, 1,
+     "The distribution is damaged: the unpacked image has CRC 0x*"},
+    {"ImageSizeWrongVolumesVouched", 0, 5000, true, 4999, 0, false, 1,
+     "The distribution is damaged: the volumes unpack to 5000 bytes, the image should be 4999."},
+    // The same length and CRC-32, other bytes: only the SHA-256 tells, unless every volume vouched for
+    // the stream (see VolumesThatAllMatchedVouchForTheImage).
+    {"ImageOfTheSameCrcForged", 0, 5000, true, 0, 0, true, 0,
+     "The distribution is damaged: the unpacked image is not the one this distribution was made with (its "
+     "SHA-256 differs)."},
+    {"ImageOfTheSameCrcForgedAVolumeUnchecked", 0, 5000, true, 0, 0, true, 2,
      "The distribution is damaged: the unpacked image is not the one this distribution was made with (its "
      "SHA-256 differs)."},
 };
@@ -126,6 +210,7 @@ TEST_P(WorkDamaged, RaisesBeforeTheSplitAndLeavesNoImage) {
   SetupExtension.Integrity = IntegrityOf(Case.Forged ? ForgedImage : Image);
   if (Case.BlockImageSize) SetupExtension.Integrity.ImageSize = Case.BlockImageSize;
   SetupExtension.Integrity.ImageCrc ^= Case.BlockCrcFlip;
+  VouchedVolumes = {Case.Vouched > 0 ? 1u : 0u, Case.Vouched == 2};
   TotalSize = Case.TotalSize;
   WriteFileBytes(InDest("Glimmeri._CA"), TBytes(Stream.begin(), Stream.end() - Case.StreamCut));
   SetFileDirectory({{"data.bin", 3000, Case.TotalSize - 3000}});
@@ -146,6 +231,21 @@ INSTANTIATE_TEST_SUITE_P(Image, WorkDamaged, testing::ValuesIn(DamageCases),
                          [](const testing::TestParamInfo<TDamage>& Info) { return Info.param.Label; });
 
 // Nobody cancelled: the run must not end in the aborted message. The box says why; the staging file goes.
+// Once every volume matched its SHA-256 the image's is not computed: a block that describes another image
+// of the same length and CRC-32 lets this one through, where the volumes' digests would have refused any
+// stream but the vendor's.
+TEST_F(Work, VolumesThatAllMatchedVouchForTheImage) {
+  SetupExtension.HasIntegrity = true;
+  SetupExtension.Integrity = IntegrityOf(ForgedImage);
+  VouchedVolumes = {1, false};
+  TotalSize = 5000;
+  WriteFileBytes(InDest("Glimmeri._CA"), Stream);
+  SetFileDirectory({{"data.bin", 3000, 2000}});
+  UnpackWork(nullptr);
+  EXPECT_EQ(Unpack.ImageDigest.Hash, 0u) << "no digest begun";
+  EXPECT_TRUE(SameBytes(ReadFileBytes(InDest("data.bin")), TBytes(Image.begin() + 3000, Image.end())));
+}
+
 TEST_F(Work, AnImageThatCannotBeMadeRaisesWhy) {
   CreateDirectoryA(InDest("Glimmerix.Ex_").c_str(), nullptr);
   WriteFileBytes(InDest("Glimmeri._CA"), Pattern(10, 1));
