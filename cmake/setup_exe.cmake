@@ -28,7 +28,10 @@ if(NOT glx_setup_cxx_version STREQUAL CMAKE_CXX_COMPILER_VERSION)
 endif()
 
 # Settings that SETUP.EXE's own objects and its library copies share: compiled and linked by
-# GLX_SETUP_CXX in place of the configured compiler, with link-time optimisation and no exceptions.
+# GLX_SETUP_CXX in place of the configured compiler, with link-time optimisation and no exceptions. Each
+# constructor is emitted whole (-fno-declone-ctor-dtor), not as one body under aliases: GCC 12's link-time
+# optimiser fails inside on those aliases (an internal compiler error in binds_to_current_def_p), and the
+# program comes out smaller without them.
 function(glx_setup_exe_build target)
   set(launcher ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/other-compiler ${GLX_SETUP_CXX})
   set_target_properties(${target} PROPERTIES
@@ -36,7 +39,7 @@ function(glx_setup_exe_build target)
     CXX_LINKER_LAUNCHER "${launcher}"
     INTERPROCEDURAL_OPTIMIZATION ON)
   target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables>)
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-declone-ctor-dtor>)
 endfunction()
 
 # The copy of one link item for SETUP.EXE: a static library of the project becomes its "_exe" copy
@@ -170,8 +173,7 @@ function(glx_exe_program target output library)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/resources ${CMAKE_BINARY_DIR}/src/resources)
   target_link_libraries(${target} PRIVATE ${library}_exe)
   glx_setup_exe_build(${target})
-  # GCC 12's link-time optimiser can fail inside (an internal compiler error in binds_to_current_def_p)
-  # when it splits the program into partitions; the program is small enough to link as one.
+  # One link-time partition: the program is small enough, and comes out smaller so.
   target_link_options(${target} PRIVATE -s -mwindows -flto-partition=one)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output} SUFFIX ".EXE")
 endfunction()
@@ -183,9 +185,6 @@ function(add_setup_exe target)
     ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
     ${CMAKE_SOURCE_DIR}/src/resources/setup.rc)
   target_compile_definitions(${target} PRIVATE ${A_DEFINES})
-  # GCC 12's link-time optimiser fails inside (an internal compiler error in binds_to_current_def_p) when it
-  # splits these programs into partitions, as it did for the fit build; in one partition they link.
-  target_link_options(${target} PRIVATE -flto-partition=one)
   add_dependencies(${target} setup_resources)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/resources/setup.rc PROPERTIES OBJECT_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/resources/setup.manifest;${CMAKE_SOURCE_DIR}/src/resources/logo.bmp;${CMAKE_SOURCE_DIR}/src/resources/setup.ico;${CMAKE_SOURCE_DIR}/src/resources/resource_ids.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_texts.h;${CMAKE_SOURCE_DIR}/src/resources/dialog_layout.h")
