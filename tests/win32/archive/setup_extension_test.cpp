@@ -194,7 +194,7 @@ TEST(ProductCodePage, EachSystemCodePageHoldsItsNamesAndRefusesWhatItLacks) {
   ExpectCodePageCases(SystemCodePages, SystemEncode);
 }
 
-// What the conversion used to do to a name: the best fit makes the yen sign a \ in 932. Now the name is
+// Why a name is never converted with the best fit: it makes the yen sign a \ in 932, so the name is
 // refused before anything uses it.
 TEST(ProductCodePage, ABestFitWouldMakeTheYenSignABackslash) {
   char Out[64];
