@@ -20,6 +20,8 @@
 // Written by UnpackWork, StagingSource and ImageSink only.
 TUnpackState Unpack = FreshUnpack;
 
+void (*OtherPairDecode)(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) = nullptr;
+
 namespace {
 
 bool IsOpen(HANDLE File) { return File != nullptr && File != INVALID_HANDLE_VALUE; }
@@ -68,10 +70,11 @@ struct TCloseStageFilesOnError {
 
 void Decode() {
   Unpack.StagingHandle = FileOpen(StagingPath(), GENERIC_READ, 0, OPEN_EXISTING);
-  if (SetupState.ByteSource == StagingSource && SetupState.ByteSink == ImageSink) {
+  const bool OwnPair = SetupState.ByteSource == StagingSource && SetupState.ByteSink == ImageSink;
+  if (OwnPair || !OtherPairDecode) {
     DecodeStaged(TotalSize);
   } else {
-    LzhDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
+    OtherPairDecode(TotalSize, SetupState.ByteSource, SetupState.ByteSink);
   }
   if (RunFlag != 0) {
     uint16_t Done = 0;

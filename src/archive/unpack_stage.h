@@ -28,9 +28,14 @@ constexpr TUnpackState FreshUnpack = {nullptr, nullptr, 1, 0, 1, 0, 0, 0, 0, {0,
 
 INT_PTR CALLBACK ProgressDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 
+// The decode of a byte source or sink other than the stage's own in SetupState: LzhDecode where the tests
+// and the hold point's builds put another pair there. SETUP.EXE leaves it empty and keeps its own pair, so
+// that it carries one copy of the decoder's loop, the one over that pair.
+extern void (*OtherPairDecode)(int32_t ExpectedSize, TByteSource Source, TByteSink Sink);
+
 // The stage's work, run on WM_STAGE_START: decode, delete the staging file, split. While SetupState holds
 // StagingSource and ImageSink, the decoder's loop runs with their short paths compiled in; any other pair
-// is called through LzhDecode. An image that can be neither created nor opened raises EInOutError with the
+// is called through OtherPairDecode, when there is one. An image that can be neither created nor opened raises EInOutError with the
 // system's reason, the staging file deleted first; so does every other file failure. A decode that needed
 // bits beyond the staging file's end, or whose image is not the one the integrity block describes (its
 // length, CRC-32 or, unless every volume matched its own, SHA-256), raises EDamagedDistribution before the

@@ -32,7 +32,8 @@ namespace {
 const char* const NoTablesText = "LZH : Cannot get memory for dictionary tables";
 const char* const FreeTablesText = "LZH : Error freeing memory for dictionary tables";
 
-const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhDecode); }
+// Where the tables fail, whichever loop asked for them.
+const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhObtainTables); }
 
 // Gives back whatever is held, newest first; false when any release failed.
 bool ReleaseHeld(const TLzhTables& Tables) {

@@ -66,7 +66,10 @@ void HeldStagingSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
 // The start-up sets the byte source before it makes its first window; from that window on, the source the
 // unpack stage hands to the decoder is the holding one.
 LRESULT CALLBACK TakeOverTheSource(int Code, WPARAM wParam, LPARAM lParam) {
-  if (Code == HCBT_CREATEWND && SetupState.ByteSource == StagingSource) SetupState.ByteSource = HeldStagingSource;
+  if (Code == HCBT_CREATEWND && SetupState.ByteSource == StagingSource) {
+    SetupState.ByteSource = HeldStagingSource;
+    OtherPairDecode = LzhDecode;
+  }
   return CallNextHookEx(nullptr, Code, wParam, lParam);
 }
 

@@ -35,6 +35,7 @@ void ResetTransfer() {
   SetupState.WriteBuffer = WriteBlock;
   SetupState.ByteSource = StagingSource;
   SetupState.ByteSink = ImageSink;
+  OtherPairDecode = LzhDecode;
   Unpack = FreshUnpack;
   RunFlag = 1;
 }
