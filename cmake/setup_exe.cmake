@@ -7,7 +7,7 @@
 # posix one links winpthread into the exception runtime) and with link-time optimisation (which GCC 12
 # cannot do for the GoogleTest programs), and without exceptions, run-time type information or unwind
 # tables: there a raise shows the fatal error box and ends the process where the error happened
-# (setup/errors.h), so neither the unwinder nor the exception runtime is linked. The tests and tools
+# (base/errors.h), so neither the unwinder nor the exception runtime is linked. The tests and tools
 # keep their exceptions from the same sources. The tests keep the posix compiler, so every static library
 # that setup_sequence reaches is compiled a second time for SETUP.EXE, as "<library>_exe", with the same
 # sources and every property the library and its sources have; the copies are made once every folder has
@@ -182,7 +182,7 @@ function(add_setup_exe target)
   cmake_parse_arguments(A "" "OUTPUT_NAME" "DEFINES" ${ARGN})
   glx_exe_program(${target} ${A_OUTPUT_NAME} setup_sequence
     ${CMAKE_SOURCE_DIR}/src/setup/setup_main.cpp
-    ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
+    ${GLX_CONFIG_RECORD}
     ${CMAKE_SOURCE_DIR}/src/resources/setup.rc)
   target_compile_definitions(${target} PRIVATE ${A_DEFINES})
   add_dependencies(${target} setup_resources)
@@ -198,7 +198,7 @@ function(add_ready_uninstaller target)
   cmake_parse_arguments(A "" "OUTPUT_NAME" "" ${ARGN})
   glx_exe_program(${target} ${A_OUTPUT_NAME} uninstall
     ${CMAKE_SOURCE_DIR}/src/uninstall/uninstall_main.cpp
-    ${CMAKE_SOURCE_DIR}/src/setup/setup_config.cpp
+    ${GLX_CONFIG_RECORD}
     ${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.rc)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.rc PROPERTIES OBJECT_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/uninstall/uninstall.manifest")

@@ -28,10 +28,10 @@
 #include "lzh/lzh_decode_loop.h"
 #include "lzh/lzh_decoder.h"
 #include "meter_canvas.h"
+#include "base/paths.h"
+#include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
-#include "setup/paths.h"
-#include "setup/setup_state.h"
 #include "win32_files.h"
 
 

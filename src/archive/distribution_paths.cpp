@@ -1,8 +1,8 @@
 // The paths of the volumes, the staging file, the image and the main program, from SetupState and SetupConfig.
 #include "archive/distribution_paths.h"
+#include "base/paths.h"
 #include "format/distribution_names.h"
-#include "setup/paths.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 
 void SelectVolumeName(int Number) {
   if (Number > 1) SetupConfig.VolumeName = VolumeFileName(SetupConfig.VolumeName, Number);

@@ -1,7 +1,7 @@
 // Where the setup program finds and puts the files of a distribution: the volumes in SourceDir, the
 // staging file, the image and the main program in DestDir. Every stage takes these paths from here.
 #pragma once
-#include "setup/text.h"
+#include "base/text.h"
 
 // Before volume Number (2 or 3) is looked for: VolumeName of SetupConfig takes the extension ".002" or
 // ".003" and keeps it, so it names the last volume asked for. Volume 1 leaves it as configured.

@@ -5,10 +5,10 @@
 #include <new>
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
+#include "base/setup_config.h"
 #include "format/damaged_setup.h"
 #include "format/product_block.h"
 #include "format/trailer_check.h"
-#include "setup/setup_config.h"
 
 // Built by ReadSetupTrailer (gathering stage), walked and released by the unpack stage's split. A run that
 // ends before the split leaves the entries to the end of the process.

@@ -1,7 +1,7 @@
 // The file layer: each call does one Win32 file operation and turns its failure into EInOutError.
 // The address recorded is the return address into the caller, so the error box points at the failing step.
 #include "archive/file_layer.h"
-#include "setup/errors.h"
+#include "base/errors.h"
 
 namespace {
 

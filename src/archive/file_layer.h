@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
-#include "setup/text.h"
+#include "base/text.h"
 
 // Opens Path with the given CreateFileA access, share mode and disposition (normal attributes); raises
 // EInOutError with the system's error code when it fails ("File access denied: PATH" for a refused access).

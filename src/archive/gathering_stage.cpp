@@ -19,10 +19,10 @@
 #include "format/distribution_names.h"
 #include "format/product_block.h"
 #include "lzh/lzh_decoder.h"
+#include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"
-#include "setup/setup_state.h"
 
 // What the meter shows as 100 % while volumes are gathered from a setup file without an integrity block:
 // the sizes of disks 2 and 3 cannot be known before they are inserted, so the stage counts against the

@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <cstdint>
 #include "archive/platform_digest.h"
+#include "base/text.h"
 #include "screens/meter_geometry.h"
-#include "setup/text.h"
 
 INT_PTR CALLBACK GatheringDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 

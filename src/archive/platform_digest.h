@@ -5,8 +5,8 @@
 #include <wincrypt.h>
 #include <cstdint>
 #include <string_view>
+#include "base/errors.h"
 #include "format/extension_area.h"
-#include "setup/errors.h"
 
 // The system gives no SHA-256: the distribution cannot be checked, so the run ends here, never unchecked.
 struct ENoDigest : EProgramError {

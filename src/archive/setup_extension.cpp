@@ -5,11 +5,11 @@
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "format/damaged_setup.h"
+#include "format/product_block.h"
 #include "format/setup_file_end.h"
 #include "format/setup_tail.h"
 #include "format/trailer_check.h"
-#include "format/product_block.h"
-#include "setup/own_module.h"
+#include "runtime/own_module.h"
 
 TSetupExtension SetupExtension;
 

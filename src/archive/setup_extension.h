@@ -3,8 +3,8 @@
 // exactly as the trailer alone says.
 #pragma once
 #include <windows.h>
+#include "base/text.h"
 #include "format/extension_area.h"
-#include "setup/text.h"
 
 struct TSetupExtension {
   bool CarriesTrailer;      // its end is not the plain build's: five zero bytes, no files and no image

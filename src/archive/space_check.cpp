@@ -12,13 +12,13 @@
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/setup_extension.h"
+#include "base/errors.h"
+#include "base/paths.h"
 #include "format/distribution_names.h"
 #include "format/install_space.h"
 #include "format/installable_name.h"
 #include "format/placement_rules.h"
-#include "setup/errors.h"
-#include "setup/paths.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "archive/split_image.h"
+#include "base/errors.h"
+#include "base/paths.h"
 #include "format/damaged_setup.h"
 #include "format/destination_form.h"
 #include "format/placement_rules.h"
 #include "format/product_block.h"
 #include "format/trailer_check.h"
-#include "setup/errors.h"
-#include "setup/paths.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decode_loop.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 
 DWORD StagingDrainTick = 0;
 

@@ -12,10 +12,10 @@
 #include "archive/staged_decode.h"
 #include "format/crc32.h"
 #include "format/distribution_check.h"
+#include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
 #include "screens/progress_stage.h"
-#include "setup/setup_state.h"
 
 // Written by UnpackWork, StagingSource and ImageSink only.
 TUnpackState Unpack = FreshUnpack;

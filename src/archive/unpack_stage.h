@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <cstdint>
 #include "archive/platform_digest.h"
-#include "setup/setup_state.h"   // the transfer buffers and their block
+#include "runtime/setup_state.h"   // the transfer buffers and their block
 
 // The stage's state, one instance for the run (the stage runs once). The buffer positions are 1-based.
 struct TUnpackState {

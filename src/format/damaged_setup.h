@@ -3,7 +3,7 @@
 // same words.
 #pragma once
 #include <string_view>
-#include "setup/errors.h"
+#include "base/errors.h"
 
 // "The setup file is damaged: " What ".": the text of every refusal of the setup file.
 TText DamagedSetupText(std::string_view What);

@@ -2,8 +2,8 @@
 // compressed data that ends too soon.
 #include "format/distribution_check.h"
 #include <cstring>
+#include "base/number_text.h"
 #include "format/product_block.h"
-#include "setup/number_text.h"
 
 // Written out, as SETUP.EXE links no printf.
 TText HexText(uint32_t Value) {

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include "base/errors.h"
 #include "format/extension_area.h"
-#include "setup/errors.h"
 
 // A volume, the image or the compressed data is not what the distribution was made with. Raised where
 // no disk can be asked for again (volume 1, the unpack stage); ends the run with the error box.

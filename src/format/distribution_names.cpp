@@ -1,7 +1,7 @@
 // Volume names: the extension is replaced by ".00k" for every volume after the first.
 #include "format/distribution_names.h"
-#include "setup/number_text.h"
-#include "setup/paths.h"
+#include "base/number_text.h"
+#include "base/paths.h"
 
 TText VolumeFileName(std::string_view Volume1Name, int Number) {
   if (Number <= 1) return TText(Volume1Name);

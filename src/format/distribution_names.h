@@ -3,7 +3,7 @@
 // builder names its volumes the same way.
 #pragma once
 #include <string_view>
-#include "setup/text.h"
+#include "base/text.h"
 
 constexpr int MaxVolumes = 3;
 

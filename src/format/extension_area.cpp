@@ -3,9 +3,9 @@
 #include "format/extension_area.h"
 #include "format/byte_order.h"
 #include <cstring>
+#include "base/number_text.h"
 #include "format/crc32.h"
 #include "format/damaged_setup.h"
-#include "setup/number_text.h"
 
 namespace {
 

@@ -36,8 +36,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include "base/text.h"
 #include "format/distribution_names.h"
-#include "setup/text.h"
 
 constexpr size_t ExtensionFooterSize = 20;
 constexpr size_t ExtensionBlockHeaderSize = 8;

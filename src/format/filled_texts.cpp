@@ -1,9 +1,9 @@
 // The texts with inserts at their longest once filled in: what each insert can bring, by field.
 #include "format/filled_texts.h"
 #include <cstring>
+#include "base/number_text.h"
 #include "format/damaged_setup.h"
 #include "format/distribution_names.h"
-#include "setup/number_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
+#include "base/text.h"
 #include "format/product_block.h"
-#include "setup/text.h"
 
 // Every filled-in text is made in a TText (FilledText, text.h); the ready uninstaller's own texts in larger
 // ones, so that its caption and lines take the longest converted name or path.

@@ -1,8 +1,8 @@
 // The install's peak on the destination's drive, followed through the stages' writes and renames.
 #include "format/install_space.h"
 #include <algorithm>
+#include "base/number_text.h"
 #include "format/product_block.h"
-#include "setup/number_text.h"
 
 namespace {
 

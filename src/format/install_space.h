@@ -2,7 +2,7 @@
 // the refusal when the drive has less. Portable: the gathering stage asks before its first byte; the numbers are tested alone.
 #pragma once
 #include <cstdint>
-#include "setup/text.h"
+#include "base/text.h"
 
 // One packed file as the split treats it on the destination's drive.
 struct TSpaceEntry {

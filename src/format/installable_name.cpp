@@ -1,9 +1,9 @@
 // The installable-name rule: printable ASCII of 1 to 19 characters that Windows keeps as it is, that is no
 // device and that none of the setup program's own files has.
 #include "format/installable_name.h"
+#include "base/number_text.h"
+#include "base/paths.h"
 #include "format/distribution_names.h"
-#include "setup/number_text.h"
-#include "setup/paths.h"
 
 namespace {
 

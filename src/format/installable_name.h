@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
-#include "setup/text.h"
+#include "base/text.h"
 
 constexpr size_t MaxInstallableName = 19;   // the trailer's name field
 

@@ -1,7 +1,7 @@
 // The placement rules of the packed files: which folder each name goes to and which names an earlier
 // installation keeps; the split's work file and the sizes of its reads.
 #include "format/placement_rules.h"
-#include "setup/paths.h"
+#include "base/paths.h"
 
 TText HelpFolderOf(std::string_view WindowsDir) { return PathJoin(WindowsDir, "Help"); }
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "setup/text.h"
+#include "base/text.h"
 
 struct TPlacement {
   TText Target;           // where the file is created first

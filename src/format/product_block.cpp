@@ -1,6 +1,7 @@
 // The product block's bytes and the forms of its values. The only code that knows their layout.
 #include "format/product_block.h"
 #include <cstring>
+#include "base/number_text.h"
 #include "format/applied_product.h"
 #include "format/byte_order.h"
 #include "format/damaged_setup.h"
@@ -9,7 +10,6 @@
 #include "format/filled_texts.h"
 #include "format/installable_name.h"
 #include "resources/dialog_texts.h"
-#include "setup/number_text.h"
 
 namespace {
 

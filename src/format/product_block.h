@@ -99,9 +99,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include "base/setup_config.h"
+#include "base/text.h"
 #include "format/installable_name.h"
-#include "setup/setup_config.h"
-#include "setup/text.h"
 
 enum TProductFieldNumber {
   FieldGradientFrom = 1, FieldGradientTo, FieldTitleColor,

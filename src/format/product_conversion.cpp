@@ -3,8 +3,8 @@
 #include "format/product_conversion.h"
 #include <cstdlib>
 #include <cstring>
+#include "base/number_text.h"
 #include "format/filled_texts.h"
-#include "setup/number_text.h"
 
 namespace {
 

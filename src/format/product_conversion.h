@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include "base/errors.h"
 #include "format/product_block.h"
-#include "setup/errors.h"
 
 // One text converted: its Length bytes at the output. Exact when every character came across as itself,
 // none replaced by its nearest or by the default character; Lacking is then 0, otherwise the first

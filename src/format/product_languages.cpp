@@ -1,7 +1,7 @@
 // The languages of one distribution: which fields a language block may hold, and which language to show.
 #include "format/product_languages.h"
+#include "base/number_text.h"
 #include "format/damaged_setup.h"
-#include "setup/number_text.h"
 
 namespace {
 constexpr uint32_t PrimaryLanguageMask = 0x3FF;   // a LANGID's low 10 bits

@@ -2,8 +2,8 @@
 // installed (one of them per file), entries back to back from the first Offset, and the last one ending at
 // TotalSize.
 #include "format/trailer_check.h"
+#include "base/number_text.h"
 #include "format/damaged_setup.h"
-#include "setup/number_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Turning the trailer's bytes into entries. The only code besides the writer (trailer_writer.cpp) that
 // knows their byte order; the setup program's reader and the distribution builder both go through it.
 #include "format/trailer_layout.h"
+#include "base/number_text.h"
 #include "format/byte_order.h"
-#include "setup/number_text.h"
 
 int32_t TrailerInt32(const uint8_t* Bytes) { return static_cast<int32_t>(Get32(Bytes)); }
 

@@ -13,7 +13,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include "setup/text.h"
+#include "base/text.h"
 
 constexpr int TrailerEntrySize = 28;
 constexpr int TrailerNameField = 19;

@@ -1,11 +1,11 @@
 // The uninstall block's bytes and the uninstaller's own area, read. The only code besides the writer
 // (uninstall_block_writer.cpp) that knows their layout.
 #include "format/uninstall_block.h"
+#include "base/number_text.h"
 #include "format/byte_order.h"
 #include "format/damaged_setup.h"
 #include "format/installable_name.h"
 #include "format/placement_rules.h"
-#include "setup/number_text.h"
 
 namespace {
 

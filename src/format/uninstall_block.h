@@ -28,8 +28,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include "base/text.h"
 #include "format/extension_area.h"
-#include "setup/text.h"
 
 constexpr uint16_t UninstallVersion = 1;
 constexpr size_t UninstallHeaderSize = 8;

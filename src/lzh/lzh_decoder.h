@@ -2,7 +2,7 @@
 // writes through the caller's callbacks one byte at a time and knows nothing of files or windows.
 #pragma once
 #include <cstdint>
-#include "setup/errors.h"
+#include "base/errors.h"
 
 // Reads up to Count bytes into Buffer and sets Done to the number delivered; Done 0 means the end of the
 // input (or a stage that winds down). The decoder asks for one byte at a time and uses it only when Done is 1.

@@ -1,10 +1,10 @@
 // The full-screen background window: its procedure and the painter of the gradient, the shadowed title,
 // the logo and the notice. The painter repaints everything from the configuration on every WM_PAINT.
 #include "screens/background.h"
+#include "runtime/fatal_error.h"
+#include "runtime/setup_state.h"
 #include "screens/background_colors.h"
 #include "screens/product_screens.h"
-#include "setup/fatal_error.h"
-#include "setup/setup_state.h"
 
 static const int TitleHeight = 44;
 static const int NoticeHeight = 12;

@@ -2,7 +2,7 @@
 // screen, and the exit question.
 #include "screens/dialog_helpers.h"
 #include "format/product_block.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 
 // The dialog manager's keyboard handling is not applied: Tab and Enter reach the windows as plain keys.
 void PumpMessages() {

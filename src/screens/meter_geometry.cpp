@@ -3,7 +3,7 @@
 // totals, and whether its product lands on, above or below a half then depends on the FPU's precision
 // (x87 in SETUP.EXE, SSE2 on the host), so the same bytes would read 57% in one build and 58% in another.
 #include "screens/meter_geometry.h"
-#include "setup/number_text.h"
+#include "base/number_text.h"
 
 TMeterGeometry MeterGeometry(const TScreenRect& Frame, const TScreenRect& Dialog, const TMeterMetrics& Metrics) {
   TMeterGeometry G;

@@ -2,7 +2,7 @@
 // sits, where the bar splits, the whole percentage, and whether an update draws. No Windows here.
 #pragma once
 #include <cstdint>
-#include "setup/text.h"
+#include "base/text.h"
 
 // DrawOnNewPicture draws when the split or the percentage differs from the last drawing of this stage:
 // the same pixels as DrawAlways, without the redraws that change nothing.

@@ -4,10 +4,10 @@
 
 #include "lzh/lzh_decoder.h"
 #include "resources/resource_ids.h"
+#include "runtime/fatal_error.h"
 #include "screens/dialog_helpers.h"
 #include "screens/product_screens.h"
 #include "screens/progress_meter.h"
-#include "setup/fatal_error.h"
 
 static void StartStage(HWND Dialog, TProductFieldNumber Text) {
   SetWindowTextA(Dialog, ProductText(FieldProgressCaption));

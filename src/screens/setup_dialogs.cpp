@@ -4,10 +4,10 @@
 #include "screens/setup_dialogs.h"
 #include "format/destination_form.h"
 #include "resources/resource_ids.h"
+#include "runtime/fatal_error.h"
+#include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/product_screens.h"
-#include "setup/fatal_error.h"
-#include "setup/setup_state.h"
 
 static const int FieldBufferSize = 255;   // at most 254 characters of a field are taken
 static const int ViewerMargin = 10;       // pixels from the client's left and top

@@ -1,7 +1,7 @@
 // The three input dialogs: destination folder, licence, program group.
 #pragma once
 #include <windows.h>
-#include "setup/text.h"
+#include "base/text.h"
 
 INT_PTR CALLBACK MainDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK LicenseDlgProc(HWND Dialog, UINT Msg, WPARAM wParam, LPARAM lParam);

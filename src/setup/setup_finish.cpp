@@ -3,11 +3,11 @@
 #include "setup/setup_sequence.h"
 #include <shellapi.h>
 #include "archive/file_directory.h"
+#include "base/paths.h"
+#include "base/uninstall_command.h"
 #include "format/product_block.h"
-#include "setup/paths.h"
-#include "setup/registry_layer.h"
-#include "setup/setup_state.h"
-#include "setup/uninstall_command.h"
+#include "runtime/registry_layer.h"
+#include "runtime/setup_state.h"
 
 static const char LaunchExtension[] = ".Exe";
 

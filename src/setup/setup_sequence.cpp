@@ -2,18 +2,18 @@
 // dialogs in their fixed order; after the last one it finishes the installation, after a failed one it
 // cleans up. The table below is the whole chain.
 #include "setup/setup_sequence.h"
-#include "archive/gathering_stage.h"
-#include "archive/product_extension.h"
-#include "archive/setup_extension.h"
 #include "archive/distribution_paths.h"
 #include "archive/file_layer.h"
+#include "archive/gathering_stage.h"
+#include "archive/setup_extension.h"
 #include "archive/unpack_stage.h"
+#include "base/paths.h"
+#include "product/product_extension.h"
+#include "runtime/own_module.h"
+#include "runtime/setup_state.h"
 #include "screens/background.h"
 #include "screens/product_screens.h"
 #include "screens/setup_dialogs.h"
-#include "setup/own_module.h"
-#include "setup/paths.h"
-#include "setup/setup_state.h"
 #include "shell/shortcut.h"
 
 static const char BackgroundClass[] = "QVSetUp";
@@ -115,7 +115,7 @@ void AbortCleanUp(int LastStage) {
 // gathering: a file that is not whole must not show another product's dialogs first.
 static void ApplySetupExtension() {
   if (SetupExtension.HasIntegrity) SetupConfig.DiskCount = SetupExtension.Integrity.VolumeCount;
-  ApplyProductBlock();
+  ApplyProductBlock(SetupExtension.Area);
   CheckSetupTrailer();
 }
 

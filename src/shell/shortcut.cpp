@@ -4,11 +4,11 @@
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
-#include "setup/paths.h"
+#include "base/paths.h"
+#include "base/setup_config.h"
+#include "runtime/registry_layer.h"
+#include "runtime/setup_state.h"
 #include "shell/shell_link_ids.h"
-#include "setup/registry_layer.h"
-#include "setup/setup_config.h"
-#include "setup/setup_state.h"
 
 namespace {
 

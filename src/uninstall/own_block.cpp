@@ -2,12 +2,12 @@
 #include "uninstall/own_block.h"
 #include <windows.h>
 #include <cstdlib>
-#include "archive/product_extension.h"
+#include "base/paths.h"
+#include "base/setup_config.h"
 #include "format/applied_product.h"
 #include "format/uninstall_block.h"
-#include "setup/own_module.h"
-#include "setup/paths.h"
-#include "setup/setup_config.h"
+#include "product/product_extension.h"
+#include "runtime/own_module.h"
 #include "uninstall/uninstall_state.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <windows.h>
 #include <cstring>
 #include "archive/platform_digest.h"
+#include "base/errors.h"
+#include "base/paths.h"
 #include "format/applied_product.h"
 #include "format/filled_texts.h"
 #include "format/placement_rules.h"
 #include "format/product_block.h"
-#include "setup/errors.h"
-#include "setup/paths.h"
 #include "uninstall/uninstall_state.h"
 #include "uninstall/uninstall_steps.h"
 

@@ -4,12 +4,12 @@
 // No), 1 when something could not be removed or its file is damaged.
 #include <windows.h>
 #include <cstdlib>
+#include "base/setup_config.h"
 #include "format/applied_product.h"
 #include "format/filled_texts.h"
 #include "format/product_block.h"
-#include "setup/dll_search.h"
-#include "setup/fatal_error.h"
-#include "setup/setup_config.h"
+#include "runtime/dll_search.h"
+#include "runtime/fatal_error.h"
 #include "uninstall/own_block.h"
 #include "uninstall/uninstall_state.h"
 #include "uninstall/uninstall_steps.h"

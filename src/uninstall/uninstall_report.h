@@ -4,9 +4,9 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
+#include "base/text.h"
 #include "format/filled_texts.h"
 #include "format/uninstall_block.h"
-#include "setup/text.h"
 
 // The longest of the report's words: each is a text the uninstaller filled in (TUninstallText) or a heading.
 constexpr size_t ReportWordsCapacity = UninstallFilledCapacity;

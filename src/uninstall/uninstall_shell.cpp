@@ -5,13 +5,13 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 #include <cstring>
+#include "base/paths.h"
+#include "base/setup_config.h"
+#include "base/uninstall_command.h"
 #include "format/applied_product.h"
 #include "format/filled_texts.h"
 #include "format/product_block.h"
-#include "setup/paths.h"
-#include "setup/registry_layer.h"
-#include "setup/setup_config.h"
-#include "setup/uninstall_command.h"
+#include "runtime/registry_layer.h"
 #include "shell/shell_link_ids.h"
 #include "shell/shortcut.h"
 #include "uninstall/uninstall_state.h"

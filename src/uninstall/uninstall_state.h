@@ -1,7 +1,7 @@
 // The ready uninstaller's state: where it runs, what its block lists and what it has done so far.
 #pragma once
+#include "base/text.h"
 #include "format/uninstall_block.h"
-#include "setup/text.h"
 #include "uninstall/uninstall_report.h"
 
 struct TUninstallState {

@@ -2,7 +2,7 @@
 // remove: nothing means a second run, which changes nothing) and once, after the user said Yes, to
 // remove it and note in the report what it removed, kept and could not remove.
 #pragma once
-#include "setup/text.h"
+#include "base/text.h"
 
 enum TPass { LookOnly, RemoveNow };
 

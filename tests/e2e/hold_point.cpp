@@ -18,9 +18,9 @@
 #include "archive/split_image.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
+#include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
-#include "setup/setup_state.h"
 
 namespace {
 

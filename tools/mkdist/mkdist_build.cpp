@@ -29,9 +29,9 @@
 #include "mkdist_setup_program.h"
 #include "mkdist_stream.h"
 #include "mkdist_uninstaller.h"
-#include "setup/errors.h"
-#include "setup/paths.h"
-#include "setup/uninstall_command.h"
+#include "base/errors.h"
+#include "base/paths.h"
+#include "base/uninstall_command.h"
 
 namespace fs = std::filesystem;
 

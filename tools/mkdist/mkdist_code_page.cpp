@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <iconv.h>
 #include "mkdist_files.h"
-#include "setup/utf8.h"
+#include "base/utf8.h"
 
 namespace {
 

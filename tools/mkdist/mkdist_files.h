@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "base/setup_config.h"
 #include "format/distribution_names.h"
 #include "format/installable_name.h"
 #include "format/trailer_layout.h"
-#include "setup/setup_config.h"
 
 // A refusal or failure: one line, naming the file and the problem. Exit code 1.
 struct TToolError {

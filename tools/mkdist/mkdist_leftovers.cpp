@@ -10,7 +10,7 @@
 #include "format_tools/setup_layout.h"
 #include "mkdist_files.h"
 #include "mkdist_product.h"
-#include "setup/paths.h"
+#include "base/paths.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <vector>
 #include "mkdist_commands.h"
 #include "mkdist_files.h"
-#include "setup/errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "mkdist_code_page.h"
 #include "mkdist_files.h"
 #include "mkdist_text_fit.h"
+#include "base/paths.h"
 #include "screens/license_text.h"
-#include "setup/paths.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include "mkdist_files.h"
 #include "mkdist_product.h"
 #include "mkdist_stream.h"
-#include "setup/uninstall_command.h"
+#include "base/uninstall_command.h"
 
 namespace fs = std::filesystem;
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 #include "builders.h"
+#include "base/paths.h"
 #include "format/extension_area.h"
 #include "format/product_block.h"
 #include "format_tools/extension_area_writer.h"
 #include "format_tools/setup_layout.h"
-#include "setup/paths.h"
 #include "win32_files.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include "base/setup_config.h"
 #include "format/filled_texts.h"
-#include "setup/setup_config.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <string>
+#include "base/errors.h"
 #include "format/damaged_setup.h"
 #include "format/distribution_names.h"
-#include "setup/errors.h"
 
 namespace {
 

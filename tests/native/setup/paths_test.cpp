@@ -2,8 +2,8 @@
 // the running program, the uninstaller's command line and the uninstall entry's other values.
 #include <gtest/gtest.h>
 #include <cstdint>
-#include "setup/paths.h"
-#include "setup/uninstall_command.h"
+#include "base/paths.h"
+#include "base/uninstall_command.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "expect_raises.h"
-#include "setup/errors.h"
-#include "setup/number_text.h"
-#include "setup/text.h"
+#include "base/errors.h"
+#include "base/number_text.h"
+#include "base/text.h"
 
 namespace {
 

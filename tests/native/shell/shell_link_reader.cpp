@@ -2,7 +2,7 @@
 // pointing outside it is reported, never read past.
 #include "shell_link_reader.h"
 #include <cstring>
-#include "setup/utf8.h"
+#include "base/utf8.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The volume names as the gathering stage asks for them, and the paths of volumes, staging file and image.
 #include <gtest/gtest.h>
 #include "archive/distribution_paths.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "archive/file_layer.h"
 #include "expect_raises.h"
 #include "scratch_files.h"
-#include "setup/errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "archive/unpack_stage.h"
 #include "expect_raises.h"
 #include "scratch_files.h"
-#include "setup/setup_config.h"
-#include "setup/setup_state.h"
+#include "base/setup_config.h"
+#include "runtime/setup_state.h"
 
 // CryptAcquireContextA as the code under test calls it: the real one, or a refusal while RefuseProvider is set.
 bool RefuseProvider = false;

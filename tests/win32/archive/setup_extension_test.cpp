@@ -2,8 +2,8 @@
 // signed setup file.
 #include <gtest/gtest.h>
 #include "archive/file_directory.h"
-#include "archive/product_extension.h"
 #include "archive/setup_extension.h"
+#include "product/product_extension.h"
 #include "builders.h"
 #include "code_page_cases.h"
 #include "expect_raises.h"
@@ -15,7 +15,7 @@
 #include "format_tools/trailer_writer.h"
 #include "pe_header.h"
 #include "scratch_files.h"
-#include "setup/errors.h"
+#include "base/errors.h"
 #include "setup_file_fixture.h"
 
 namespace {

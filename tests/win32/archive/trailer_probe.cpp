@@ -2,7 +2,7 @@
 // linking, and writes what ReadSetupTrailer found (or the error) to the file named by its argument.
 #include <cstdio>
 #include "archive/file_directory.h"
-#include "setup/errors.h"
+#include "base/errors.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;

@@ -9,7 +9,7 @@
 #include "format/trailer_layout.h"
 #include "format_tools/trailer_writer.h"
 #include "scratch_files.h"
-#include "setup/errors.h"
+#include "base/errors.h"
 #include "setup_file_fixture.h"
 
 namespace {

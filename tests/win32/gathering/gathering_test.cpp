@@ -17,9 +17,9 @@
 #include "format/trailer_layout.h"
 #include "format_tools/trailer_writer.h"
 #include "scratch_files.h"
+#include "runtime/own_module.h"
+#include "runtime/setup_state.h"
 #include "screens/progress_meter.h"
-#include "setup/own_module.h"
-#include "setup/setup_state.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "lzh/lzh_decoder.h"
 #include "message_window.h"
 #include "scratch_files.h"
+#include "base/setup_config.h"
 #include "screens/progress_meter.h"
-#include "setup/setup_config.h"
 
 namespace {
 

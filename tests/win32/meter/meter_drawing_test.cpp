@@ -9,8 +9,8 @@
 #include "lzh/lzh_decoder.h"
 #include "progress_template.h"
 #include "resources/resource_ids.h"
+#include "runtime/setup_state.h"
 #include "screens/progress_meter.h"
-#include "setup/setup_state.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "lzh/lzh_decoder.h"
 #include "progress_template.h"
+#include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_stage.h"
-#include "setup/setup_state.h"
 
 namespace {
 

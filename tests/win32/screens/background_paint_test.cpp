@@ -9,9 +9,9 @@
 #include "builders.h"
 #include "format/product_block.h"   // the logo's size
 #include "pixel_section.h"
+#include "runtime/setup_state.h"
 #include "screens/background.h"
 #include "screens/background_colors.h"
-#include "setup/setup_state.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "dialog_texts.h"
 #include "format/applied_product.h"
 #include "resources/resource_ids.h"
+#include "runtime/setup_state.h"
 #include "screens/license_text.h"
 #include "screens/product_screens.h"
 #include "screens/progress_stage.h"
 #include "screens/setup_dialogs.h"
-#include "setup/setup_state.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "dialog_driver.h"
 #include "message_window.h"
 #include "resources/resource_ids.h"
+#include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/license_text.h"
 #include "screens/setup_dialogs.h"
-#include "setup/setup_state.h"
 
 namespace {
 

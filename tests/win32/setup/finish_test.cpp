@@ -6,8 +6,8 @@
 #include <string>
 #include "dialog_driver.h"
 #include "scratch_files.h"
+#include "runtime/setup_state.h"
 #include "setup/setup_sequence.h"
-#include "setup/setup_state.h"
 
 namespace {
 

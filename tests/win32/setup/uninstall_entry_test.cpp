@@ -4,11 +4,11 @@
 #include <windows.h>
 #include <string>
 #include "expect_raises.h"
-#include "setup/errors.h"
-#include "setup/registry_layer.h"
-#include "setup/setup_sequence.h"
-#include "setup/setup_state.h"
 #include "archive/file_directory.h"
+#include "base/errors.h"
+#include "runtime/registry_layer.h"
+#include "runtime/setup_state.h"
+#include "setup/setup_sequence.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // The second argument names an event that is set when the error box comes up, so the test need not look.
 #include <windows.h>
 #include <cstring>
-#include "setup/fatal_error.h"
-#include "setup/setup_state.h"
+#include "runtime/fatal_error.h"
+#include "runtime/setup_state.h"
 #include "shell/shortcut.h"
 
 namespace {

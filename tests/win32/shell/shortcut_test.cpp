@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "setup/setup_config.h"
-#include "setup/setup_state.h"
+#include "base/setup_config.h"
+#include "runtime/setup_state.h"
 #include "shell/shortcut.h"
 #include "shortcut_fixture.h"
 #include "shell_link_reader.h"

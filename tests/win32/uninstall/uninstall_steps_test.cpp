@@ -8,7 +8,7 @@
 #include "archive/platform_digest.h"
 #include "format_tools/uninstall_block_writer.h"
 #include "scratch_files.h"
-#include "setup/setup_config.h"
+#include "base/setup_config.h"
 #include "uninstall/uninstall_state.h"
 #include "uninstall/uninstall_steps.h"
 

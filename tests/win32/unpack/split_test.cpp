@@ -11,10 +11,10 @@
 #include "archive/unpack_stage.h"
 #include "expect_bytes.h"
 #include "expect_raises.h"
+#include "base/errors.h"
+#include "base/paths.h"
 #include "format/damaged_setup.h"
-#include "setup/errors.h"
-#include "setup/paths.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 #include "unpack_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "format/distribution_check.h"
 #include "lzh/lzh_decoder.h"
 #include "message_window.h"
+#include "base/errors.h"
 #include "screens/progress_meter.h"
-#include "setup/errors.h"
 #include "unpack_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "archive/file_directory.h"
 #include "archive/unpack_stage.h"
 #include "lzh/lzh_decoder.h"
-#include "setup/setup_state.h"
+#include "runtime/setup_state.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_encoder.h"
 #include "message_window.h"
+#include "base/errors.h"
+#include "runtime/setup_state.h"
 #include "screens/progress_meter.h"
-#include "setup/errors.h"
-#include "setup/setup_state.h"
 #include "unpack_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The module file name, asked of the system in one place.
-#include "setup/own_module.h"
+#include "runtime/own_module.h"
 #include <windows.h>
 
 TText OwnModulePath() {

@@ -1,6 +1,7 @@
 // The product block of the setup file's extension area, applied at start-up before any window.
 #pragma once
 #include <windows.h>
+#include "format/extension_area.h"
 #include "format/product_block.h"
 #include "format/product_conversion.h"
 #include "format/product_languages.h"
@@ -25,10 +26,11 @@ void ConvertToSystemCodePage(TDecodedProduct& Product, UINT From, UINT To);
 // for the copies.
 void ShowProductInSystemLanguage(TDecodedProduct& Product, const TProductLanguages& Languages);
 
-// Decodes the product block that ReadSetupExtension found, if any, into AppliedProduct and copies its
-// colours and texts into SetupConfig. A block that fails its checks raises EDamagedSetup (its trailer is
-// held to the block's names afterwards: CheckSetupTrailer). Of a product in several languages (language
-// blocks after it), the one the system's user interface speaks is applied, else one in the system's code
-// page, else the first. The texts of a block that names its code page are shown in the system's:
-// converted when the two differ, and a name the system's cannot hold raises ESystemCodePage.
-void ApplyProductBlock();
+// Decodes the product block of Area (the extension area the start-up read once from the running file), if
+// any, into AppliedProduct and copies its colours and texts into SetupConfig. A block that fails its checks
+// raises EDamagedSetup (its trailer is held to the block's names afterwards: CheckSetupTrailer). Of a
+// product in several languages (language blocks after it), the one the system's user interface speaks is
+// applied, else one in the system's code page, else the first. The texts of a block that names its code
+// page are shown in the system's: converted when the two differ, and a name the system's cannot hold
+// raises ESystemCodePage.
+void ApplyProductBlock(const TExtensionArea& Area);

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "setup/text.h"
+#include "base/text.h"
 
 // The general error: its kind as the error box names it, its message, and the code address that raised it.
 struct EProgramError {

@@ -1,7 +1,7 @@
 // The configuration record with Glimmerix's values. Test builds of the program compile this same record
 // with other definitions (GLX_DISK_COUNT, GLX_MAIN_EXE_NAME, GLX_PRODUCT_NAME) to reach paths that the
 // product's own values never take.
-#include "setup/setup_config.h"
+#include "base/setup_config.h"
 
 #ifndef GLX_DISK_COUNT
 #define GLX_DISK_COUNT 1

@@ -1,5 +1,5 @@
 // The restricted DLL search, asked of the system in one place.
-#include "setup/dll_search.h"
+#include "runtime/dll_search.h"
 #include <windows.h>
 
 void RestrictDllSearch() {

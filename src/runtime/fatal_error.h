@@ -1,6 +1,6 @@
 // The fatal error box: no owner, stop icon, caption "Application Error", exit code 1, no clean-up.
 #pragma once
-#include "setup/errors.h"
+#include "base/errors.h"
 
 [[noreturn]] void FatalError(const EProgramError& Error);
 

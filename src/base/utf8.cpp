@@ -1,5 +1,5 @@
 // One to three UTF-8 bytes for a code point of the Basic Multilingual Plane.
-#include "setup/utf8.h"
+#include "base/utf8.h"
 
 void AppendUtf8(std::string& Out, uint32_t Code) {
   if (Code < 0x80) {

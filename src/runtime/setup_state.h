@@ -3,8 +3,8 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include "base/setup_config.h"
 #include "lzh/lzh_decoder.h"
-#include "setup/setup_config.h"
 
 // The block the volume copy and the split move file bytes in.
 constexpr uint16_t TransferBlockSize = 2048;

@@ -1,5 +1,5 @@
 // The fixed texts' one way to grow, and their refusal to be cut.
-#include "setup/text.h"
+#include "base/text.h"
 #include <cstring>
 
 void AppendChars(char* Chars, uint16_t& Length, size_t Capacity, const char* More, size_t Count) {

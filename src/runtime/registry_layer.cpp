@@ -1,7 +1,7 @@
 // The registry layer: key creation and string values with the program's error messages. Failures raise
 // ERegistryError; nothing here shows a message itself.
-#include "setup/registry_layer.h"
-#include "setup/errors.h"
+#include "runtime/registry_layer.h"
+#include "base/errors.h"
 
 HKEY RegistryCreateKey(HKEY Parent, TCString SubKey) {
   HKEY Key = nullptr;

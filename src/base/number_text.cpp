@@ -1,5 +1,5 @@
 // The number texts of the error box and the volume names, written digit by digit.
-#include "setup/number_text.h"
+#include "base/number_text.h"
 
 // Value's digits in Base, with zeros in front up to Width digits, after a "-" when Negative.
 static TNumberText DigitsText(uint64_t Value, unsigned Base, int Width, bool Negative) {

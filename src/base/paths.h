@@ -1,7 +1,7 @@
 // Path rules shared by every stage: joining a folder and a name, extensions. Plain text, no Windows.
 #pragma once
 #include <string_view>
-#include "setup/text.h"
+#include "base/text.h"
 
 // Folder and Name with one backslash between them; none added when Folder ends with one; Name alone for an
 // empty Folder. Nothing else is normalised.

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "setup/setup_config.h"
-#include "setup/text.h"
+#include "base/setup_config.h"
+#include "base/text.h"
 
 // The product's uninstaller, one of its packed files.
 constexpr const char* UninstallerName = "UnInstal.Exe";

@@ -2,7 +2,7 @@
 // with the program's messages when they fail.
 #pragma once
 #include <windows.h>
-#include "setup/text.h"
+#include "base/text.h"
 
 // Opens (creating if missing) SubKey under Parent with full access; raises "Failed to create key %s".
 HKEY RegistryCreateKey(HKEY Parent, TCString SubKey);

@@ -1,10 +1,10 @@
 // The fatal error box that ends the run after a failure no stage handles. Nothing is cleaned up: the
 // files written so far stay where they are.
-#include "setup/fatal_error.h"
+#include "runtime/fatal_error.h"
 #include <windows.h>
+#include "base/paths.h"
 #include "format/product_block.h"
-#include "setup/own_module.h"
-#include "setup/paths.h"
+#include "runtime/own_module.h"
 
 void FatalError(const EProgramError& Error) {
   const TText Path = OwnModulePath();

@@ -2,7 +2,7 @@
 // Portable types only, so that host tests and tools can read it; the run-time state is in setup_state.h.
 #pragma once
 #include <cstdint>
-#include "setup/text.h"
+#include "base/text.h"
 
 // Colours are Windows colour values: red in bits 0-7, green 8-15, blue 16-23, top byte 0.
 // The three names the run changes are texts of their own; every other text is a constant, the compiled-in

@@ -1,11 +1,11 @@
 // The start-up's use of the product block: decoded once, kept for the screens, copied into the record,
 // its names and filled-in texts held once more as the run will use them.
-#include "archive/product_extension.h"
+#include "product/product_extension.h"
 #include <cstdlib>
 #include <cstring>
-#include "archive/setup_extension.h"
 #include "format/applied_product.h"
 #include "format/damaged_setup.h"
+#include "format/extension_area.h"
 #include "format/filled_texts.h"
 #include "format/product_conversion.h"
 #include "format/product_languages.h"
@@ -92,9 +92,9 @@ void ShowProductInSystemLanguage(TDecodedProduct& Product, const TProductLanguag
     ConvertToSystemCodePage(Product, ProductCodePage(Product), System);
 }
 
-void ApplyProductBlock() {
+void ApplyProductBlock(const TExtensionArea& Area) {
   const void* Address = __builtin_return_address(0);
-  const TBlockSpan Block = FindExtensionBlock(SetupExtension.Area, ProductBlock);
+  const TBlockSpan Block = FindExtensionBlock(Area, ProductBlock);
   // Decoded aside: the error box a refusal shows reads the applied texts, and a refused block's are
   // neither sound nor ended by a zero.
   TDecodedProduct Product;
@@ -102,7 +102,7 @@ void ApplyProductBlock() {
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   // The language of the system's user interface, else one in the system's code page, else the first.
   TProductLanguages Languages;
-  Problem = FindProductLanguages(SetupExtension.Area, Block.Payload ? &Product : nullptr, Languages);
+  Problem = FindProductLanguages(Area, Block.Payload ? &Product : nullptr, Languages);
   if (!Problem.empty()) Raise(EDamagedSetup(Problem, Address));
   if (!Block.Payload) return;
   ShowProductInSystemLanguage(Product, Languages);

@@ -1,5 +1,5 @@
 // Path rules: the join every stage builds its paths with, and the one extension rule.
-#include "setup/paths.h"
+#include "base/paths.h"
 
 TText PathJoin(std::string_view Folder, std::string_view Name) {
   TText Path(Folder);

@@ -1,6 +1,6 @@
 // The uninstaller's command line and the other values of the uninstall entry.
-#include "setup/uninstall_command.h"
-#include "setup/paths.h"
+#include "base/uninstall_command.h"
+#include "base/paths.h"
 
 TText UninstallCommand(std::string_view DestDir) {
   const TText Path = PathJoin(DestDir, UninstallerName);

@@ -1,6 +1,6 @@
 // The program's error types and the texts the error box shows for them.
-#include "setup/errors.h"
-#include "setup/number_text.h"
+#include "base/errors.h"
+#include "base/number_text.h"
 
 EProgramError::EProgramError(const char* Kind, std::string_view Message, const void* Address)
     : Kind(Kind), Message(Message), Address(Address) {}
