@@ -15,7 +15,6 @@
 #include "lzh/lzh_decode_loop.h"
 #include "lzh/lzh_encoder.h"
 #include "lzh/lzh_format.h"
-#include "lzh/lzh_memory.h"
 
 namespace {
 
@@ -116,6 +115,7 @@ struct TStageIn {
   const uint8_t* Next;
   const uint8_t* End;
   unsigned Take() { return Next < End && RunFlag != 0 ? *Next++ : 0; }
+  bool GoesOn() const { return RunFlag != 0; }
   void Settle() {}
 };
 struct TStageOut {
@@ -127,12 +127,10 @@ struct TStageOut {
   void Settle() { Bench.Output = Next; }
 };
 
-// Names the set of tables of this file's decode.
-struct TStageTables;
 
 __attribute__((noinline)) void StagePathDecode(int32_t ExpectedSize, TByteSource, TByteSink) {
   uint8_t* const Output = Bench.Output;
-  LzhDecodeThrough<TStageTables>(ExpectedSize, TStageIn{Bench.Input, Bench.InputEnd},
+  LzhDecodeThrough(LzhDecoder, ExpectedSize, TStageIn{Bench.Input, Bench.InputEnd},
                    TStageOut{Output, Output + ExpectedSize + MaxMatchOverrun});
 }
 

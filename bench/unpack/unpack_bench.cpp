@@ -222,6 +222,7 @@ struct TMemoryIn {
   const uint8_t* Next;
   const uint8_t* End;
   unsigned Take() { return Next < End ? *Next++ : 0; }
+  bool GoesOn() const { return RunFlag != 0; }
   void Settle() {}
 };
 struct TMemoryOut {
@@ -230,8 +231,6 @@ struct TMemoryOut {
   void Settle() {}
 };
 
-// Names the set of tables of this file's decode.
-struct TMemoryTables;
 
 // The decoder over memory, which also leaves the image in Bench.Image for the parts below; then the same
 // with the memory source and sink compiled in.
@@ -245,7 +244,7 @@ void TimeDecoder(TBench& Bench, TTimings& Times) {
   Times.Decoder.push_back(Now() - Start);
   const TMemoryIn In = {Bench.Stream.data(), Bench.Stream.data() + Bench.Stream.size()};
   Start = Now();
-  LzhDecodeThrough<TMemoryTables>(Trailer.TotalSize, In, TMemoryOut{Bench.Image.data()});
+  LzhDecodeThrough(LzhDecoder, Trailer.TotalSize, In, TMemoryOut{Bench.Image.data()});
   Times.DecoderCompiledIn.push_back(Now() - Start);
 }
 

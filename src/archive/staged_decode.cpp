@@ -44,6 +44,7 @@ struct TStagingIn {
     *this = AtReadPos();
     return Byte;
   }
+  bool GoesOn() const { return RunFlag != 0; }
   void Settle() const { Unpack.ReadPos = static_cast<int32_t>(Next - SetupState.ReadBuffer + 1); }
 };
 
@@ -66,11 +67,8 @@ struct TImageOut {
   void Settle() const { Unpack.WritePos = static_cast<uint32_t>(Next - SetupState.WriteBuffer + 1); }
 };
 
-// Names the set of tables of this file's decode.
-struct TDecodeTables;
-
 }  // namespace
 
 void DecodeStaged(int32_t ExpectedSize) {
-  LzhDecodeThrough<TDecodeTables>(ExpectedSize, TStagingIn::AtReadPos(), TImageOut::AtWritePos());
+  LzhDecodeThrough(LzhDecoder, ExpectedSize, TStagingIn::AtReadPos(), TImageOut::AtWritePos());
 }

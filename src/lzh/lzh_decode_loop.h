@@ -1,10 +1,11 @@
 // The LZH decoder's loop, written once over its byte source and sink. LzhDecode runs it through the caller's
 // function pointers; a caller whose source and sink are known at compile time runs it over its own, so that
 // a byte taken or given costs what the short path costs, not a call. Either way the decoder takes one byte
-// and gives one byte per step, in the same order, and tests RunFlag before each symbol.
-// A source is a value with `unsigned Take()`: the next byte, or 0 when none came. A sink is a value with
-// `void Give(uint8_t Byte)`. Both are passed by value into the loop's frame, where the compiler can keep
-// their fields in registers; each one's `void Settle()` is called when the loop returns (not when an error
+// and gives one byte per step, in the same order, and asks the source before each symbol whether to go on.
+// A source is a value with `unsigned Take()`: the next byte, or 0 when none came, and `bool GoesOn()`:
+// RunFlag's test for LzhDecode and the stage, true for a tool's decode that nothing cancels (so that
+// decodes on several threads share no flag). A sink is a value with `void Give(uint8_t Byte)`. Both are
+// passed by value into the loop's frame, where the compiler can keep their fields in registers; each one's `void Settle()` is called when the loop returns (not when an error
 // passes through it), to put back where its owner keeps them whatever fields it kept only there.
 #pragma once
 #include <cstddef>
@@ -12,51 +13,6 @@
 #include "lzh/lzh_decoder.h"
 #include "lzh/lzh_format.h"
 #include "lzh/lzh_tree.h"
-
-// The tables of one decode, obtained counts first and released ring first.
-struct TLzhTables {
-  uint16_t* FreqTable;
-  int16_t* ChildTable;
-  int16_t* ParentTable;
-  uint8_t* RingBuffer;
-};
-
-// Obtains the tables (ElzhException when they cannot be had, whatever was had given back), gives them back
-// (ElzhException when that fails), or gives back whatever is held on an error's way out, whatever the
-// releases answer.
-TLzhTables LzhObtainTables();
-void LzhFreeTables(TLzhTables Tables);
-void LzhReleaseTables(TLzhTables Tables);
-
-// The bits the last decode fetched but did not use when it returned (LzhBitsUsedPastEnd).
-extern unsigned LzhUnusedBits;
-
-// Where the loop of one caller finds its decode's tables: four pointers at module level, one set for each
-// TOwner, a type of the caller's own file, written by LzhDecodeThrough alone. Being plain variables that
-// no call the loop makes can change, the compiler takes them from there as it needs them rather than
-// keeping them in registers (kept in a record, they cost the host's loop two instructions a byte).
-template <typename TOwner>
-struct TLzhTableSet {
-  static uint16_t* FreqTable;
-  static int16_t* ChildTable;
-  static int16_t* ParentTable;
-  static uint8_t* RingBuffer;
-  static void Hold(const TLzhTables& Tables) {
-    FreqTable = Tables.FreqTable;
-    ChildTable = Tables.ChildTable;
-    ParentTable = Tables.ParentTable;
-    RingBuffer = Tables.RingBuffer;
-  }
-  static TLzhTables Held() { return {FreqTable, ChildTable, ParentTable, RingBuffer}; }
-};
-template <typename TOwner>
-uint16_t* TLzhTableSet<TOwner>::FreqTable = nullptr;
-template <typename TOwner>
-int16_t* TLzhTableSet<TOwner>::ChildTable = nullptr;
-template <typename TOwner>
-int16_t* TLzhTableSet<TOwner>::ParentTable = nullptr;
-template <typename TOwner>
-uint8_t* TLzhTableSet<TOwner>::RingBuffer = nullptr;
 
 namespace lzh_loop {
 
@@ -81,6 +37,35 @@ constexpr unsigned PosCodeBits = LongestPosCode + PosLowBits;  // the most one p
 // One refill before each symbol is enough for its code; with a 64-bit buffer also for its position.
 static_assert(MaxCodeLength <= RefilledBits, "a symbol's code must fit in a refilled buffer");
 constexpr bool RefillForPosition = MaxCodeLength + PosCodeBits > RefilledBits;
+
+}  // namespace lzh_loop
+
+// One decode's state: the tree's three tables and the ring, obtained for the decode and given back after
+// it (null between decodes), and the stream's pending bits as the loop left them. No two of the tree's
+// tables are neighbours: the host's compiler takes neighbours in pairs into a vector register, and its
+// loop then costs up to two instructions a byte more.
+struct TLzhDecoder {
+  uint16_t* FreqTable;
+  lzh_loop::TBits Bits;
+  int16_t* ChildTable;
+  uint8_t* RingBuffer;
+  int16_t* ParentTable;
+};
+
+// The record of LzhDecode, and of the unpack stage's decode, which LzhBitsUsedPastEnd reads.
+extern TLzhDecoder LzhDecoder;
+
+// Obtains the tables into Decoder (ElzhException when they cannot be had, whatever was had given back),
+// gives them back (ElzhException when that fails), or gives back whatever is held on an error's way out,
+// whatever the releases answer. Each leaves the pointers of what it gave back null.
+void LzhObtainTables(TLzhDecoder& Decoder);
+void LzhFreeTables(TLzhDecoder& Decoder);
+void LzhReleaseTables(TLzhDecoder& Decoder);
+
+// LzhBitsUsedPastEnd for a decode on Decoder.
+uint64_t LzhBitsUsedPastEnd(const TLzhDecoder& Decoder, uint64_t EmptyCalls);
+
+namespace lzh_loop {
 
 inline unsigned MarkPlace(TBits Bits) {
   return sizeof(TBits) > sizeof(unsigned long) ? __builtin_ctzll(Bits) : __builtin_ctzl(static_cast<unsigned long>(Bits));
@@ -136,20 +121,24 @@ inline void CopyMatch(uint8_t* Ring, size_t R, size_t P, unsigned Length, TSink&
 }
 
 // Not inlined into its caller: in SETUP.EXE the raise there calls functions that take their own arguments
-// off the stack, which costs the loops the frame pointer's register.
-template <typename TOwner, typename TSource, typename TSink>
-__attribute__((noinline)) void DecodeStream(int32_t ExpectedSize, TSource Source, TSink Sink) {
-  typedef TLzhTableSet<TOwner> TTables;
-  const TLzhTree Tree = {TTables::FreqTable, TTables::ChildTable, TTables::ParentTable};
-  InitTree(TLzhTree(Tree));
-  uint8_t* const Ring = TTables::RingBuffer;
+// off the stack, which costs the loops the frame pointer's register. A caller that always hands the same
+// record (a static one) gets the loop with its address as a constant: its source and sink types are its
+// own, so the compiler sees every call.
+template <typename TSource, typename TSink>
+__attribute__((noinline)) void DecodeStream(TLzhDecoder& Decoder, int32_t ExpectedSize, TSource Source, TSink Sink) {
+  InitTree(TLzhTree{Decoder.FreqTable, Decoder.ChildTable, Decoder.ParentTable});
+  uint8_t* const Ring = Decoder.RingBuffer;
   for (unsigned I = 0; I < FirstWritePos; ++I) Ring[I] = RingFill;
   for (unsigned I = FirstWritePos; I < RingSize; ++I) Ring[I] = 0;
+  // Taken again after the set-up, which the compiler cannot see through: held from before it, the host's
+  // compiler kept them in registers all through the loop, two instructions a byte more.
+  const TLzhTree Tree = {Decoder.FreqTable, Decoder.ChildTable, Decoder.ParentTable};
+  // The bits live in a register while the loop runs and go back into the record when it returns.
   TBits Bits = EmptyBits;
   // The bytes still to hand out; a last match may take it down to -59.
   int32_t Left = ExpectedSize;
   size_t R = FirstWritePos;
-  while (Left > 0 && RunFlag != 0) {
+  while (Left > 0 && Source.GoesOn()) {
     if (FewerThan(Bits, RefilledBits)) Bits = Refill(Bits, Source);
     unsigned C = WalkToLeaf(Tree.ChildTable, Bits);  // the refill left more bits than the deepest leaf needs
     UpdateTree(Tree, C);
@@ -170,37 +159,31 @@ __attribute__((noinline)) void DecodeStream(int32_t ExpectedSize, TSource Source
     R = (R + Length) & RingMask;
     Left -= static_cast<int32_t>(Length);
   }
-  LzhUnusedBits = PendingBits(Bits);
+  Decoder.Bits = Bits;
   Source.Settle();
   Sink.Settle();
 }
 
 // Where errors are thrown, one raised by a source or sink passes through the decode: the tables go back
 // on its way, and a failing release cannot replace that error.
-template <typename TOwner>
 struct TReleaseTablesOnError {
-  bool Armed;
+  TLzhDecoder* Decoder;
   ~TReleaseTablesOnError() {
-    if (!Armed) return;
-    LzhReleaseTables(TLzhTableSet<TOwner>::Held());
-    TLzhTableSet<TOwner>::Hold(TLzhTables{});
+    if (Decoder) LzhReleaseTables(*Decoder);
   }
 };
 
 }  // namespace lzh_loop
 
-// What LzhDecode does, over Source and Sink: decodes one stream from its first bit until at least
-// ExpectedSize bytes went to Sink (a last match is emitted whole) or RunFlag is found cleared. TOwner is a
-// type of the caller's file that names its set of tables (TLzhTableSet).
-template <typename TOwner, typename TSource, typename TSink>
-inline void LzhDecodeThrough(int32_t ExpectedSize, TSource Source, TSink Sink) {
-  typedef TLzhTableSet<TOwner> TTables;
-  LzhUnusedBits = 0;
-  TTables::Hold(LzhObtainTables());
-  lzh_loop::TReleaseTablesOnError<TOwner> Releaser = {true};
-  lzh_loop::DecodeStream<TOwner>(ExpectedSize, Source, Sink);
-  Releaser.Armed = false;
-  const TLzhTables Held = TTables::Held();
-  TTables::Hold(TLzhTables{});
-  LzhFreeTables(Held);
+// What LzhDecode does, over Source and Sink and with Decoder's state: decodes one stream from its first
+// bit until at least ExpectedSize bytes went to Sink (a last match is emitted whole) or the source says
+// not to go on. Decodes on different records may run at the same time.
+template <typename TSource, typename TSink>
+inline void LzhDecodeThrough(TLzhDecoder& Decoder, int32_t ExpectedSize, TSource Source, TSink Sink) {
+  Decoder.Bits = lzh_loop::EmptyBits;
+  LzhObtainTables(Decoder);
+  lzh_loop::TReleaseTablesOnError Releaser = {&Decoder};
+  lzh_loop::DecodeStream(Decoder, ExpectedSize, Source, Sink);
+  Releaser.Decoder = nullptr;
+  LzhFreeTables(Decoder);
 }

@@ -1,4 +1,4 @@
-// The LZH decoder through the caller's callbacks, its tables and the shared RunFlag. The loop is
+// The LZH decoder through the caller's callbacks, on its one record, and the shared RunFlag. The loop is
 // lzh_decode_loop.h's, the tree and its update lzh_tree.h's; what is this file's own is the tables' memory
 // and the callbacks as the loop's source and sink.
 #include "lzh/lzh_decoder.h"
@@ -35,18 +35,19 @@ const char* const FreeTablesText = "LZH : Error freeing memory for dictionary ta
 // Where the tables fail, whichever loop asked for them.
 const void* RaiseAddress() { return reinterpret_cast<const void*>(&LzhObtainTables); }
 
-// Gives back whatever is held, newest first; false when any release failed.
-bool ReleaseHeld(const TLzhTables& Tables) {
+// Gives back whatever is held, newest first, and forgets it; false when any release failed.
+bool ReleaseHeld(TLzhDecoder& Decoder) {
   bool Released = true;
-  void* Blocks[] = {Tables.RingBuffer, Tables.ParentTable, Tables.ChildTable, Tables.FreqTable};
+  void* Blocks[] = {Decoder.RingBuffer, Decoder.ParentTable, Decoder.ChildTable, Decoder.FreqTable};
   for (void* Block : Blocks) {
     if (Block && !LzhTableMemory.Release(Block)) Released = false;
   }
+  Decoder.FreqTable = nullptr;
+  Decoder.ChildTable = nullptr;
+  Decoder.ParentTable = nullptr;
+  Decoder.RingBuffer = nullptr;
   return Released;
 }
-
-// Names the set of tables of this file's decode.
-struct TCalledTables;
 
 // The byte and the count that each callback is handed live at fixed places, so that their addresses are
 // constants in the calls rather than values that the loops around them have to keep.
@@ -62,6 +63,7 @@ struct TCalledSource {
     Source(&CallByte, 1, CallDone);
     return CallDone == 1 ? CallByte : 0;
   }
+  bool GoesOn() const { return RunFlag != 0; }
   void Settle() {}
 };
 
@@ -76,34 +78,39 @@ struct TCalledSink {
 
 }  // namespace
 
-unsigned LzhUnusedBits = 0;
+TLzhDecoder LzhDecoder = {nullptr, lzh_loop::EmptyBits, nullptr, nullptr, nullptr};
 
-TLzhTables LzhObtainTables() {
-  TLzhTables T = {nullptr, nullptr, nullptr, nullptr};
-  T.FreqTable = static_cast<uint16_t*>(LzhTableMemory.Obtain((NodeCount + 1) * sizeof(uint16_t)));
-  if (T.FreqTable) T.ChildTable = static_cast<int16_t*>(LzhTableMemory.Obtain(NodeCount * sizeof(int16_t)));
-  if (T.ChildTable) T.ParentTable = static_cast<int16_t*>(LzhTableMemory.Obtain(ParentTableSize * sizeof(int16_t)));
-  if (T.ParentTable) T.RingBuffer = static_cast<uint8_t*>(LzhTableMemory.Obtain(RingSize));
-  if (!T.RingBuffer) {
-    ReleaseHeld(T);
+void LzhObtainTables(TLzhDecoder& Decoder) {
+  Decoder.FreqTable = static_cast<uint16_t*>(LzhTableMemory.Obtain((NodeCount + 1) * sizeof(uint16_t)));
+  Decoder.ChildTable = nullptr;
+  Decoder.ParentTable = nullptr;
+  Decoder.RingBuffer = nullptr;
+  if (Decoder.FreqTable) Decoder.ChildTable = static_cast<int16_t*>(LzhTableMemory.Obtain(NodeCount * sizeof(int16_t)));
+  if (Decoder.ChildTable)
+    Decoder.ParentTable = static_cast<int16_t*>(LzhTableMemory.Obtain(ParentTableSize * sizeof(int16_t)));
+  if (Decoder.ParentTable) Decoder.RingBuffer = static_cast<uint8_t*>(LzhTableMemory.Obtain(RingSize));
+  if (!Decoder.RingBuffer) {
+    ReleaseHeld(Decoder);
     Raise(ElzhException(NoTablesText, RaiseAddress()));
   }
-  return T;
 }
 
-void LzhFreeTables(TLzhTables Tables) {
-  if (!ReleaseHeld(Tables)) Raise(ElzhException(FreeTablesText, RaiseAddress()));
+void LzhFreeTables(TLzhDecoder& Decoder) {
+  if (!ReleaseHeld(Decoder)) Raise(ElzhException(FreeTablesText, RaiseAddress()));
 }
 
-void LzhReleaseTables(TLzhTables Tables) { ReleaseHeld(Tables); }
+void LzhReleaseTables(TLzhDecoder& Decoder) { ReleaseHeld(Decoder); }
 
 const unsigned LzhReadAheadBytes = lzh_loop::BufferBits / 8;
 
-uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls) {
+uint64_t LzhBitsUsedPastEnd(const TLzhDecoder& Decoder, uint64_t EmptyCalls) {
   uint64_t Fetched = EmptyCalls * 8;
-  return Fetched > LzhUnusedBits ? Fetched - LzhUnusedBits : 0;
+  unsigned Unused = lzh_loop::PendingBits(Decoder.Bits);
+  return Fetched > Unused ? Fetched - Unused : 0;
 }
 
+uint64_t LzhBitsUsedPastEnd(uint64_t EmptyCalls) { return LzhBitsUsedPastEnd(LzhDecoder, EmptyCalls); }
+
 void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink) {
-  LzhDecodeThrough<TCalledTables>(ExpectedSize, TCalledSource{Source}, TCalledSink{Sink});
+  LzhDecodeThrough(LzhDecoder, ExpectedSize, TCalledSource{Source}, TCalledSink{Sink});
 }

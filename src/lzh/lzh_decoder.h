@@ -24,8 +24,12 @@ struct ElzhException : EProgramError {
 extern int32_t RunFlag;
 
 // Decodes one stream from its first bit until at least ExpectedSize bytes went to Sink (a last match is
-// emitted whole, up to 59 bytes more) or RunFlag is found cleared.
+// emitted whole, up to 59 bytes more) or RunFlag is found cleared. Its state is one record (LzhDecoder,
+// lzh_decode_loop.h), so one such decode at a time; a decode with a source and sink of its own runs the
+// same loop on a record of its own (LzhDecodeThrough).
 void LzhDecode(int32_t ExpectedSize, TByteSource Source, TByteSink Sink);
+// LzhDecode's type, for the tests and the benchmark that hold it against the plain transcription.
+typedef void (*TLzhDecodeProc)(int32_t ExpectedSize, TByteSource Source, TByteSink Sink);
 
 // After LzhDecode: how many of the bits it used came from Source calls that delivered no byte, given the
 // number of such calls (EmptyCalls; they come last, once the input has ended). The reader runs a few bytes

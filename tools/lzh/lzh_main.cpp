@@ -1,5 +1,5 @@
 // The lzh command: `lzh encode IN OUT` and `lzh decode SIZE IN OUT` over files or, for "-", the standard
-// streams. Decoding goes through the decoder's byte callbacks, as the setup program's unpack stage does.
+// streams. Decoding runs the decoder's loop, one byte taken and given at a time, as the setup program does.
 // Exit codes: 0 done, 1 a failure (one line naming the file), 2 a wrong command line.
 #include <fcntl.h>
 #include <signal.h>
@@ -10,10 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
-#include "lzh/lzh_decoder.h"
+#include "lzh/lzh_decode_loop.h"
 #include "lzh/lzh_encoder.h"
 #include "cleanup_signals.h"
 
@@ -166,7 +167,7 @@ int Encode(const std::string& InName, const std::string& OutName) {
 // both go through blocks of their own.
 constexpr size_t DecodeBlockSize = 65536;
 
-// The decoder's callbacks take no context: the one decode of this run keeps its files here.
+// The decode's files and blocks, and the decoder's record.
 struct TDecodeFiles {
   FILE* In;
   FILE* Out;
@@ -176,37 +177,44 @@ struct TDecodeFiles {
   size_t OutFill;        // OutBlock[0..OutFill) waits to be written
   uint8_t InBlock[DecodeBlockSize];
   uint8_t OutBlock[DecodeBlockSize];
+  TLzhDecoder Decoder;
 };
 
-TDecodeFiles Files;
-
-void FileSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  Done = 0;
-  while (Done < Count) {
-    if (Files.InPos == Files.InFill) {
-      Files.InPos = 0;
-      Files.InFill = std::fread(Files.InBlock, 1, DecodeBlockSize, Files.In);
-      if (Files.InFill == 0) break;
+// The decoder's source and sink, compiled into its loop. Nothing cancels the decode.
+struct TFileSource {
+  TDecodeFiles* Files;
+  unsigned Take() {
+    TDecodeFiles& F = *Files;
+    if (F.InPos == F.InFill) {
+      F.InPos = 0;
+      F.InFill = std::fread(F.InBlock, 1, DecodeBlockSize, F.In);
+      if (F.InFill == 0) {
+        ++F.EmptyReads;
+        return 0;
+      }
     }
-    Buffer[Done++] = Files.InBlock[Files.InPos++];
+    return F.InBlock[F.InPos++];
   }
-  if (Done == 0) ++Files.EmptyReads;
+  bool GoesOn() const { return true; }
+  void Settle() {}
+};
+
+void FlushOutput(TDecodeFiles& F) {
+  if (F.OutFill > 0) std::fwrite(F.OutBlock, 1, F.OutFill, F.Out);
+  F.OutFill = 0;
 }
 
-void FlushOutput() {
-  if (Files.OutFill > 0) std::fwrite(Files.OutBlock, 1, Files.OutFill, Files.Out);
-  Files.OutFill = 0;
-}
-
-void FileSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  long long Take = Count < Files.Left ? Count : Files.Left;
-  Files.Left -= Take;
-  for (long long I = 0; I < Take; ++I) {
-    if (Files.OutFill == DecodeBlockSize) FlushOutput();
-    Files.OutBlock[Files.OutFill++] = Buffer[I];
+struct TFileSink {
+  TDecodeFiles* Files;
+  void Give(uint8_t Byte) {
+    TDecodeFiles& F = *Files;
+    if (F.Left == 0) return;
+    --F.Left;
+    if (F.OutFill == DecodeBlockSize) FlushOutput(F);
+    F.OutBlock[F.OutFill++] = Byte;
   }
-  Done = Count;
-}
+  void Settle() {}
+};
 
 bool ParseSize(const char* Text, long long& Size) {
   if (!*Text) return false;
@@ -225,18 +233,16 @@ int Decode(const char* SizeText, const std::string& InName, const std::string& O
     throw TUsageFailure{std::string("SIZE '") + SizeText + "' is not a whole number from 0 to 2147483647"};
   FILE* In = OpenInput(InName);
   TOutput Output = OpenOutput(OutName);
-  Files.In = In;
-  Files.Out = Output.File;
-  Files.Left = Size;
-  Files.EmptyReads = 0;
-  Files.InPos = Files.InFill = Files.OutFill = 0;
-  RunFlag = 1;
+  std::unique_ptr<TDecodeFiles> Files(new TDecodeFiles());
+  Files->In = In;
+  Files->Out = Output.File;
+  Files->Left = Size;
   try {
-    LzhDecode(static_cast<int32_t>(Size), FileSource, FileSink);
-    FlushOutput();
+    LzhDecodeThrough(Files->Decoder, static_cast<int32_t>(Size), TFileSource{Files.get()}, TFileSink{Files.get()});
+    FlushOutput(*Files);
     CloseInput(In, InName);
     // Bits the stream does not have decode to something all the same: that output is not the stream's.
-    if (LzhBitsUsedPastEnd(Files.EmptyReads) > 0)
+    if (LzhBitsUsedPastEnd(Files->Decoder, Files->EmptyReads) > 0)
       Fail(InName, "the stream ends before " + std::string(SizeText) + " bytes are decoded", 0);
     CommitOutput(Output);
   } catch (...) {

@@ -1,11 +1,11 @@
 // The large files of mkdist in pieces of PieceSize bytes: chained inputs, a file cut into volumes, and the
-// volumes decoded from their files through the decoder's byte callbacks.
+// volumes decoded from their files by the decoder's loop over a source and sink of this file's own.
 #include "mkdist_stream.h"
 #include <zlib.h>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include "lzh/lzh_decoder.h"
+#include "lzh/lzh_decode_loop.h"
 #include "mkdist_files.h"
 
 namespace fs = std::filesystem;
@@ -132,7 +132,8 @@ namespace {
 
 constexpr size_t DecodePiece = 65536;
 
-// The decoder's callbacks carry no context: one decoding at a time, through this record.
+// One decoding: its input and output in pieces, and the decoder's own record, so that decodes on several
+// threads (the build's check among them) share nothing.
 struct TDecoding {
   TStreamRead Read;
   void* In;
@@ -145,38 +146,44 @@ struct TDecoding {
   uint64_t Wanted;         // image bytes still to hand on; a last match's overrun is dropped
   TImageTake Take;
   void* Context;
+  TLzhDecoder Decoder;
 };
 
-TDecoding* Decoding;
-
-void PieceSource(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  TDecoding& D = *Decoding;
-  Done = 0;
-  while (Done < Count) {
-    if (D.InPos == D.InFill) {
-      D.InPos = 0;
-      D.InFill = D.Read(D.In, D.InPiece, DecodePiece);
-      if (D.InFill == 0) break;
+// The decoder's source and sink, compiled into its loop: one byte at a time, as the setup program's.
+// Nothing cancels a decode here.
+struct TPieceIn {
+  TDecoding* D;
+  unsigned Take() {
+    if (D->InPos == D->InFill) {
+      D->InPos = 0;
+      D->InFill = D->Read(D->In, D->InPiece, DecodePiece);
+      if (D->InFill == 0) {
+        ++D->EmptyCalls;
+        return 0;
+      }
     }
-    Buffer[Done++] = D.InPiece[D.InPos++];
-    ++D.Consumed;
+    ++D->Consumed;
+    return D->InPiece[D->InPos++];
   }
-  if (Done == 0) ++D.EmptyCalls;
-}
+  bool GoesOn() const { return true; }
+  void Settle() {}
+};
 
 void HandOnImage(TDecoding& D) {
   if (D.OutFill > 0) D.Take(D.Context, D.Out, D.OutFill);
   D.OutFill = 0;
 }
 
-void ImageSink(uint8_t* Buffer, uint16_t Count, uint16_t& Done) {
-  TDecoding& D = *Decoding;
-  for (uint16_t I = 0; I < Count && D.Wanted > 0; ++I, --D.Wanted) {
-    if (D.OutFill == DecodePiece) HandOnImage(D);
-    D.Out[D.OutFill++] = Buffer[I];
+struct TImageOut {
+  TDecoding* D;
+  void Give(uint8_t Byte) {
+    if (D->Wanted == 0) return;
+    if (D->OutFill == DecodePiece) HandOnImage(*D);
+    D->Out[D->OutFill++] = Byte;
+    --D->Wanted;
   }
-  Done = Count;
-}
+  void Settle() {}
+};
 
 // The volumes' files one after another.
 struct TVolumeFiles {
@@ -210,14 +217,9 @@ TVolumesDecoded DecodeStreamFrom(TStreamRead Read, void* In, int32_t ExpectedSiz
   D->Wanted = ExpectedSize > 0 ? static_cast<uint64_t>(ExpectedSize) : 0;
   D->Take = Take;
   D->Context = Context;
-  Decoding = D.get();
-  struct TEnd {
-    ~TEnd() { Decoding = nullptr; }
-  } End;
-  RunFlag = 1;
-  LzhDecode(ExpectedSize, PieceSource, ImageSink);
+  LzhDecodeThrough(D->Decoder, ExpectedSize, TPieceIn{D.get()}, TImageOut{D.get()});
   HandOnImage(*D);
-  TVolumesDecoded Result = {0, D->Consumed, LzhBitsUsedPastEnd(D->EmptyCalls) > 0};
+  TVolumesDecoded Result = {0, D->Consumed, LzhBitsUsedPastEnd(D->Decoder, D->EmptyCalls) > 0};
   return Result;
 }
 

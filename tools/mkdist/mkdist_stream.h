@@ -57,7 +57,7 @@ typedef size_t (*TStreamRead)(void* Context, uint8_t* Buffer, size_t Count);
 
 // Decodes the stream that Read gives, as the setup program does (after the last byte its source reports
 // none), handing the first ExpectedSize bytes of the image to Take in pieces. StreamSize is left 0: the
-// caller knows it. One decode at a time in the process (the decoder's callbacks take no context).
+// caller knows it. Each call decodes on a record of its own: several may run at once, on any threads.
 TVolumesDecoded DecodeStreamFrom(TStreamRead Read, void* In, int32_t ExpectedSize, TImageTake Take, void* Context);
 
 // The same over the volumes' files joined.

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 #include "baseline_decoder.h"
 #include "expect_bytes.h"
+#include "lzh/lzh_decode_loop.h"
 #include "lzh/lzh_encoder.h"
 #include "lzh/lzh_memory.h"
+#include "memory_callbacks.h"
 #include "stream_builder.h"
 
 namespace {
@@ -110,8 +113,11 @@ TEST_P(RoundTripTest, DecodesToTheInput) {
   Options.Verify = true;
   TBytes Stream = LzhEncode(Input.data(), Input.size(), Options);
   int32_t Size = static_cast<int32_t>(Input.size());
-  for (TLzhDecodeProc Decode : {LzhDecode, BaselineLzhDecode}) {
-    TBytes Output = LzhDecodeMemory(Stream.data(), Stream.size(), Size, Decode);
+  // The loop over memory, the same loop through the callbacks, and the transcription.
+  TBytes Outputs[] = {LzhDecodeMemory(Stream.data(), Stream.size(), Size),
+                      DecodeMemoryThrough(Stream.data(), Stream.size(), Size, LzhDecode),
+                      DecodeMemoryThrough(Stream.data(), Stream.size(), Size, BaselineLzhDecode)};
+  for (TBytes& Output : Outputs) {
     ASSERT_GE(Output.size(), Input.size());
     EXPECT_LE(Output.size(), Input.size() + 59);
     Output.resize(Input.size());
@@ -151,6 +157,72 @@ TEST(LzhEncode, OptimalStreamDoesNotDependOnTheFinderThreads) {
   TLzhEncodeOptions Threads, Alone;
   Alone.FinderThreads = 0;
   EXPECT_TRUE(SameBytes(LzhEncode(Input.data(), Input.size(), Threads), LzhEncode(Input.data(), Input.size(), Alone)));
+}
+
+// A decode's state is its record's alone: decodes that run to their end inside one of its source calls,
+// on the record of LzhDecode and on records of their own, and decodes on two threads at once, leave it
+// decoding what it decodes and counting its own bits past the end.
+struct TNesting {
+  const TBytes* Stream;
+  size_t Next;
+  const TBytes* Inner;  // what the inner decodes are given, and its stream
+  const TBytes* InnerStream;
+  bool InnerRight;
+  uint64_t Empty;
+};
+struct TNestingSource {
+  TNesting* N;
+  unsigned Take() {
+    if (N->Next == 100) {
+      const int32_t Size = static_cast<int32_t>(N->Inner->size());
+      const TBytes& From = *N->InnerStream;
+      TBytes Own = LzhDecodeMemory(From.data(), From.size(), Size);
+      TBytes Called = DecodeMemoryThrough(From.data(), From.size(), Size + 1000, LzhDecode);
+      Own.resize(N->Inner->size());
+      Called.resize(N->Inner->size());
+      N->InnerRight = Own == *N->Inner && Called == *N->Inner;
+    }
+    if (N->Next < N->Stream->size()) return (*N->Stream)[N->Next++];
+    ++N->Empty;
+    return 0;
+  }
+  bool GoesOn() const { return true; }
+  void Settle() {}
+};
+struct TGatheringSink {
+  TBytes* Output;
+  void Give(uint8_t Byte) { Output->push_back(Byte); }
+  void Settle() {}
+};
+
+TEST(LzhDecodeThrough, DecodesOnItsOwnRecordWhateverOtherDecodesRun) {
+  const TBytes Input = Text(), Inner = RandomBytes(20000, 3);
+  const TBytes Stream = LzhEncode(Input.data(), Input.size()), InnerStream = LzhEncode(Inner.data(), Inner.size());
+  TLzhDecoder Decoder = {};
+  TNesting Source = {&Stream, 0, &Inner, &InnerStream, false, 0};
+  TBytes Output;
+  LzhDecodeThrough(Decoder, static_cast<int32_t>(Input.size()), TNestingSource{&Source}, TGatheringSink{&Output});
+  EXPECT_TRUE(Source.InnerRight);
+  ASSERT_GE(Output.size(), Input.size());
+  Output.resize(Input.size());
+  EXPECT_TRUE(SameBytes(Output, Input));
+  // The reader ran past the end; then decodes that take no bit at all end on other records.
+  ASSERT_GT(Source.Empty, 0u);
+  LzhDecodeMemory(Stream.data(), Stream.size(), 0);
+  DecodeMemoryThrough(Stream.data(), Stream.size(), 0, LzhDecode);
+  EXPECT_EQ(LzhBitsUsedPastEnd(Decoder, Source.Empty), 0u);
+  EXPECT_EQ(LzhBitsUsedPastEnd(Source.Empty), 8 * Source.Empty);  // LzhDecode's record: no bits left
+
+  std::vector<TBytes> Decoded(2);
+  std::thread Other([&] {
+    for (int I = 0; I < 5; ++I) Decoded[1] = LzhDecodeMemory(InnerStream.data(), InnerStream.size(), static_cast<int32_t>(Inner.size()));
+  });
+  for (int I = 0; I < 5; ++I) Decoded[0] = LzhDecodeMemory(Stream.data(), Stream.size(), static_cast<int32_t>(Input.size()));
+  Other.join();
+  Decoded[0].resize(Input.size());
+  Decoded[1].resize(Inner.size());
+  EXPECT_TRUE(SameBytes(Decoded[0], Input));
+  EXPECT_TRUE(SameBytes(Decoded[1], Inner));
 }
 
 // Whether a decode needed bits past the end of its input: never for a whole stream of the encoder's, always
