@@ -14,20 +14,6 @@
 namespace {
 
 constexpr size_t FieldHeaderSize = 4;
-constexpr uint16_t NameLimit = ProductNameLimit;
-constexpr uint16_t FolderLimit = 254;      // the Main dialog takes at most 254 characters
-constexpr uint16_t MessageLimit = ProductMessageLimit;
-constexpr uint16_t LicenseLimit = ProductLicenseLimit;
-constexpr uint16_t LogoLimit = 0xFFFF;   // as much as a field's 16-bit length can say
-// Filled in, the texts with inserts fit the error box's message: a damaged box's particulars with a name
-// of 255 and its figures, inside its own words.
-constexpr uint16_t DiskSpaceLimit = 255;
-constexpr uint16_t DamagedLimit = 100;
-constexpr uint16_t ParticularsLimit = 120;
-// The uninstaller's boxes take the product's name, and its report's lines a path or a command of at most
-// MAX_PATH and its quotes: filled in, each stays within a text's room.
-constexpr uint16_t UninstallBoxLimit = 255;
-constexpr uint16_t UninstallLineLimit = 100;
 constexpr uint32_t ColorMask = 0x00FFFFFF;
 constexpr unsigned char Tab = 9, LineFeed = 10, Return = 13;
 
@@ -101,85 +87,32 @@ TText TextProblem(const TProductField& Field, std::string_view Text) {
   }
 }
 
-#define TEXT_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, &TSetupConfig::Name, nullptr, nullptr, 0 }
-#define CHANGING_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, &TSetupConfig::Name, nullptr, 0 }
-#define COLOR_FIELD(Name) \
-  { Field##Name, #Name, ColorKind, 4, &TSetupConfig::Name, nullptr, nullptr, nullptr, 0 }
-#define EXTRA_FIELD(Name, Kind, Limit) \
-  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, nullptr, nullptr, 0 }
-#define SCREEN_FIELD(Name, Kind, Limit, Default, Inserts) \
-  { Field##Name, #Name, Kind, Limit, nullptr, nullptr, nullptr, Default, Inserts }
+// Where the configuration record takes a field: its colour, its constant text or its changing text.
+#define RECORD_Color(Key) &TSetupConfig::Key, nullptr, nullptr
+#define RECORD_Text(Key) nullptr, &TSetupConfig::Key, nullptr
+#define RECORD_Changing(Key) nullptr, nullptr, &TSetupConfig::Key
+#define RECORD_None(Key) nullptr, nullptr, nullptr
+
+constexpr int ListedNumbers[] = {
+#define PRODUCT_FIELD(Number, ...) Number,
+#include "format/product_fields.h"
+#undef PRODUCT_FIELD
+};
+
+constexpr bool ListedInNumberOrder() {
+  for (size_t I = 0; I < sizeof ListedNumbers / sizeof ListedNumbers[0]; ++I)
+    if (ListedNumbers[I] != int(I) + 1) return false;
+  return true;
+}
+static_assert(ListedInNumberOrder(), "product_fields.h lists the fields 1, 2, 3 and on, each once");
 
 }  // namespace
 
 const TProductField ProductFields[ProductFieldCount] = {
-    COLOR_FIELD(GradientFrom),
-    COLOR_FIELD(GradientTo),
-    COLOR_FIELD(TitleColor),
-    CHANGING_FIELD(ShortcutName, FileNameKind, NameLimit),
-    CHANGING_FIELD(MainExeName, FileNameKind, NameLimit),
-    TEXT_FIELD(ProductName, ProductNameKind, NameLimit),
-    CHANGING_FIELD(VolumeName, FileNameKind, NameLimit),
-    TEXT_FIELD(StagingName, FileNameKind, NameLimit),
-    TEXT_FIELD(DefaultDestDir, FolderKind, FolderLimit),
-    TEXT_FIELD(CopyrightLine, LineKind, NameLimit),
-    TEXT_FIELD(BannerTitle, LineKind, NameLimit),
-    TEXT_FIELD(ConfirmExitText, MessageKind, MessageLimit),
-    TEXT_FIELD(AbortedText, MessageKind, MessageLimit),
-    TEXT_FIELD(WrongDiskText, MessageKind, MessageLimit),
-    TEXT_FIELD(SuccessText, MessageKind, MessageLimit),
-    EXTRA_FIELD(License, LicenseKind, LicenseLimit),
-    EXTRA_FIELD(Logo, LogoKind, LogoLimit),
-    SCREEN_FIELD(MainText, MessageKind, MessageLimit, MAIN_TEXT, 0),
-    SCREEN_FIELD(LicenseNote, MessageKind, MessageLimit, LICENSE_NOTE, 0),
-    SCREEN_FIELD(IProgressText, MessageKind, MessageLimit, IPROGRESS_TEXT, 0),
-    SCREEN_FIELD(ProgressText, MessageKind, MessageLimit, PROGRESS_TEXT, 0),
-    SCREEN_FIELD(GroupText, MessageKind, MessageLimit, GROUP_TEXT, 0),
-    SCREEN_FIELD(MainCaption, LineKind, NameLimit, MAIN_CAPTION, 0),
-    SCREEN_FIELD(LicenseCaption, LineKind, NameLimit, LICENSE_CAPTION, 0),
-    SCREEN_FIELD(ProgressCaption, LineKind, NameLimit, PROGRESS_CAPTION, 0),
-    SCREEN_FIELD(GroupCaption, LineKind, NameLimit, GROUP_CAPTION, 0),
-    SCREEN_FIELD(OkButton, LineKind, NameLimit, OK_BUTTON, 0),
-    SCREEN_FIELD(CancelButton, LineKind, NameLimit, CANCEL_BUTTON, 0),
-    SCREEN_FIELD(AgreeButton, LineKind, NameLimit, AGREE_BUTTON, 0),
-    SCREEN_FIELD(ExitButton, LineKind, NameLimit, EXIT_BUTTON, 0),
-    SCREEN_FIELD(LicenseHeading, MessageKind, MessageLimit, LICENSE_HEADING, 0),
-    SCREEN_FIELD(Disk2Prompt, MessageKind, MessageLimit, DISK2_PROMPT, 0),
-    SCREEN_FIELD(Disk3Prompt, MessageKind, MessageLimit, DISK3_PROMPT, 0),
-    SCREEN_FIELD(ExitCaption, LineKind, NameLimit, EXIT_CAPTION, 1),
-    SCREEN_FIELD(DiskSpaceText, MessageKind, DiskSpaceLimit, DISK_SPACE_TEXT, 2),
-    SCREEN_FIELD(DamagedText, MessageKind, DamagedLimit, DAMAGED_TEXT, 1),
-    SCREEN_FIELD(ErrorCaption, LineKind, NameLimit, ERROR_CAPTION, 0),
-    EXTRA_FIELD(CodePage, CodePageKind, CodePageSize),
-    SCREEN_FIELD(VolumeSizeText, MessageKind, ParticularsLimit, VOLUME_SIZE_TEXT, 3),
-    SCREEN_FIELD(VolumeCrcText, MessageKind, ParticularsLimit, VOLUME_CRC_TEXT, 3),
-    SCREEN_FIELD(VolumeDigestText, MessageKind, ParticularsLimit, VOLUME_DIGEST_TEXT, 1),
-    SCREEN_FIELD(ImageSizeText, MessageKind, ParticularsLimit, IMAGE_SIZE_TEXT, 2),
-    SCREEN_FIELD(ImageCrcText, MessageKind, ParticularsLimit, IMAGE_CRC_TEXT, 2),
-    SCREEN_FIELD(ImageDigestText, MessageKind, ParticularsLimit, IMAGE_DIGEST_TEXT, 0),
-    SCREEN_FIELD(StreamEndText, MessageKind, ParticularsLimit, STREAM_END_TEXT, 1),
-    TEXT_FIELD(Publisher, LineKind, NameLimit),
-    TEXT_FIELD(DisplayVersion, LineKind, NameLimit),
-    EXTRA_FIELD(Language, LanguageKind, LanguageSize),
-    SCREEN_FIELD(UninstallCaption, LineKind, NameLimit, UNINSTALL_CAPTION, 1),
-    SCREEN_FIELD(UninstallQuestion, MessageKind, UninstallBoxLimit, UNINSTALL_QUESTION, 1),
-    SCREEN_FIELD(UninstallRunningText, MessageKind, UninstallBoxLimit, UNINSTALL_RUNNING_TEXT, 1),
-    SCREEN_FIELD(UninstallNothingText, MessageKind, UninstallBoxLimit, UNINSTALL_NOTHING_TEXT, 1),
-    SCREEN_FIELD(UninstalledText, MessageKind, UninstallBoxLimit, UNINSTALLED_TEXT, 1),
-    SCREEN_FIELD(UninstallPartlyText, MessageKind, UninstallBoxLimit, UNINSTALL_PARTLY_TEXT, 1),
-    SCREEN_FIELD(RemovedHeading, LineKind, UninstallLineLimit, REMOVED_HEADING, 0),
-    SCREEN_FIELD(KeptHeading, LineKind, UninstallLineLimit, KEPT_HEADING, 0),
-    SCREEN_FIELD(FailedHeading, LineKind, UninstallLineLimit, FAILED_HEADING, 0),
-    SCREEN_FIELD(ChangedFileText, LineKind, UninstallLineLimit, CHANGED_FILE_TEXT, 1),
-    SCREEN_FIELD(AddedFileText, LineKind, UninstallLineLimit, ADDED_FILE_TEXT, 1),
-    SCREEN_FIELD(ShortcutText, LineKind, UninstallLineLimit, SHORTCUT_TEXT, 1),
-    SCREEN_FIELD(EntryText, LineKind, UninstallLineLimit, ENTRY_TEXT, 0),
-    SCREEN_FIELD(OtherEntryText, LineKind, UninstallLineLimit, OTHER_ENTRY_TEXT, 1),
-    SCREEN_FIELD(LaterRemovalText, LineKind, UninstallLineLimit, LATER_REMOVAL_TEXT, 1),
-    SCREEN_FIELD(SuccessEnd, LineKind, NameLimit, SUCCESS_END, 0),
-    SCREEN_FIELD(WrongDiskCaption, LineKind, NameLimit, WRONG_DISK_CAPTION, 0),
+#define PRODUCT_FIELD(Number, Key, Kind, Limit, Record, Default, Inserts, ...) \
+  {Field##Key, #Key, Kind, Limit, RECORD_##Record(Key), Default, Inserts},
+#include "format/product_fields.h"
+#undef PRODUCT_FIELD
 };
 
 bool UninstallerReads(int Field) {

@@ -8,88 +8,28 @@
 //   1   1   zero
 //   2   2   length n of the value, unsigned 16-bit little-endian, at most the field's limit
 //   4   n   the value
-// The fields (limits in bytes):
-//    1  GradientFrom     colour: 4 bytes, a Windows colour value, little-endian, top byte zero
-//    2  GradientTo       colour
-//    3  TitleColor       colour
-//    4  ShortcutName     shortcut name: a file name, but any character of the block's code page beyond
-//                        ASCII too, as the Program Group dialog takes a typed one
-//    5  MainExeName      file name: 1 to 255 bytes of printable ASCII, none of \ / : * ? " < > |, not
-//                        . or .., not ending in a space or a dot, no device name (CON, NUL, COM1,
-//                        CONIN$, ...)
-//    6  ProductName      name: 1 to 255, no \ and no control character (it names a registry key)
-//    7  VolumeName       file name
-//    8  StagingName      file name
-//    9  DefaultDestDir   folder: 3 to 254, no control character, one the destination dialog takes (a
-//                        letter A to Z, a colon and a backslash first, folder names Windows can hold,
-//                        room for a 19-character name within MAX_PATH, and for the product's own
-//                        longest name: ProductNamesClash)
-//   10  CopyrightLine    line: 0 to 255, no control character
-//   11  BannerTitle      line
-//   12  ConfirmExitText  message: 0 to 1023, no control character but tabs and CR LF pairs
-//   13  AbortedText      message
-//   14  WrongDiskText    message
-//   15  SuccessText      message
-//   16  License          the licence viewer's text: a message of 0 to 65535 (the viewer's limit)
-//   17  Logo             the background's logo as a packed device-independent bitmap: the 40-byte
-//                        BITMAPINFOHEADER (width 204, height 66, 1 plane, 4, 8 or 24 bits per pixel, no
-//                        compression), the colour table (4 bytes an entry: the header's colours used, or
-//                        2^bits when that is 0; none at 24 bits), then the rows bottom-up, each padded to
-//                        a multiple of 4 bytes, and nothing after them
-//   18  MainText         the Main dialog's explanation: message
-//   19  LicenseNote      the License dialog's note below the licence: message
-//   20  IProgressText    the line above the gathering stage's meter: message
-//   21  ProgressText     the line above the unpacking stage's meter: message
-//   22  GroupText        the Group dialog's explanation: message
-//   23  MainCaption      the Main dialog's caption: line
-//   24  LicenseCaption   the License dialog's caption: line
-//   25  ProgressCaption  both progress dialogs' caption: line
-//   26  GroupCaption     the Group dialog's caption: line
-//   27  OkButton         OK in the Main and Group dialogs: line
-//   28  CancelButton     Cancel in the Main, Group and both progress dialogs: line
-//   29  AgreeButton      "I Agree" in the License dialog: line
-//   30  ExitButton       "Exit" in the License dialog: line
-//   31  LicenseHeading   the line above the licence: message
-//   32  Disk2Prompt      the prompt for disk 2: message
-//   33  Disk3Prompt      the prompt for disk 3: message
-//   34  ExitCaption      the exit question's caption, %1 the product's name: line
-//   35  DiskSpaceText    the free-space box, %1 the bytes needed, %2 those free: message of 0 to 255
-//   36  DamagedText      the damaged-distribution box, %1 what is damaged (39 to 45): message of 0 to 100
-//   37  ErrorCaption     the error box's caption: line
-//   38  CodePage         the code page of every text: 2 bytes, little-endian, a single-byte Windows code
-//                        page 1250 to 1258; without it the texts are Windows-1252
-//   39  VolumeSizeText   a volume of the wrong size, %1 its name, %2 its size, %3 the right one: message of
-//                        0 to 120, as 40 to 45
-//   40  VolumeCrcText    a volume of the wrong CRC-32, %1 its name, %2 its CRC, %3 the right one
-//   41  VolumeDigestText a volume of the wrong SHA-256, %1 its name
-//   42  ImageSizeText    an image of the wrong size, %1 its size, %2 the right one
-//   43  ImageCrcText     an image of the wrong CRC-32, %1 its CRC, %2 the right one
-//   44  ImageDigestText  an image of the wrong SHA-256: no insert
-//   45  StreamEndText    compressed data that ends too soon, %1 the image's size
-//   46  Publisher        the uninstall entry's publisher: line
-//   47  DisplayVersion   the uninstall entry's version: line
-//   48  Language         the language the texts are in: 2 bytes, little-endian, a Windows primary language
-//                        number 1 to 1023 (the low 10 bits of a LANGID: 5 Czech, 8 Greek, 9 English);
-//                        the setup program picks by it among the languages of a distribution
-//   49  UninstallCaption      the uninstaller's caption, %1 the product's name: line
-//   50  UninstallQuestion     its question before it removes anything, %1 the product's name: message of
-//                             0 to 255, as 51 to 54
-//   51  UninstallRunningText  its box while the main program runs, %1 the product's name
-//   52  UninstallNothingText  its box when nothing is left to remove, %1 the product's name
-//   53  UninstalledText       its report's first line when everything went, %1 the product's name
-//   54  UninstallPartlyText   its report's first line when something could not be removed, %1 the same
-//   55  RemovedHeading        the report's heading over what was removed: line of 0 to 100, as 56 to 63
-//   56  KeptHeading           over what was kept
-//   57  FailedHeading         over what could not be removed
-//   58  ChangedFileText       a file kept because it differs from the one shipped, %1 its path
-//   59  AddedFileText         a file kept because the install did not write it, %1 its path
-//   60  ShortcutText          a shortcut in the Programs menu, %1 its name
-//   61  EntryText             the uninstall entry: no insert
-//   62  OtherEntryText        the uninstall entry kept because it names another uninstaller, %1 its command
-//   63  LaterRemovalText      the uninstaller's own file or its folder, removed at the next start of
-//                             Windows, %1 its path
-//   64  SuccessEnd       what follows the product's name in the completion question ("?"): line
-//   65  WrongDiskCaption the wrong-disk box's caption (empty): line
+// The fields, with their numbers, kinds and limits in bytes, are listed in product_fields.h; by kind:
+//   colour     4 bytes, a Windows colour value, little-endian, top byte zero
+//   file name  1 to 255 bytes of printable ASCII, none of \ / : * ? " < > |, not . or .., not ending in a
+//              space or a dot, no device name (CON, NUL, COM1, CONIN$, ...); ShortcutName any character of
+//              the block's code page beyond ASCII too, as the Program Group dialog takes a typed one
+//   name       1 to 255, no \ and no control character (it names a registry key)
+//   folder     3 to 254, no control character, one the destination dialog takes (a letter A to Z, a colon
+//              and a backslash first, folder names Windows can hold, room for a 19-character name within
+//              MAX_PATH, and for the product's own longest name: ProductNamesClash)
+//   line       no control character
+//   message    no control character but tabs and CR LF pairs
+//   licence    the licence viewer's text: a message of 0 to 65535 (the viewer's limit)
+//   logo       the background's logo as a packed device-independent bitmap: the 40-byte
+//              BITMAPINFOHEADER (width 204, height 66, 1 plane, 4, 8 or 24 bits per pixel, no
+//              compression), the colour table (4 bytes an entry: the header's colours used, or 2^bits
+//              when that is 0; none at 24 bits), then the rows bottom-up, each padded to a multiple of 4
+//              bytes, and nothing after them
+//   code page  2 bytes, little-endian, a single-byte Windows code page 1250 to 1258; without CodePage the
+//              texts are Windows-1252
+//   language   2 bytes, little-endian, a Windows primary language number 1 to 1023 (the low 10 bits of a
+//              LANGID: 5 Czech, 8 Greek, 9 English); the setup program picks by it among the languages of
+//              a distribution
 // A text with inserts holds %1 (and %2, %3) each exactly once and no other % and digit 1 to 9, and fits
 // the text it is filled into with the longest names the block allows (filled_texts.h).
 // Texts are bytes of the block's code page. A field number this program does not know, a field out
@@ -104,25 +44,9 @@
 #include "format/installable_name.h"
 
 enum TProductFieldNumber {
-  FieldGradientFrom = 1, FieldGradientTo, FieldTitleColor,
-  FieldShortcutName, FieldMainExeName, FieldProductName, FieldVolumeName, FieldStagingName, FieldDefaultDestDir,
-  FieldCopyrightLine, FieldBannerTitle,
-  FieldConfirmExitText, FieldAbortedText, FieldWrongDiskText, FieldSuccessText,
-  FieldLicense, FieldLogo,
-  FieldMainText, FieldLicenseNote, FieldIProgressText, FieldProgressText, FieldGroupText,
-  FieldMainCaption, FieldLicenseCaption, FieldProgressCaption, FieldGroupCaption,
-  FieldOkButton, FieldCancelButton, FieldAgreeButton, FieldExitButton, FieldLicenseHeading,
-  FieldDisk2Prompt, FieldDisk3Prompt, FieldExitCaption, FieldDiskSpaceText, FieldDamagedText, FieldErrorCaption,
-  FieldCodePage,
-  FieldVolumeSizeText, FieldVolumeCrcText, FieldVolumeDigestText, FieldImageSizeText, FieldImageCrcText,
-  FieldImageDigestText, FieldStreamEndText,
-  FieldPublisher, FieldDisplayVersion,
-  FieldLanguage,
-  FieldUninstallCaption, FieldUninstallQuestion, FieldUninstallRunningText, FieldUninstallNothingText,
-  FieldUninstalledText, FieldUninstallPartlyText, FieldRemovedHeading, FieldKeptHeading, FieldFailedHeading,
-  FieldChangedFileText, FieldAddedFileText, FieldShortcutText, FieldEntryText, FieldOtherEntryText,
-  FieldLaterRemovalText,
-  FieldSuccessEnd, FieldWrongDiskCaption,
+#define PRODUCT_FIELD(Number, Key, ...) Field##Key = Number,
+#include "format/product_fields.h"
+#undef PRODUCT_FIELD
   ProductFieldLimit   // one past the last field number
 };
 
@@ -139,11 +63,23 @@ constexpr uint16_t CodePageSize = 2;
 constexpr uint32_t LastLanguageNumber = 0x3FF;
 constexpr uint16_t LanguageSize = 2;
 
-// The longest value of a name, a one-line text and a message.
-constexpr uint16_t ProductNameLimit = 255;
+// The longest value of each kind of field, in bytes.
+constexpr uint16_t ColorSize = 4;
+constexpr uint16_t ProductNameLimit = 255;      // a name, a file name and a one-line text
+constexpr uint16_t ProductFolderLimit = 254;    // the Main dialog takes at most 254 characters
 constexpr uint16_t ProductMessageLimit = 1023;
 // The longest licence, in the characters the licence viewer holds (each line break is CR LF, two).
 constexpr uint16_t ProductLicenseLimit = 65535;
+constexpr uint16_t ProductLogoLimit = 0xFFFF;   // as much as a field's 16-bit length can say
+// Filled in, the texts with inserts fit the error box's message: a damaged box's particulars with a name
+// of 255 and its figures, inside its own words.
+constexpr uint16_t ProductDiskSpaceLimit = 255;
+constexpr uint16_t ProductDamagedLimit = 100;
+constexpr uint16_t ProductParticularsLimit = 120;
+// The uninstaller's boxes take the product's name, and its report's lines a path or a command of at most
+// MAX_PATH and its quotes: filled in, each stays within a text's room.
+constexpr uint16_t ProductUninstallBoxLimit = 255;
+constexpr uint16_t ProductUninstallLineLimit = 100;
 
 struct TProductField {
   int Number;

@@ -29,80 +29,6 @@ constexpr size_t BmpPixelOffsetField = 10;
 // A picture in any format made into a logo mkdist takes: 24 bits a pixel are never compressed.
 const char* const LogoRecipe = "ImageMagick makes one: convert IN -resize '204x66!' -type truecolor BMP3:logo.bmp";
 
-const char* const Notes[ProductFieldLimit] = {
-    nullptr,
-    "The background's colour at the top of the screen, as \"#RRGGBB\".",
-    "The colour the background's gradient runs to towards the bottom.",
-    "The colour of the banner title and of the copyright notice (the title's shadow is black or white).",
-    "The name the Program Group dialog offers; the shortcut in the Programs menu takes it (any letter of\n"
-    "# CodePage, none of \\ / : * ? \" < > |).",
-    "The file name the main program is installed under in the destination folder.",
-    "The product's name: captions of the messages, the uninstall entry, the completion question.",
-    "The file name of volume 1; volumes 2 and 3 take the extensions .002 and .003.",
-    "The file name of the temporary file the volumes are joined into in the destination folder.",
-    "The destination folder the Destination Directory dialog offers.",
-    "The one-line notice at the bottom right of the background.",
-    "The large title at the top left of the background.",
-    "The question asked when the user cancels.",
-    "The message after a cancelled installation.",
-    "The message when the disk put in is not the one asked for.",
-    "The completion question's start; the product's name and SuccessEnd follow it.",
-    "The licence in the License Agreement dialog: a UTF-8 text file beside this one.",
-    "The logo at the bottom of the background: a BMP file beside this one, 204 x 66, 4, 8 or 24 bits a pixel.",
-    "The Destination Directory dialog's explanation.",
-    "The note below the licence in the License Agreement dialog.",
-    "The line above the meter while the volumes are gathered.",
-    "The line above the meter while the files are uncompressed.",
-    "The Program Group dialog's explanation.",
-    "The Destination Directory dialog's caption.",
-    "The License Agreement dialog's caption.",
-    "The caption of both progress dialogs.",
-    "The Program Group dialog's caption.",
-    "The OK button of the Destination Directory and Program Group dialogs.",
-    "The Cancel button of the Destination Directory, Program Group and both progress dialogs.",
-    "The License Agreement dialog's button that accepts the licence.",
-    "The License Agreement dialog's button that leaves the setup.",
-    "The line above the licence in the License Agreement dialog.",
-    "The prompt for disk 2.",
-    "The prompt for disk 3.",
-    "The caption of the question asked when the user cancels; %1 is the product's name.",
-    "The box when the destination's drive has too little room; %1 is the bytes needed, %2 the bytes free.",
-    "The box when a volume or the unpacked files are not what was built; %1 says what differs (the texts below).",
-    "The caption of the box that ends the setup after an error.",
-    "The Windows code page of every text, the licence's too: 1250 (Central European), 1251 (Cyrillic), 1252\n"
-    "# (Western), 1253 (Greek), 1254 (Turkish), 1255 (Hebrew), 1256 (Arabic), 1257 (Baltic), 1258 (Vietnamese).\n"
-    "# SETUP.EXE shows the texts right on a Windows of that code page; on another it converts them, and a\n"
-    "# letter that code page lacks shows as its nearest or as ?.",
-    "What DamagedText says of a volume of the wrong size: %1 its name, %2 its bytes, %3 the bytes it should have.",
-    "What DamagedText says of a volume of the wrong CRC-32: %1 its name, %2 its CRC, %3 the CRC it should have.",
-    "What DamagedText says of a volume whose SHA-256 differs: %1 its name.",
-    "What DamagedText says of unpacked files of the wrong size: %1 their bytes, %2 the bytes they should have.",
-    "What DamagedText says of unpacked files of the wrong CRC-32: %1 their CRC, %2 the CRC they should have.",
-    "What DamagedText says of unpacked files whose SHA-256 differs.",
-    "What DamagedText says when the volumes end too soon: %1 the bytes the unpacked files should have.",
-    "The publisher the list of installed programs shows (empty: none).",
-    "The version the list of installed programs shows (empty: none).",
-    "The language of the texts, as a code (en, de, cs, el, ...): with several product files given to\n"
-    "# 'mkdist build', SETUP.EXE shows the one in the language of the user's Windows.",
-    "The ready uninstaller's caption; %1 is the product's name.",
-    "The uninstaller's question before it removes anything; %1 is the product's name.",
-    "The uninstaller's box while the main program runs; %1 is the product's name.",
-    "The uninstaller's box when nothing is left to remove; %1 is the product's name.",
-    "The first line of the uninstaller's report when everything went; %1 is the product's name.",
-    "The first line of the uninstaller's report when something could not be removed; %1 is the product's name.",
-    "The report's heading over what was removed.",
-    "The report's heading over what was kept.",
-    "The report's heading over what could not be removed.",
-    "A file kept because it differs from the one shipped; %1 is its path.",
-    "A file kept because the install did not write it; %1 is its path.",
-    "A shortcut in the Programs menu that was removed; %1 is its name.",
-    "The uninstall entry in the list of installed programs.",
-    "The uninstall entry, kept because it names another uninstaller; %1 is its command.",
-    "The uninstaller's own file or its folder, removed at the next start of Windows; %1 is its path.",
-    "What follows the product's name in the completion question: \"?\", or what the language asks with.",
-    "The caption of the box when the disk put in is not the one asked for (empty: none).",
-};
-
 std::string KindOfNode(const toml::node& Node) {
   switch (Node.type()) {
     case toml::node_type::table: return "a table";
@@ -476,8 +402,6 @@ TProductSettings CompiledInProduct() {
 std::string CompiledInLogoFile() {
   return std::string(reinterpret_cast<const char*>(DefaultLogoFile), DefaultLogoFileSize);
 }
-
-const char* ProductKeyNote(int Field) { return Field > 0 && Field < ProductFieldLimit ? Notes[Field] : ""; }
 
 std::string ColorText(uint32_t Color) {
   char Text[8];

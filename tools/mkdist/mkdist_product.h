@@ -8,6 +8,7 @@
 #include "format/installable_name.h"
 #include "format/product_block.h"
 #include "format_tools/setup_layout.h"
+#include "mkdist_key_notes.h"
 
 // Reads the product file at Path, with the licence and the logo it names, relative to its folder. Every
 // key is optional. Throws TToolError "FILE:LINE: problem" naming the first problem in the file. Adds to
@@ -20,9 +21,6 @@ TProductSettings CompiledInProduct();
 
 // The LOGO resource as the BMP file it is made from.
 std::string CompiledInLogoFile();
-
-// One line on what a field sets, as mkdist init writes it above the key.
-const char* ProductKeyNote(int Field);
 
 // A Windows colour value as "#RRGGBB".
 std::string ColorText(uint32_t Color);

@@ -23,36 +23,29 @@ enum TShows {
   InTitleBar,    // the caption, beside the close box
 };
 
-struct TControl {
-  int Field;
-  const char* Where;
-  TBox Box;   // for a title bar: the dialog's
+struct TShownIn {
+  const char* Where;   // null past the last
+  TBox Box;            // for a title bar: the dialog's
   TShows Shows;
 };
 
-const TControl Controls[] = {
-    {FieldMainText, "the Destination Directory dialog's text", {MAIN_TEXT_BOX}, InStatic},
-    {FieldDefaultDestDir, "the Destination Directory dialog's folder field", {MAIN_EDIT_BOX}, InCapitals},
-    {FieldOkButton, "the OK button of the Destination Directory dialog", {MAIN_OK_BOX}, OnButton},
-    {FieldCancelButton, "the Cancel button of the Destination Directory dialog", {MAIN_CANCEL_BOX}, OnButton},
-    {FieldMainCaption, "the Destination Directory dialog's title bar", {MAIN_BOX}, InTitleBar},
-    {FieldLicenseHeading, "the line above the licence", {LICENSE_HEAD_BOX}, InNote},
-    {FieldLicenseNote, "the note below the licence", {LICENSE_NOTE_BOX}, InNote},
-    {FieldAgreeButton, "the I Agree button", {LICENSE_AGREE_BOX}, OnButton},
-    {FieldExitButton, "the Exit button", {LICENSE_EXIT_BOX}, OnButton},
-    {FieldLicenseCaption, "the License Agreement dialog's title bar", {LICENSE_BOX}, InTitleBar},
-    {FieldIProgressText, "the gathering dialog's line", {IPROGRESS_TEXT_BOX}, InStatic},
-    {FieldCancelButton, "the Cancel button of the gathering dialog", {IPROGRESS_CANCEL_BOX}, OnButton},
-    {FieldProgressCaption, "the gathering dialog's title bar", {IPROGRESS_BOX}, InTitleBar},
-    {FieldProgressText, "the unpacking dialog's line", {PROGRESS_TEXT_BOX}, InStatic},
-    {FieldCancelButton, "the Cancel button of the unpacking dialog", {PROGRESS_CANCEL_BOX}, OnButton},
-    {FieldProgressCaption, "the unpacking dialog's title bar", {PROGRESS_BOX}, InTitleBar},
-    {FieldGroupText, "the Program Group dialog's text", {GROUP_TEXT_BOX}, InStatic},
-    {FieldShortcutName, "the Program Group dialog's name field", {GROUP_EDIT_BOX}, InLineEdit},
-    {FieldOkButton, "the OK button of the Program Group dialog", {GROUP_OK_BOX}, OnButton},
-    {FieldCancelButton, "the Cancel button of the Program Group dialog", {GROUP_CANCEL_BOX}, OnButton},
-    {FieldGroupCaption, "the Program Group dialog's title bar", {GROUP_BOX}, InTitleBar},
+constexpr int MostControls = 4;   // CancelButton's: the Main, Group and both progress dialogs
+
+struct TControl {
+  int Field;
+  TShownIn ShownIn[MostControls];
 };
+
+// Every control a field's text shows in, from the list of fields.
+#define SHOWN(Where, Box, Shows) {Where, {Box}, Shows}
+#define EACH_SHOWN(...) __VA_ARGS__
+const TControl Controls[] = {
+#define PRODUCT_FIELD(Number, Key, Kind, Limit, Record, Default, Inserts, Shown, Note) {Field##Key, {EACH_SHOWN Shown}},
+#include "format/product_fields.h"
+#undef PRODUCT_FIELD
+};
+#undef EACH_SHOWN
+#undef SHOWN
 
 constexpr int LineHeight = 13;       // MS Sans Serif 8's cell: a line of text in every template
 constexpr int ButtonEdge = 3;        // a button's raised edge and its focus rectangle, each side
@@ -203,8 +196,11 @@ std::vector<std::string> TextFitProblems(int Field, uint32_t CodePage, const std
     return Problems;
   }
   const int UnitX = BaseUnitX(CodePage);
-  for (const TControl& Control : Controls) {
-    if (Control.Field != Field) continue;
+  const TShownIn* ShownIn = nullptr;
+  for (const TControl& Each : Controls)
+    if (Each.Field == Field) ShownIn = Each.ShownIn;
+  for (int I = 0; ShownIn && I < MostControls && ShownIn[I].Where; ++I) {
+    const TShownIn& Control = ShownIn[I];
     const int Width = MulDiv(Control.Box.Width, UnitX, 4);
     const int Height = MulDiv(Control.Box.Height, LineHeight, 8);
     int Room = Width, Taken = 0;

@@ -503,11 +503,17 @@ TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
   const struct {
     const char* Key;
     const char* Text;
-    const char* Warning;   // after "mkdist build: warning: p/product.toml:2: ", or null for none
+    const char* Warning;   // each line after "mkdist build: warning: p/product.toml:2: ", or null for none
   } Cases[] = {
       {"OkButton", "Weiter", nullptr},
       {"OkButton", "Akzeptieren", "OkButton is 56 pixels wide; the OK button of the Program Group dialog shows 53"},
       {"CancelButton", "Abbrechen", nullptr},
+      // One text in several controls: each that cuts it is named, in the order of the screens.
+      {"CancelButton", "Vorgang abbrechen",
+       "CancelButton is 94 pixels wide; the Cancel button of the Destination Directory dialog shows 74\n"
+       "CancelButton is 94 pixels wide; the Cancel button of the gathering dialog shows 80\n"
+       "CancelButton is 94 pixels wide; the Cancel button of the unpacking dialog shows 80\n"
+       "CancelButton is 94 pixels wide; the Cancel button of the Program Group dialog shows 56"},
       {"MainCaption", "Zielverzeichnis", nullptr},
       {"GroupCaption", "Programmgruppe, in die Glimmerix seine Verknüpfung legen soll",
        "GroupCaption is 374 pixels wide; the Program Group dialog's title bar shows 255"},
@@ -531,7 +537,12 @@ TEST_F(ProductFile, TextsTooLongForTheirControlsAreWarnedAbout) {
     WriteText(Root / "p/product.toml", std::string("ProductName = \"Lark\"\n") + Case.Key + " = \"" + Case.Text + "\"\n");
     TToolRun Built = Build("--product p/product.toml");
     EXPECT_EQ(Built.ExitCode, 0) << Built.Output;
-    const std::string Warned = Case.Warning ? std::string("mkdist build: warning: p/product.toml:2: ") + Case.Warning + "\n" : "";
+    std::string Warned;
+    for (std::string_view Left = Case.Warning ? Case.Warning : ""; !Left.empty();) {
+      const size_t End = std::min(Left.find('\n'), Left.size());
+      Warned += "mkdist build: warning: p/product.toml:2: " + std::string(Left.substr(0, End)) + "\n";
+      Left.remove_prefix(std::min(End + 1, Left.size()));
+    }
     EXPECT_EQ(Built.Output.substr(0, Built.Output.find("Entries")), Warned) << Case.Key << " " << Case.Text;
     fs::remove_all(Root / "dist");
   }
