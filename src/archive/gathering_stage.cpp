@@ -17,8 +17,8 @@
 #include "format/crc32.h"
 #include "format/distribution_check.h"
 #include "format/distribution_names.h"
-#include "format/product_block.h"
 #include "lzh/lzh_decoder.h"
+#include "product/applied_product.h"
 #include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
@@ -89,7 +89,7 @@ TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, T
     return TText();
   }
   const TText& Name = SetupConfig.VolumeName;
-  TText Problem = VolumeSizeProblem(Name, FileSize(Volume), Integrity.VolumeSize[Number - 1]);
+  TText Problem = VolumeSizeProblem(ProductText, Name, FileSize(Volume), Integrity.VolumeSize[Number - 1]);
   if (!Problem.empty()) return Problem;
   const uint32_t Start = FilePosition(Staging);
   const int32_t CopiedBefore = Copied;
@@ -100,11 +100,11 @@ TText AppendVolume(HANDLE Volume, HANDLE Staging, int Number, int32_t& Copied, T
     DigestRelease(Digest);
     return TText();   // a part copied: the stage ends and the abort deletes the staging file
   }
-  Problem = VolumeCrcProblem(Name, Crc, Integrity.VolumeCrc[Number - 1]);
+  Problem = VolumeCrcProblem(ProductText, Name, Crc, Integrity.VolumeCrc[Number - 1]);
   if (Integrity.HasDigests) {
     uint8_t Value[DigestSize];
     DigestEnd(Digest, Value);
-    if (Problem.empty()) Problem = VolumeDigestProblem(Name, Value, Integrity.VolumeDigest[Number - 1]);
+    if (Problem.empty()) Problem = VolumeDigestProblem(ProductText, Name, Value, Integrity.VolumeDigest[Number - 1]);
   }
   if (!Problem.empty()) {
     FileSeek(Staging, static_cast<int32_t>(Start));

@@ -18,6 +18,7 @@
 #include "format/install_space.h"
 #include "format/installable_name.h"
 #include "format/placement_rules.h"
+#include "product/applied_product.h"
 #include "runtime/setup_state.h"
 
 namespace {
@@ -88,5 +89,5 @@ void CheckDestinationSpace() {
                                FileBytes(ImageWorkPath()), ClusterBytes()};
   const uint64_t Needed = InstallPeakBytes(Space);
   if (Needed > Free.QuadPart)
-    Raise(EInOutError(DiskFull, NotEnoughSpaceText(Needed, Free.QuadPart), __builtin_return_address(0)));
+    Raise(EInOutError(DiskFull, NotEnoughSpaceText(ProductText(FieldDiskSpaceText), Needed, Free.QuadPart), __builtin_return_address(0)));
 }

@@ -12,6 +12,7 @@
 #include "archive/staged_decode.h"
 #include "format/crc32.h"
 #include "format/distribution_check.h"
+#include "product/applied_product.h"
 #include "runtime/setup_state.h"
 #include "screens/dialog_helpers.h"
 #include "screens/progress_meter.h"
@@ -115,19 +116,19 @@ void FlushImageBlock() {
 // A staging file that ran out several calls ago: the decoder has used bits that are not there, so the
 // image cannot come out right. Stopping here spares decoding whatever TotalSize still asks for.
 void CountEmptyCall() {
-  if (++Unpack.EmptyCalls > LzhReadAheadBytes) RefuseImage(StreamEndedText(TotalSize), __builtin_return_address(0));
+  if (++Unpack.EmptyCalls > LzhReadAheadBytes) RefuseImage(StreamEndedText(ProductText, TotalSize), __builtin_return_address(0));
 }
 
 // What is wrong with the image the decode produced: input used past the stream's end, or, with an
 // integrity block, another length, CRC or SHA-256 than the distribution was made with.
 TText DecodedImageProblem() {
-  if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(TotalSize);
+  if (LzhBitsUsedPastEnd(Unpack.EmptyCalls) > 0) return StreamEndedText(ProductText, TotalSize);
   if (!SetupExtension.HasIntegrity) return TText();
   uint8_t Digest[DigestSize] = {};
   if (Unpack.ImageDigest.Hash) DigestEnd(Unpack.ImageDigest, Digest);
   TIntegrity Expected = SetupExtension.Integrity;
   if (EveryVolumeVouched()) Expected.HasDigests = false;   // the image's SHA-256 was not computed
-  return ImageIntegrityProblem(Unpack.ImageBytes, Unpack.ImageCrc, Digest, Expected);
+  return ImageIntegrityProblem(ProductText, Unpack.ImageBytes, Unpack.ImageCrc, Digest, Expected);
 }
 
 }  // namespace

@@ -12,37 +12,42 @@ TText HexText(uint32_t Value) {
   return Text;
 }
 
-TText DamagedDistributionText(std::string_view What) { return FilledText(ProductText(FieldDamagedText), {What}); }
+TText DamagedDistributionText(TProductTextOf Texts, std::string_view What) {
+  return FilledText(Texts(FieldDamagedText), {What});
+}
 
 // Each says what differs in the product block's words, or the compiled-in ones, inside DamagedText's.
-static TText Damaged(TProductFieldNumber Particulars, std::initializer_list<std::string_view> Inserts) {
-  return DamagedDistributionText(FilledText(ProductText(Particulars), Inserts));
+static TText Damaged(TProductTextOf Texts, TProductFieldNumber Particulars,
+                     std::initializer_list<std::string_view> Inserts) {
+  return DamagedDistributionText(Texts, FilledText(Texts(Particulars), Inserts));
 }
 
-TText VolumeSizeProblem(std::string_view Name, uint32_t Size, uint32_t Expected) {
+TText VolumeSizeProblem(TProductTextOf Texts, std::string_view Name, uint32_t Size, uint32_t Expected) {
   if (Size == Expected) return TText();
-  return Damaged(FieldVolumeSizeText, {Name, DecimalText(Size), DecimalText(Expected)});
+  return Damaged(Texts, FieldVolumeSizeText, {Name, DecimalText(Size), DecimalText(Expected)});
 }
 
-TText VolumeCrcProblem(std::string_view Name, uint32_t Crc, uint32_t Expected) {
+TText VolumeCrcProblem(TProductTextOf Texts, std::string_view Name, uint32_t Crc, uint32_t Expected) {
   if (Crc == Expected) return TText();
-  return Damaged(FieldVolumeCrcText, {Name, HexText(Crc), HexText(Expected)});
+  return Damaged(Texts, FieldVolumeCrcText, {Name, HexText(Crc), HexText(Expected)});
 }
 
-TText VolumeDigestProblem(std::string_view Name, const uint8_t (&Digest)[DigestSize],
+TText VolumeDigestProblem(TProductTextOf Texts, std::string_view Name, const uint8_t (&Digest)[DigestSize],
                           const uint8_t (&Expected)[DigestSize]) {
   if (std::memcmp(Digest, Expected, DigestSize) == 0) return TText();
-  return Damaged(FieldVolumeDigestText, {Name});
+  return Damaged(Texts, FieldVolumeDigestText, {Name});
 }
 
-TText ImageIntegrityProblem(int64_t Size, uint32_t Crc, const uint8_t (&Digest)[DigestSize],
+TText ImageIntegrityProblem(TProductTextOf Texts, int64_t Size, uint32_t Crc, const uint8_t (&Digest)[DigestSize],
                             const TIntegrity& Integrity) {
   if (Size != Integrity.ImageSize)
-    return Damaged(FieldImageSizeText, {DecimalText(Size), DecimalText(Integrity.ImageSize)});
-  if (Crc != Integrity.ImageCrc) return Damaged(FieldImageCrcText, {HexText(Crc), HexText(Integrity.ImageCrc)});
+    return Damaged(Texts, FieldImageSizeText, {DecimalText(Size), DecimalText(Integrity.ImageSize)});
+  if (Crc != Integrity.ImageCrc) return Damaged(Texts, FieldImageCrcText, {HexText(Crc), HexText(Integrity.ImageCrc)});
   if (Integrity.HasDigests && std::memcmp(Digest, Integrity.ImageDigest, DigestSize) != 0)
-    return Damaged(FieldImageDigestText, {});
+    return Damaged(Texts, FieldImageDigestText, {});
   return TText();
 }
 
-TText StreamEndedText(int32_t TotalSize) { return Damaged(FieldStreamEndText, {DecimalText(TotalSize)}); }
+TText StreamEndedText(TProductTextOf Texts, int32_t TotalSize) {
+  return Damaged(Texts, FieldStreamEndText, {DecimalText(TotalSize)});
+}

@@ -43,6 +43,6 @@ uint64_t InstallPeakBytes(const TInstallSpace& Space) {
   return static_cast<uint64_t>(std::max<int64_t>(Peak, 0));
 }
 
-TText NotEnoughSpaceText(uint64_t Needed, uint64_t Free) {
-  return FilledText(ProductText(FieldDiskSpaceText), {Grouped(Needed), Grouped(Free)});
+TText NotEnoughSpaceText(const char* Text, uint64_t Needed, uint64_t Free) {
+  return FilledText(Text, {Grouped(Needed), Grouped(Free)});
 }

@@ -29,5 +29,6 @@ struct TInstallSpace {
 // the earlier main program only give room back. Never below 0.
 uint64_t InstallPeakBytes(const TInstallSpace& Space);
 
-// "Disk full: the installation needs 1,234,567 bytes on the destination's drive, 65,536 are free".
-TText NotEnoughSpaceText(uint64_t Needed, uint64_t Free);
+// Text (FieldDiskSpaceText's, %1 the bytes needed, %2 those free) filled in: "Disk full: the installation
+// needs 1,234,567 bytes on the destination's drive, 65,536 are free".
+TText NotEnoughSpaceText(const char* Text, uint64_t Needed, uint64_t Free);

@@ -2,7 +2,6 @@
 #include "format/product_block.h"
 #include <cstring>
 #include "base/number_text.h"
-#include "format/applied_product.h"
 #include "format/byte_order.h"
 #include "format/damaged_setup.h"
 #include "format/destination_form.h"
@@ -125,10 +124,7 @@ uint32_t ProductCodePage(const TDecodedProduct& Product) {
   return CodePage.Present ? CodePage.Color : DefaultCodePage;
 }
 
-const char* ProductText(TProductFieldNumber Field) {
-  const TDecodedValue& Value = AppliedProduct.Values[Field];
-  return Value.Present ? Value.Bytes.data() : ProductFields[Field - 1].Default;
-}
+const char* DefaultProductText(TProductFieldNumber Field) { return ProductFields[Field - 1].Default; }
 
 size_t MessageFormFault(std::string_view Text) {
   for (size_t I = 0; I < Text.size(); ++I) {

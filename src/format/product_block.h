@@ -136,9 +136,11 @@ TText ProductValueProblem(const TProductField& Field, uint32_t Color, std::strin
 // may hold; npos when it holds none.
 size_t MessageFormFault(std::string_view Text);
 
-// The text of Field the screens show: the applied block's (AppliedProduct), or the compiled-in one.
-// Only for the fields that are not the record's (those with a Default).
-const char* ProductText(TProductFieldNumber Field);
+// Where a rule that words a message finds the text of Field: the applied block's (src/product's
+// ProductText) or the compiled-in one (DefaultProductText). Only for the fields with a Default.
+using TProductTextOf = const char* (*)(TProductFieldNumber Field);
+// The compiled-in text of Field.
+const char* DefaultProductText(TProductFieldNumber Field);
 
 // Why Dib is not a logo the background can show (see field 17), or empty.
 TText LogoProblem(std::string_view Dib);

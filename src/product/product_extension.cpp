@@ -3,12 +3,12 @@
 #include "product/product_extension.h"
 #include <cstdlib>
 #include <cstring>
-#include "format/applied_product.h"
 #include "format/damaged_setup.h"
 #include "format/extension_area.h"
 #include "format/filled_texts.h"
 #include "format/product_conversion.h"
 #include "format/product_languages.h"
+#include "product/applied_product.h"
 
 namespace {
 

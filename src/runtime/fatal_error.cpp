@@ -3,7 +3,7 @@
 #include "runtime/fatal_error.h"
 #include <windows.h>
 #include "base/paths.h"
-#include "format/product_block.h"
+#include "product/applied_product.h"
 #include "runtime/own_module.h"
 
 void FatalError(const EProgramError& Error) {

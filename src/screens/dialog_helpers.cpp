@@ -1,7 +1,7 @@
 // The helpers every stage dialog shares: draining the message queue during long work, centring on the
 // screen, and the exit question.
 #include "screens/dialog_helpers.h"
-#include "format/product_block.h"
+#include "product/applied_product.h"
 #include "runtime/setup_state.h"
 
 // The dialog manager's keyboard handling is not applied: Tab and Enter reach the windows as plain keys.

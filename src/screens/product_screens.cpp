@@ -1,6 +1,6 @@
 // The screens' side of the product block: the licence, the logo and the dialog texts it replaces.
 #include "screens/product_screens.h"
-#include "format/applied_product.h"
+#include "product/applied_product.h"
 #include "screens/license_text.h"
 
 const char* ProductLicenseText() {

@@ -2,7 +2,7 @@
 // and the dialog texts that name the product. Without a block every one of them is as compiled in.
 #pragma once
 #include <windows.h>
-#include "format/product_block.h"
+#include "product/applied_product.h"
 
 // The licence for the viewer: the block's, or the built-in LicenseText.
 const char* ProductLicenseText();

@@ -5,7 +5,7 @@
 #include "archive/file_directory.h"
 #include "base/paths.h"
 #include "base/uninstall_command.h"
-#include "format/product_block.h"
+#include "product/applied_product.h"
 #include "runtime/registry_layer.h"
 #include "runtime/setup_state.h"
 

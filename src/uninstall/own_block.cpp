@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include "base/paths.h"
 #include "base/setup_config.h"
-#include "format/applied_product.h"
 #include "format/uninstall_block.h"
+#include "product/applied_product.h"
 #include "product/product_extension.h"
 #include "runtime/own_module.h"
 #include "uninstall/uninstall_state.h"

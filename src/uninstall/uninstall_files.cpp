@@ -5,10 +5,10 @@
 #include "archive/platform_digest.h"
 #include "base/errors.h"
 #include "base/paths.h"
-#include "format/applied_product.h"
 #include "format/filled_texts.h"
 #include "format/placement_rules.h"
 #include "format/product_block.h"
+#include "product/applied_product.h"
 #include "uninstall/uninstall_state.h"
 #include "uninstall/uninstall_steps.h"
 

@@ -5,9 +5,9 @@
 #include <windows.h>
 #include <cstdlib>
 #include "base/setup_config.h"
-#include "format/applied_product.h"
 #include "format/filled_texts.h"
 #include "format/product_block.h"
+#include "product/applied_product.h"
 #include "runtime/dll_search.h"
 #include "runtime/fatal_error.h"
 #include "uninstall/own_block.h"

@@ -1,8 +1,8 @@
 // What an install needs on the destination's drive at its peak, and how the refusal words it.
 #include <gtest/gtest.h>
-#include "format/applied_product.h"
 #include "format/distribution_check.h"
 #include "format/install_space.h"
+#include "product/applied_product.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ TEST(InstallSpace, LargeImagesDoNotWrap) {
 }
 
 TEST(InstallSpace, RefusalNamesNeededAndFree) {
-  EXPECT_EQ(NotEnoughSpaceText(691000, 61440),
+  EXPECT_EQ(NotEnoughSpaceText(DefaultProductText(FieldDiskSpaceText), 691000, 61440),
             "Disk full: the installation needs 691,000 bytes on the destination's drive, 61,440 are free");
-  EXPECT_EQ(NotEnoughSpaceText(1234567890123, 999),
+  EXPECT_EQ(NotEnoughSpaceText(DefaultProductText(FieldDiskSpaceText), 1234567890123, 999),
             "Disk full: the installation needs 1,234,567,890,123 bytes on the destination's drive, 999 are free");
 }
 
@@ -78,15 +78,15 @@ TEST(InstallSpace, BoxTextsTakeTheBlocksWordsAroundTheirFigures) {
   AppliedProduct.Values[FieldDiskSpaceText] = {true, 0, Space};
   AppliedProduct.Values[FieldDamagedText] = {true, 0, Damaged};
   AppliedProduct.Values[FieldVolumeSizeText] = {true, 0, Size};
-  EXPECT_EQ(NotEnoughSpaceText(1234567, 65536),
+  EXPECT_EQ(NotEnoughSpaceText(ProductText(FieldDiskSpaceText), 1234567, 65536),
             "Za ma\xB3o miejsca: potrzeba 1,234,567 bajt\xF3w, wolnych jest 65,536");
-  EXPECT_EQ(VolumeSizeProblem("Glimmeri.001", 50000, 107520),
+  EXPECT_EQ(VolumeSizeProblem(ProductText, "Glimmeri.001", 50000, 107520),
             "Dystrybucja jest uszkodzona: Glimmeri.001 ma 50000 bajt\xF3w, a powinien mie\xE6 107520.");
-  EXPECT_EQ(VolumeCrcProblem("Glimmeri.002", 0x0A1B2C3D, 0x4E5F6071),
+  EXPECT_EQ(VolumeCrcProblem(ProductText, "Glimmeri.002", 0x0A1B2C3D, 0x4E5F6071),
             "Dystrybucja jest uszkodzona: Glimmeri.002 has CRC 0x0A1B2C3D, it should be 0x4E5F6071.")
       << "a text the block leaves out is the compiled-in one";
   AppliedProduct = TDecodedProduct{};
-  EXPECT_EQ(StreamEndedText(4096), "The distribution is damaged: the volumes end before the image's 4096 bytes are unpacked.");
-  EXPECT_EQ(NotEnoughSpaceText(1234567, 65536),
+  EXPECT_EQ(StreamEndedText(ProductText, 4096), "The distribution is damaged: the volumes end before the image's 4096 bytes are unpacked.");
+  EXPECT_EQ(NotEnoughSpaceText(ProductText(FieldDiskSpaceText), 1234567, 65536),
             "Disk full: the installation needs 1,234,567 bytes on the destination's drive, 65,536 are free");
 }

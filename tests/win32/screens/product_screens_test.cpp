@@ -7,7 +7,7 @@
 #include "bmp_bytes.h"
 #include "dialog_driver.h"
 #include "dialog_texts.h"
-#include "format/applied_product.h"
+#include "product/applied_product.h"
 #include "resources/resource_ids.h"
 #include "runtime/setup_state.h"
 #include "screens/license_text.h"

@@ -8,3 +8,7 @@
 // dialog, the background's logo and the dialogs' and boxes' texts (ProductText). The tools never set it,
 // so their texts are the compiled-in ones.
 extern TDecodedProduct AppliedProduct;
+
+// The text of Field the screens show: the applied block's (AppliedProduct), or the compiled-in one.
+// Only for the fields that are not the record's (those with a Default).
+const char* ProductText(TProductFieldNumber Field);
