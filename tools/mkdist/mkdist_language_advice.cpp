@@ -15,12 +15,12 @@ struct TLanguagePage {
 const TLanguagePage LanguagePages[] = {
     {"bs cs hr hu pl ro sk sl sq ", 1250},
     {"be bg kk mk ru sr uk ", 1251},
-    {"af ca cy da de en es et eu fi fo fr ga gl id is it ms nb nl nn no pt sv sw ", 1252},
+    {"af ca cy da de en es eu fi fo fr ga gl id is it ms nb nl nn no pt sv sw ", 1252},
     {"el ", 1253},
     {"az tr uz ", 1254},
     {"he yi ", 1255},
     {"ar fa ur ", 1256},
-    {"lt lv ", 1257},
+    {"et lt lv ", 1257},
     {"vi ", 1258},
     {"am hi hy ja ka ko ta th zh ", 0},
 };
