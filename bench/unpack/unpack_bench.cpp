@@ -72,12 +72,11 @@ double Median(std::vector<double> Values) {
 }
 
 TTrailer Trailer;
-std::string SetupPath;
 
-// The directory as the gathering stage leaves it: read from the setup file by the program's own reader.
+// The directory as the gathering stage leaves it: taken from the trailer the start-up read found.
 void LoadDirectory() {
   ReleaseFileDirectory();
-  ReadSetupTrailerFrom(SetupPath);
+  ReadSetupTrailer();
 }
 
 // The memory callbacks of the decoder-alone run.
@@ -394,7 +393,7 @@ int main(int argc, char** argv) {
   }
   const std::string Dist = argv[1];
   const int Runs = std::atoi(argv[2]);
-  SetupPath = Dist + "\\SETUP.EXE";
+  const std::string SetupPath = Dist + "\\SETUP.EXE";
   const TBytes Setup = ReadInput(SetupPath);
   const std::string Problem = ParseTrailer(Setup.data(), Setup.size(), Trailer).c_str();
   if (!Problem.empty() || Trailer.Count == 0) {

@@ -20,13 +20,10 @@ struct TFileList {
 extern TFileList FileDirectory;   // trailer order
 extern int32_t TotalSize;         // length of the decoded image
 
-// Reads the running program's own trailer into TotalSize and FileDirectory. File failures raise
-// EInOutError, a failed allocation EOutOfMemory; a trailer that breaks the distribution's rules raises
-// EDamagedSetup, before anything is written.
+// TotalSize and FileDirectory from the trailer that the start-up read of the program's own file found
+// (ReadSetupExtension). A failed allocation raises EOutOfMemory; a trailer that breaks the distribution's
+// rules raises EDamagedSetup, before anything is written.
 void ReadSetupTrailer();
-
-// The same over the file at Path; ReadSetupTrailer passes the module's own file name.
-void ReadSetupTrailerFrom(TCString Path);
 
 // An entry added at the tail of FileDirectory, as the reader adds each; a test builds a directory so.
 // A failed allocation raises EOutOfMemory.

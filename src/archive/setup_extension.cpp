@@ -2,7 +2,6 @@
 // taken apart there by the reader that mkdist and the fuzz target share (setup_tail.h).
 #include "archive/setup_extension.h"
 #include <cstdlib>
-#include "archive/file_directory.h"
 #include "archive/file_layer.h"
 #include "format/damaged_setup.h"
 #include "format/product_block.h"
@@ -13,6 +12,12 @@
 
 TSetupExtension SetupExtension;
 
+TText (*SetupFilePath)() = OwnModulePath;
+
+namespace {
+
+// The open setup file's logical end (SetupLogicalEnd) from its length and PE header: the length, or where
+// a certificate table that ends the file begins (a signature added after mkdist).
 uint32_t ReadSetupLogicalEnd(HANDLE File) {
   uint32_t Length = FileSize(File);
   uint8_t Header[PeHeaderSpan];
@@ -22,15 +27,18 @@ uint32_t ReadSetupLogicalEnd(HANDLE File) {
   return SetupLogicalEnd(FindCertificateTable(Header, Count), Length);
 }
 
-TText (*SetupFilePath)() = OwnModulePath;
-
-namespace {
-
 // What the start-up read found at the file's end; written by ReadArea only. Here rather than on the stack:
 // the trailer's table is large, and the read runs once.
 TSetupEnd StartUpEnd;
 // Why no trailer could be read there (a file too short for the one it announces), for CheckSetupTrailer.
 TText StartUpTrailerProblem;
+
+// No trailer found: no files, no image.
+void ForgetStartUpTrailer() {
+  StartUpEnd.HasTrailer = false;
+  StartUpEnd.Trailer.TotalSize = 0;
+  StartUpEnd.Trailer.Count = 0;
+}
 
 // Reads Count bytes at Position into Into.
 void ReadAt(HANDLE File, uint32_t Position, void* Into, uint32_t Count) {
@@ -50,6 +58,7 @@ void ReadArea(HANDLE File, const void* Address) {
   const TText Problem = ReadSetupTail(Tail, TailStart, LogicalEnd, End);
   SetupExtension.CarriesTrailer = !End.HasTrailer || End.Trailer.Count != 0 || End.Trailer.TotalSize != 0;
   if (!End.HasTrailer) {
+    ForgetStartUpTrailer();   // what was parsed of it is no trailer
     StartUpTrailerProblem = Problem;   // told once the names are known, as any other trailer's fault
     return;
   }
@@ -65,6 +74,7 @@ void ReadArea(HANDLE File, const void* Address) {
 void ReadSetupExtensionFrom(TCString Path) {
   const void* Address = __builtin_return_address(0);
   SetupExtension = TSetupExtension{};
+  ForgetStartUpTrailer();
   HANDLE File = FileOpen(Path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
   TCloseOnError Closer = {File};
   ReadArea(File, Address);
@@ -73,6 +83,8 @@ void ReadSetupExtensionFrom(TCString Path) {
 }
 
 void ReadSetupExtension() { ReadSetupExtensionFrom(SetupFilePath()); }
+
+const TTrailer& StartUpTrailer() { return StartUpEnd.Trailer; }
 
 void CheckSetupTrailer() {
   if (!SetupExtension.CarriesTrailer) return;

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include "base/text.h"
 #include "format/extension_area.h"
+#include "format/trailer_layout.h"
 
 struct TSetupExtension {
   bool CarriesTrailer;      // its end is not the plain build's: five zero bytes, no files and no image
@@ -30,10 +31,10 @@ void ReadSetupExtensionFrom(TCString Path);
 // build carries no trailer and is left to the gathering stage, as it always was.
 void CheckSetupTrailer();
 
-// Reads the open setup file's length and PE header and gives its logical end (SetupLogicalEnd): the length,
-// or where a certificate table that ends the file begins (a signature added after mkdist). The trailer is
-// read backwards from here.
-uint32_t ReadSetupLogicalEnd(HANDLE File);
+// The trailer the start-up read found at the file's end, for the gathering stage's directory; the plain
+// build's (and a run that read nothing) is empty: no files, no image. The file is not read again, so what
+// the stages act on is what the start-up checked.
+const TTrailer& StartUpTrailer();
 
 // The setup file that the extension area and the trailer are read from: OwnModulePath (own_module.h) in
 // the program. A test that runs the gathering stage inside its own process points it at a setup file it

@@ -58,7 +58,7 @@ TEST_F(SetupExtensionRead, PlainAndSignedFilesGiveTheBlocksAndTheTrailer) {
     const std::vector<TExtensionBlock> Blocks = ExtensionBlocksOf(SetupExtension.Area);
     ASSERT_EQ(Blocks.size(), 2u);
     EXPECT_EQ(Blocks[1].Type, 77);
-    ReadSetupTrailerFrom(Path);
+    ReadSetupTrailer();
     EXPECT_EQ(TotalSize, 30);
     ASSERT_NE(FileDirectory.Head, nullptr);
     EXPECT_EQ(FileDirectory.Head->Name, "a.txt");

@@ -1,7 +1,9 @@
-// A stand-in for SETUP.EXE that only reads its own trailer: it gets a trailer appended by mkdist after
-// linking, and writes what ReadSetupTrailer found (or the error) to the file named by its argument.
+// A stand-in for SETUP.EXE that only reads its own trailer, at start-up and then for the gathering: it gets
+// a trailer appended by mkdist after linking, and writes what ReadSetupTrailer found (or the error) to the
+// file named by its argument.
 #include <cstdio>
 #include "archive/file_directory.h"
+#include "archive/setup_extension.h"
 #include "base/errors.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
   if (!Out) return 2;
   int Code = 0;
   try {
+    ReadSetupExtension();
+    CheckSetupTrailer();
     ReadSetupTrailer();
     std::fprintf(Out, "TotalSize %d\n", static_cast<int>(TotalSize));
     for (TFileEntry* Entry = FileDirectory.Head; Entry; Entry = Entry->Next)

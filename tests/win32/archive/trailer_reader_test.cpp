@@ -1,8 +1,10 @@
 // The trailer reader on real files: a distribution made by mkdist read by a program from its own file,
 // trailers written into scratch files, and each way the reading fails, as the error box words it.
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <sstream>
 #include "archive/file_directory.h"
+#include "archive/setup_extension.h"
 #include "builders.h"
 #include "expect_raises.h"
 #include "format/damaged_setup.h"
@@ -35,6 +37,14 @@ std::string Listing() {
 
 class TrailerReader : public SetupFileTest {};
 
+// The setup file at Path read as SETUP.EXE reads its own: once at start-up, held to the trailer's rules
+// there, then taken into the directory by the gathering.
+void ReadAsTheProgramDoes(const std::string& Path) {
+  ReadSetupExtensionFrom(Path);
+  CheckSetupTrailer();
+  ReadSetupTrailer();
+}
+
 TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
   TTrailer Trailer{};
   int32_t Offset = 700;
@@ -50,7 +60,7 @@ TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
   for (size_t I = First + 1 + 9; I < First + 20; ++I) File[I] = 'X';
   WriteFileBytes(Path, File);
 
-  ReadSetupTrailerFrom(Path);
+  ReadAsTheProgramDoes(Path);
   EXPECT_EQ(TotalSize, Offset);
   std::vector<TFileEntry*> Read;
   for (TFileEntry* Each = FileDirectory.Head; Each; Each = Each->Next) Read.push_back(Each);
@@ -66,16 +76,16 @@ TEST_F(TrailerReader, ReadsEveryEntryInTrailerOrder) {
 
 TEST_F(TrailerReader, StartsAFreshDirectoryEachTime) {
   WriteFileBytes(Path, WithTrailer(10, TrailerOf(30, {Entry("a.txt", 10, 5), Entry("b.txt", 15, 15)})));
-  ReadSetupTrailerFrom(Path);
+  ReadAsTheProgramDoes(Path);
   TFileEntry* Earlier = FileDirectory.Head;
   WriteFileBytes(Path, WithTrailer(10, TrailerOf(11, {Entry("c.txt", 10, 1)})));
-  ReadSetupTrailerFrom(Path);
+  ReadAsTheProgramDoes(Path);
   EXPECT_EQ(Listing(), "TotalSize 11\nc.txt 10 1\n");
   // The earlier entries are not released by the reader: they are still there to be freed.
   EXPECT_EQ(Earlier->Name, "a.txt");
   while (Earlier) {
     TFileEntry* Next = Earlier->Next;
-    delete Earlier;
+    std::free(Earlier);
     Earlier = Next;
   }
 }
@@ -95,15 +105,20 @@ struct TFailure {
   const char* Message;
 };
 
+// A file without an extension area whose trailer breaks a rule reads as one whose end moved.
+#define MOVED_END "The setup file is damaged: its end holds no sound trailer, as when the file is cut short or lengthened ("
+
 const TFailure Failures[] = {
-    {"EmptyFile", {}, false, "EInOutError", "I/O error 131"},
-    {"FourBytes", {1, 0, 0, 0}, false, "EInOutError", "I/O error 131"},
+    {"EmptyFile", {}, false, "EDamagedSetup", MOVED_END "the file is shorter than the 5 bytes every trailer has)."},
+    {"FourBytes", {1, 0, 0, 0}, false, "EDamagedSetup",
+     MOVED_END "the file is shorter than the 5 bytes every trailer has)."},
     {"CountOnly", {0, 0, 0, 0, 0}, false, "EDamagedSetup", "The setup file is damaged: it lists no files."},
-    {"CountBeforeTheStart", CountBeforeTheStart(), false, "EInOutError", "I/O error 131"},
+    {"CountBeforeTheStart", CountBeforeTheStart(), false, "EDamagedSetup",
+     MOVED_END "the file is shorter than the trailer of 2 entries it announces)."},
     {"NameWithAFolder", WithTrailer(100, TrailerOf(110, {Entry("..\\x.dll", 100, 10)})), false, "EDamagedSetup",
-     "The setup file is damaged: the name \"..\\x.dll\" of entry 1 is not a bare file name."},
+     MOVED_END "the name \"..\\x.dll\" of entry 1 is not a bare file name)."},
     {"FilesBeyondTheImage", WithTrailer(100, TrailerOf(105, {Entry("x.dll", 100, 10)})), false, "EDamagedSetup",
-     "The setup file is damaged: the files end at 110, but the image is 105 bytes long."},
+     MOVED_END "the files end at 110, but the image is 105 bytes long)."},
     {"MissingFile", {}, true, "EInOutError", "File not found"},
 };
 
@@ -112,7 +127,7 @@ class TrailerReaderFailure : public TrailerReader, public testing::WithParamInte
 TEST_P(TrailerReaderFailure, EndsWithTheErrorBoxText) {
   const TFailure& Case = GetParam();
   if (!Case.Missing) WriteFileBytes(Path, Case.File);
-  const auto Error = ExpectRaises<EProgramError>([&] { ReadSetupTrailerFrom(Path); }, Case.Message);
+  const auto Error = ExpectRaises<EProgramError>([&] { ReadAsTheProgramDoes(Path); }, Case.Message);
   if (Error) {
     EXPECT_STREQ(Error->Kind, Case.Kind);
     std::string Box = FatalErrorText(*Error, "SETUP.EXE").c_str();
@@ -179,8 +194,9 @@ TEST_F(TrailerReader, RefusesADistributionWhoseEntryWasMoved) {
   WriteFileBytes(Setup, Tampered);
   const std::string Output = Folder + "\\probe.txt";
   EXPECT_EQ(RunProbe(Setup, Output), 1);
-  EXPECT_EQ(TextOf(ReadFileBytes(Output)).rfind("EDamagedSetup: The setup file is damaged: entry 4 starts at", 0), 0u)
-      << TextOf(ReadFileBytes(Output));
+  // mkdist's integrity block vouches for the trailer's bytes: the start-up refuses it before its rules.
+  EXPECT_EQ(TextOf(ReadFileBytes(Output)),
+            "EDamagedSetup: The setup file is damaged: its trailer is not the one its integrity block was made for.\n");
 }
 
 }  // namespace

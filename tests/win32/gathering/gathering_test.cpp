@@ -61,7 +61,7 @@ class Gathering : public testing::Test {
     File.insert(File.end(), Trailer.begin(), Trailer.end());
     WriteFileBytes(SetupFile, File);
     SetupFilePath = ScratchSetupFile;
-    SetupExtension = TSetupExtension();
+    ReadSetupExtension();   // as the start-up does: the gathering takes the trailer found there
     MeterWatch = Watch;
     Updates.clear();
     Meter.LastPercent = 0;
