@@ -50,11 +50,11 @@ const char* const Heading =
 // Glimmerix's values with every text of Language in its place, in its code page.
 TProductSettings TranslatedProduct(const TLanguage& Language) {
   TProductSettings Product = CompiledInProduct();
-  Product.Values[FieldCodePage].Color = Language.CodePage;
+  Product.Values[FieldCodePage].Color = LanguageCodePage(Language);
   Product.Values[FieldLanguage].Color = LanguageNumberOf(Language.Code);
   auto Convert = [&](const char* Utf8, std::string& Text) {
     size_t Bad = 0;
-    const std::string Problem = ToSetupText(Utf8, Language.CodePage, Text, Bad);
+    const std::string Problem = ToSetupText(Utf8, LanguageCodePage(Language), Text, Bad);
     if (!Problem.empty()) throw TToolError{std::string("the ") + Language.Name + " texts " + Problem};
   };
   for (size_t I = 0; I < Language.TextCount; ++I)
@@ -89,7 +89,7 @@ int InitCommand(const std::vector<std::string>& Arguments) {
   if (Arguments.size() == 1 && Arguments[0] == "--languages") {
     std::printf("en %u English\n", static_cast<unsigned>(DefaultCodePage));
     for (size_t I = 0; I < LanguageCount; ++I)
-      std::printf("%s %u %s\n", Languages[I].Code, static_cast<unsigned>(Languages[I].CodePage), Languages[I].Name);
+      std::printf("%s %u %s\n", Languages[I].Code, static_cast<unsigned>(LanguageCodePage(Languages[I])), Languages[I].Name);
     return 0;
   }
   std::vector<std::string> Folders;

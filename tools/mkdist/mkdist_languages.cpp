@@ -6,6 +6,7 @@
 // it. The wrong-disk box keeps the empty caption of the English (WrongDiskCaption), as designed.
 #include "mkdist_languages.h"
 #include <cstring>
+#include "format_tools/language_codes.h"
 
 namespace {
 
@@ -533,35 +534,37 @@ DECLARE_LANGUAGE_FILE(Greek);
 DECLARE_LANGUAGE_FILE(Turkish);
 DECLARE_LANGUAGE_FILE(Lithuanian);
 
-#define LANGUAGE(Code, Name, CodePage) {Code, #Name, CodePage, Name##Texts, sizeof Name##Texts / sizeof Name##Texts[0], Name##License}
+#define LANGUAGE(Code, Name) {Code, #Name, Name##Texts, sizeof Name##Texts / sizeof Name##Texts[0], Name##License}
 // A language in a file of its own (languages/mkdist_language_CODE.cpp): declared here with
 // DECLARE_LANGUAGE_FILE, taken into the table with LANGUAGE_FILE.
-#define LANGUAGE_FILE(Code, Name, CodePage) {Code, #Name, CodePage, Name##Texts, Name##TextCount, Name##License}
+#define LANGUAGE_FILE(Code, Name) {Code, #Name, Name##Texts, Name##TextCount, Name##License}
 
 const TLanguage Languages[] = {
-    LANGUAGE("de", German, 1252),
-    LANGUAGE("es", Spanish, 1252),
-    LANGUAGE("fr", French, 1252),
-    LANGUAGE("pl", Polish, 1250),
-    LANGUAGE("ru", Russian, 1251),
-    LANGUAGE_FILE("it", Italian, 1252),
-    LANGUAGE_FILE("nl", Dutch, 1252),
-    LANGUAGE_FILE("pt", Portuguese, 1252),
-    LANGUAGE_FILE("sv", Swedish, 1252),
-    LANGUAGE_FILE("da", Danish, 1252),
-    LANGUAGE_FILE("nb", Norwegian, 1252),
-    LANGUAGE_FILE("fi", Finnish, 1252),
-    LANGUAGE_FILE("cs", Czech, 1250),
-    LANGUAGE_FILE("hu", Hungarian, 1250),
-    LANGUAGE_FILE("sk", Slovak, 1250),
-    LANGUAGE_FILE("uk", Ukrainian, 1251),
-    LANGUAGE_FILE("bg", Bulgarian, 1251),
-    LANGUAGE_FILE("el", Greek, 1253),
-    LANGUAGE_FILE("tr", Turkish, 1254),
-    LANGUAGE_FILE("lt", Lithuanian, 1257),
+    LANGUAGE("de", German),
+    LANGUAGE("es", Spanish),
+    LANGUAGE("fr", French),
+    LANGUAGE("pl", Polish),
+    LANGUAGE("ru", Russian),
+    LANGUAGE_FILE("it", Italian),
+    LANGUAGE_FILE("nl", Dutch),
+    LANGUAGE_FILE("pt", Portuguese),
+    LANGUAGE_FILE("sv", Swedish),
+    LANGUAGE_FILE("da", Danish),
+    LANGUAGE_FILE("nb", Norwegian),
+    LANGUAGE_FILE("fi", Finnish),
+    LANGUAGE_FILE("cs", Czech),
+    LANGUAGE_FILE("hu", Hungarian),
+    LANGUAGE_FILE("sk", Slovak),
+    LANGUAGE_FILE("uk", Ukrainian),
+    LANGUAGE_FILE("bg", Bulgarian),
+    LANGUAGE_FILE("el", Greek),
+    LANGUAGE_FILE("tr", Turkish),
+    LANGUAGE_FILE("lt", Lithuanian),
 };
 
 const size_t LanguageCount = sizeof Languages / sizeof Languages[0];
+
+uint32_t LanguageCodePage(const TLanguage& Language) { return LanguageOfCode(Language.Code)->CodePage; }
 
 const TLanguage* FindLanguage(const char* Code) {
   for (const TLanguage& Language : Languages)

@@ -1,6 +1,6 @@
 // The languages mkdist init can write a product file in: every text of the dialogs and boxes, the
-// messages, the banner and the licence, each translated from Glimmerix's English, in UTF-8, with the
-// code page the language is shown in.
+// messages, the banner and the licence, each translated from Glimmerix's English, in UTF-8; the code page
+// each is shown in is the one the table of language codes gives.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,6 @@ struct TTranslation {
 struct TLanguage {
   const char* Code;     // as --language takes it: "de"
   const char* Name;     // "German"
-  uint32_t CodePage;
   const TTranslation* Texts;
   size_t TextCount;
   const char* License;  // UTF-8, lines ending in \n
@@ -24,6 +23,9 @@ struct TLanguage {
 extern const TLanguage Languages[];
 extern const size_t LanguageCount;
 
+// The code page Language is shown in.
+uint32_t LanguageCodePage(const TLanguage& Language);
+
 // The language Code names, or null.
 const TLanguage* FindLanguage(const char* Code);
 
@@ -32,7 +34,7 @@ const TLanguage* FindLanguage(const char* Code);
 //   DEFINE_LANGUAGE_FILE_COUNT(Czech);
 //   extern const char CzechLicense[] = "...";
 // and mkdist_languages.cpp declares it with DECLARE_LANGUAGE_FILE(Czech) and lists it with
-// LANGUAGE_FILE("cs", Czech, 1250).
+// LANGUAGE_FILE("cs", Czech).
 #define DECLARE_LANGUAGE_FILE(Name)        \
   extern const TTranslation Name##Texts[]; \
   extern const size_t Name##TextCount;     \

@@ -492,9 +492,10 @@ TEST_F(ProductFile, SeveralProductFilesAreTheLanguagesOfOneDistribution) {
   Refused(Edited("Language", "Language = \"xx\"\n"),
           "pl/product.toml:" + std::to_string(std::count(PolishFile.begin(), PolishFile.begin() +
                                                          PolishFile.find("\nLanguage = ") + 1, '\n') + 1) +
-              ": Language must be a language's two-letter code in quotes, one of af, ar, az, be, bg, bs, ca, cs, da, "
-              "de, el, en, es, et, eu, fa, fi, fr, ga, gl, he, hi, hr, hu, hy, id, is, it, ja, ka, kk, ko, lt, lv, "
-              "mk, ms, nb, nl, nn, no, pl, pt, ro, ru, sk, sl, sq, sr, sv, sw, th, tr, uk, ur, vi, zh");
+              ": Language must be a language's two-letter code in quotes, one of af, am, ar, az, be, bg, bs, ca, cs, "
+              "cy, da, de, el, en, es, et, eu, fa, fi, fo, fr, ga, gl, he, hi, hr, hu, hy, id, is, it, ja, ka, kk, "
+              "ko, lt, lv, mk, ms, nb, nl, nn, no, pl, pt, ro, ru, sk, sl, sq, sr, sv, sw, ta, th, tr, uk, ur, uz, "
+              "vi, yi, zh");
 }
 
 // A text longer than its control is built all the same, with a warning naming the key's line and the
