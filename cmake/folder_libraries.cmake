@@ -8,8 +8,33 @@ function(program_library name)
   if(WIN32)
     add_library(${name}_exe STATIC EXCLUDE_FROM_ALL ${ARGN})
     glx_setup_exe_build(${name}_exe)
+    set_property(GLOBAL APPEND PROPERTY GLX_PROGRAM_LIBRARIES ${name})
   endif()
 endfunction()
+
+# Run once every folder is defined: a compile setting given to a program library alone (a direct
+# target_compile_options, _definitions or _include_directories) would leave SETUP.EXE built otherwise than
+# the library the tests link, so the configuration stops and names it.
+function(glx_check_program_libraries)
+  get_property(names GLOBAL PROPERTY GLX_PROGRAM_LIBRARIES)
+  foreach(name IN LISTS names)
+    foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES
+                     INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS INTERFACE_INCLUDE_DIRECTORIES)
+      get_target_property(own ${name} ${property})
+      get_target_property(twin ${name}_exe ${property})
+      if(NOT own)
+        continue()
+      endif()
+      foreach(value IN LISTS own)
+        if(NOT twin OR NOT value IN_LIST twin)
+          message(FATAL_ERROR "${name} has ${property} \"${value}\" that its SETUP.EXE build ${name}_exe lacks: "
+                              "give it through program_library_options (cmake/folder_libraries.cmake)")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL glx_check_program_libraries)
 
 # program_library_link(<name> <library>...)
 # Links <name> with each library, and its SETUP.EXE build with each one's SETUP.EXE build where there is
